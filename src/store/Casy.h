@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Packed swim times: hours * 10000 + minutes * 100 + seconds with fraction (112.23 = 1:12.23).
+// 0 = no time, 1000000 = no entry time or an unlimited limit, negative = disqualification.
+
+inline constexpr double BezCasu = 1000000.0;
+// The message of a time box whose text fails the check.
+inline const QString ChybaZadaniCasu = QStringLiteral("Chyba v zadání času!");
+
+// Display text with n decimals (0..3), or the free form for n = -1 (1 to 3 decimals).
+QString FormatujCas(int n, double v);
+// Reads a typed or displayed time (colons ignored, decimal comma). 0 and false on failure.
+double CtiCas(const QString& text, bool* ok = nullptr);
+// Checks a typed time (no colon, seconds and minutes at most 60). On success gives the
+// display text in n decimals. Shows no message: the time box does.
+bool KontrolujCas(const QString& text, int n, QString* zobrazeni = nullptr);
+double NaSekundy(double v);
+double ZeSekund(double t);
+// The typing form of a packed time: the value as a plain number with a decimal comma
+// (112.23 -> "112,23").
+QString TypovaciTvar(double v);
+// Decimal number with the Czech comma, whatever the machine's locale.
+bool CtiCislo(const QString& text, double* hodnota);

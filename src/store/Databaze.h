@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <stdexcept>
+
+// An error of the table engine. Carries the engine's own message text so that windows can
+// show it inside their own sentence.
+class ChybaDb : public std::runtime_error {
+public:
+    explicit ChybaDb(const QString& zprava);
+    QString zprava() const { return m_zprava; }
+
+private:
+    QString m_zprava;
+};
+
+// Every data directory holds one SQLite file; the directory is the database.
+namespace Databaze {
+
+// Name of the database file inside a data directory.
+inline constexpr const char* SouborDb = "zelvon.db";
+
+// Full path of the database file of a directory.
+QString souborDb(const QString& adresar);
+
+// The connection of a directory, opened on first use. Each connection has the Czech
+// collation "CZ" and a Unicode-aware UPPER and LOWER. Throws ChybaDb when it cannot open.
+QSqlDatabase spojeni(const QString& adresar);
+
+// Makes the database of `ciziAdresar` reachable from the connection of `adresar` under the
+// schema name `schema` (for example "Obecne.Kluby"). The path is bound as a parameter.
+// Re-attaches when the schema pointed elsewhere before. Throws ChybaDb.
+void pripoj(const QString& adresar, const QString& schema, const QString& ciziAdresar);
+
+// Closes the connection of the directory and detaches it from every other connection, so
+// that its files may be copied or removed.
+void odpoj(const QString& adresar);
+
+// Closes every connection (end of program, tests).
+void odpojVse();
+
+// Whether the directory's database holds the table.
+bool maTabulku(const QString& adresar, const QString& tabulka);
+
+} // namespace Databaze
+
+// One transaction on a directory's connection (attached databases included): stored whole
+// by potvrd(), rolled back when it goes out of scope unconfirmed.
+class Transakce {
+public:
+    explicit Transakce(const QString& adresar);
+    ~Transakce();
+    Transakce(const Transakce&) = delete;
+    Transakce& operator=(const Transakce&) = delete;
+    void potvrd();
+
+private:
+    QSqlDatabase m_db;
+    bool m_aktivni = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <functional>
+
+#include "store/Dotaz.h"
+
+// Shows a query's rows in a read-only grid. The owning window lists the columns: a field,
+// a title, an alignment and optionally its own display text (times, codes).
+class DotazModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using Text = std::function<QString(const Dotaz& dotaz, int radek)>;
+
+    explicit DotazModel(Dotaz* dotaz, QObject* parent = nullptr);
+
+    void pridejSloupec(const QString& pole, const QString& titulek,
+                       Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter,
+                       Text text = {});
+    Dotaz* dotaz() const { return m_dotaz; }
+    QString poleSloupce(int sloupec) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    struct Sloupec {
+        QString pole;
+        QString titulek;
+        Qt::Alignment zarovnani;
+        Text text;
+    };
+    QPointer<Dotaz> m_dotaz;
+    QList<Sloupec> m_sloupce;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QComboBox;
+class QObject;
+class QTableView;
+class QWidget;
+class DotazModel;
+
+// Selects the item of a drop-down box that completes the typed text and highlights the
+// completed part, so that typing goes on completing.
+void DoplnVyber(QComboBox* box);
+// The first window owned by `vlastnik` whose class is `trida` ("TRizeniZavodu"), or null.
+QWidget* NajdiOkno(QObject* vlastnik, const char* trida);
+
+namespace Okna {
+
+// Prepares a window of the program: centred on the screen, placement restored from the
+// store and saved when it closes, and in data-entry windows Enter moves to the next control.
+void priprav(QWidget* okno, bool enterPosouva = true);
+
+// Binds a read-only grid to a query model: whole-row selection, the query's current row
+// follows the selection and the other way round.
+void svazMrizku(QTableView* mrizka, DotazModel* model);
+
+// The placement store (QSettings), keyed by the window's objectName.
+void ulozUmisteni(QWidget* okno);
+void obnovUmisteni(QWidget* okno);
+QVariant hodnota(const QString& okno, const QString& klic, const QVariant& vychozi = {});
+void nastavHodnotu(const QString& okno, const QString& klic, const QVariant& hodnota);
+
+// Installs message boxes and file dialogs as the presenter of Zpravy.
+void instalujDialogy();
+
+} // namespace Okna

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class ChybaDb;
+
+// The one way to talk to the user. The windows library installs message boxes and file
+// dialogs; tests install a hook that records the texts and gives the answers.
+namespace Zpravy {
+
+enum class Druh {
+    Zprava,   // plain message
+    Varovani, // titled "Upozornění", warning icon
+    Otazka,   // Yes/No, question icon
+    Chyba,    // the standard error box
+    Otevrit,  // file to open
+    Ulozit,   // file to save
+};
+
+struct Pozadavek {
+    Druh druh;
+    QString text;       // message, or a file dialog's title
+    QString adresar;    // file dialogs: start directory
+    QString filtr;      // file dialogs: name filter
+};
+
+struct Odpoved {
+    bool ano = false; // questions
+    QString soubor;   // file dialogs; empty = cancelled
+};
+
+using Prezenter = std::function<Odpoved(const Pozadavek&)>;
+// Replaces the presenter; returns the previous one.
+Prezenter nastavPrezenter(Prezenter prezenter);
+
+void zprava(const QString& text);
+void varovani(const QString& text);
+bool otazka(const QString& text);
+void chyba(const QString& text);
+QString souborKOtevreni(const QString& titulek, const QString& adresar, const QString& filtr);
+QString souborKUlozeni(const QString& titulek, const QString& adresar, const QString& filtr);
+
+// The sentence, the engine's message in parentheses and the closing sentence, as a warning:
+// "<veta> (<engine>). \nPokud se bude problém opakovat, kontaktujte autory programu!"
+QString textChyby(const QString& veta, const QString& zpravaEnginu,
+                  const QString& zaver = QStringLiteral(
+                      "Pokud se bude problém opakovat, kontaktujte autory programu!"));
+void chybaDb(const QString& veta, const ChybaDb& e);
+
+} // namespace Zpravy

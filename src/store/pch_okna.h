@@ -1,0 +1,3 @@
+#pragma once
+#include "store/pch_core.h"
+#include <QtWidgets>
