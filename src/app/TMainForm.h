@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class TData;
+
+// The main window: background, clock, title naming the open meet and the menu from which
+// every other window is reached. It switches the menus between "no meet open" and "a meet
+// open" and keeps the one user setting, the automatic time adjustment check.
+//
+// Each menu command has its own slot named after its item; a command opens its window
+// from the slot's body.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(TData& data, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TData& data() const { return m_data; }
+
+    // The meet control window ("TRizeniZavodu", owned by this window), or null.
+    QWidget* rizeniZavodu() const;
+    // Re-reads the meet control window's schedule (its ObnovRozpis) when the window exists.
+    void obnovRozpisRizeni();
+
+    // Menus of an open meet (true) or of no open meet (false).
+    void nastavMenu(bool otevren);
+    // "Zelvon - <name> <dates>" for the open meet, or the no-meet title.
+    void nastavTitulek();
+    // The meet of the current row of qZavody becomes the open one: decimals, the time
+    // adjustment switch, the meet path, title and menus.
+    void otevriAktualniZavod();
+    // Closes the open meet: menus, decimals, path, title; releases the meet control window.
+    void zavriZavod();
+
+    // Stored name of the check in the placement store.
+    static constexpr const char* KlicAutomUpravy = "miAutomUprCasu.Checked";
+
+public slots:
+    // Závody
+    void miNoveClick();       // TParametry as a new meet, then the new meet is opened
+    void miOtevritClick();    // TOtevritZavody
+    void miZavritClick();     // closes the open meet
+    void miZavodyMainClick(); // TRizeniZavodu, modeless
+    void miKonecClick();      // closes the main window
+    // Databáze
+    void miKlubyClick();      // TKluby
+    void miDisciplinyClick(); // TDisciplinyForm
+    void miKategorieClick();  // TKategorie
+    // Rozpis disciplín
+    void miZobrazitRozpisClick(); // TRozpisDisciplin on the open meet's schedule
+    void miNovyRozpisClick();     // new template, then TRozpisDisciplin on it
+    void miOtevritRozpisClick();  // TOtevritRD, then TRozpisDisciplin on the template
+    // Přihlášky
+    void miEditacePrihlasekClick();     // TPrihlasky "Zadávání přihlášek"
+    void miPrihlaskyRozlosovaniClick(); // TRozlosovani, the draw of the whole meet
+    void miOdhlaskyClick();             // TOdhlasky
+    void miOdhlaseniClick();            // TOdhlaseni
+    void miVyssiKolaClick();            // no action
+    // Bodování
+    void miBodovaniClick(); // TBodovani
+    // Sestavy
+    void miVsechnyKlubyClick();           // TQRKlubyVse
+    void miZucastneneKlubyClick();        // TQRKlubyPrihl
+    void miPrihlaskyKlubyDetailClick();   // TQRKlubyPrijati
+    void miPrihlaskyKlubySouhrnClick();   // TQRStatistika
+    void miPrihlaskyDisciplinyClick();    // TQRDiscPrihl
+    void miPredbStartListClick();         // TQRPredbRozl
+    void miKonecStartListClick();         // TVyberDisciplin, then TQRKonecRozl
+    void miStartovniListkyClick();        // TVyberDisciplin, then TQRStartListky
+    void miSestavyRozpisDisciplinClick(); // TQRRozpisDisc
+    void miVyslCelkoveClick();            // TVyberDisciplin, then the overall results
+    void miVyslRocnikyClick();            // TVyberDisciplin, then the results by years
+    void miVyslJednNejClick();            // TVyberKategorii, then the best performances
+    void miVyslJednVseClick();            // TVyberKategorii, then all performances
+    void miVyslDruzDiscClick();           // TVyberKategorii, then team points by places
+    void miVyslDruzRocClick();            // TVyberKategorii, then team points within years
+    void miVyslDruzFINAClick();           // TVyberKategorii, then team points by FINA points
+    // Nastavení
+    void miAutomUprCasuClick();    // toggles the check
+    void miNastaveniParamsClick(); // TParametry on the open meet
+    // Nápověda
+    void miNapovedaNapovedaClick(); // help.htm with the system's handler
+    void miOProgramuClick();        // TAbout
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void vytvorMenu();
+    void vytvorHodiny();
+    void tikHodin();
+    QMenu* pridejMenu(QMenu* nadrazene, const char* jmeno, const QString& popis);
+    QAction* pridejPolozku(QMenu* menu, const char* jmeno, const QString& popis,
+                           void (TMainForm::*slot)());
+    QAction* akce(const char* jmeno) const;
+    QMenu* menu(const char* jmeno) const;
+    void ulozAutomUpravu();
+    // The process's current directory back to the program directory (after a preview).
+    void vratAdresar();
+
+    TData& m_data;
+    QLabel* m_lTime = nullptr;
+    QLabel* m_lDate = nullptr;
+    QTimer* m_hodiny = nullptr;
+};
