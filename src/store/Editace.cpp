@@ -1,0 +1,35 @@
+#include "store/Editace.h"
+
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/Zpravy.h"
+
+namespace Editace {
+
+bool ProvedUlozeni(Dotaz& prikaz, int rezim) {
+    int pocet = 0;
+    try {
+        pocet = prikaz.proved();
+    } catch (const ChybaDb& e) {
+        const QString veta = rezim == Pridavani
+                                 ? QStringLiteral("Při ukládání nového záznamu se objevila chyba")
+                                 : QStringLiteral("Při ukládání změn se objevila chyba");
+        Zpravy::zprava(Zpravy::textChyby(veta, e.zprava()));
+        return false;
+    }
+    if (pocet == -1) {
+        Zpravy::zprava(QStringLiteral("Nebyla uložena žádná data!"));
+        return false;
+    }
+    return true;
+}
+
+int RadekPoOdstraneni(int radek, int pocet) {
+    if (pocet <= 0)
+        return -1;
+    if (radek < 0)
+        return 0;
+    return radek < pocet ? radek : pocet - 1;
+}
+
+} // namespace Editace
