@@ -10,18 +10,32 @@ struct ParametryZavodu {
     QDate datumOd;
     QDate datumDo;
     int delkaBazenu = 25;
-    int pocetDrah = 8;
+    int pocetDrah = 6;
     int pocetDesMist = 2;
     int typDoplNahr = 0;
 };
 
+// A new meet: "Nové závody" on the given day, 25 m pool, 6 lanes, 2 decimal places,
+// reserves by time.
+ParametryZavodu VychoziParametryZavodu(const QDate& dnes);
+// Whether a meet other than `bezId` has the same name (letter case ignored, Czech letters
+// too) and the same first and last day. Throws ChybaDb.
+bool ExistujeZavod(TData& data, const QString& nazev, const QDate& od, const QDate& doDne,
+                   int bezId);
 // Stores a new row of Zavody and its directory name in one transaction and gives its ID.
 // Throws ChybaDb; a failure leaves no row behind.
 int VlozZavod(TData& data, const ParametryZavodu& p);
-// Creates the meet's directory from Empty. False when a file cannot be copied.
+// Stores the changed parameters of a meet. Throws ChybaDb.
+void UpravZavod(TData& data, int id, const ParametryZavodu& p);
+// Creates the meet's directory from Empty; an existing directory is used as it is. False
+// when a file cannot be copied, and then the directory is gone again.
 bool ZalozAdresarZavodu(TData& data, int id);
-// Removes every file of the meet's directory and the directory.
+// Removes every file of the meet's directory (those that cannot be removed stay) and the
+// directory. A name that leads outside the meets register is left alone.
 bool SmazAdresarZavodu(TData& data, const QString& adresar);
+// Deletes a meet: its row, then its directory. Throws ChybaDb when the row cannot be
+// deleted, and then the directory is untouched.
+void OdstranZavod(TData& data, int id, const QString& adresar);
 // Makes the meet with this ID the open one (row of qZavody, paths, decimals); false if the
 // row cannot be found.
 bool OtevriZavod(TData& data, int id, bool automUpravaCasu = false);

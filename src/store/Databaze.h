@@ -40,6 +40,9 @@ void odpoj(const QString& adresar);
 // Closes every connection (end of program, tests).
 void odpojVse();
 
+// Grows whenever a connection is closed, so that prepared statements know to prepare again.
+int generace();
+
 // Whether the directory's database holds the table.
 bool maTabulku(const QString& adresar, const QString& tabulka);
 

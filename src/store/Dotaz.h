@@ -73,7 +73,7 @@ public:
     int radek() const { return m_pozice; }
     bool prvni();
     bool posledni();
-    bool dalsi();    // false and konec() true past the last row
+    bool dalsi();     // false and konec() true past the last row
     bool predchozi(); // false and zacatek() true before the first row
     bool naRadek(int radek);
     bool konec() const { return m_konec; }
@@ -99,7 +99,8 @@ public:
     QVariant hodnota(int radek, const QString& pole) const;
 
     // One-shot statements.
-    static int proved(const QString& adresar, const QString& sql, const QVariantMap& parametry = {});
+    static int proved(const QString& adresar, const QString& sql,
+                      const QVariantMap& parametry = {});
     // First column of the first row, or an invalid QVariant when there is no row.
     static QVariant hodnota(const QString& adresar, const QString& sql,
                             const QVariantMap& parametry = {});
@@ -116,6 +117,7 @@ private:
     void spust();
     void nastavPozici(int radek);
     int fyzickyRadek() const;
+    void vyfiltruj();
 
     QString m_adresar;
     QString m_sql;
@@ -125,6 +127,7 @@ private:
     QList<QPair<QString, QString>> m_pripojene;
     QSqlQuery m_dotaz;
     bool m_pripraven = false;
+    int m_generace = -1;
 
     QStringList m_pole;
     QHash<QString, int> m_indexy;

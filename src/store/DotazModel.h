@@ -1,10 +1,10 @@
 #pragma once
 
+#include "store/Dotaz.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <functional>
-
-#include "store/Dotaz.h"
 
 // Shows a query's rows in a read-only grid. The owning window lists the columns: a field,
 // a title, an alignment and optionally its own display text (times, codes).
@@ -16,8 +16,7 @@ public:
     explicit DotazModel(Dotaz* dotaz, QObject* parent = nullptr);
 
     void pridejSloupec(const QString& pole, const QString& titulek,
-                       Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter,
-                       Text text = {});
+                       Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter, Text text = {});
     Dotaz* dotaz() const { return m_dotaz; }
     QString poleSloupce(int sloupec) const;
 

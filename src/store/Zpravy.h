@@ -20,9 +20,9 @@ enum class Druh {
 
 struct Pozadavek {
     Druh druh;
-    QString text;       // message, or a file dialog's title
-    QString adresar;    // file dialogs: start directory
-    QString filtr;      // file dialogs: name filter
+    QString text;    // message, or a file dialog's title
+    QString adresar; // file dialogs: start directory
+    QString filtr;   // file dialogs: name filter
 };
 
 struct Odpoved {

@@ -1,3 +1,4 @@
 #pragma once
 #include "store/pch_core.h"
+
 #include <QtWidgets>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/Zavody.h"
+
 #include <QDate>
 #include <QString>
-
-#include "app/Zavody.h"
 
 class TData;
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/TData.h"
+#include "store/Zpravy.h"
+
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
-
-#include "app/TData.h"
-#include "store/Zpravy.h"
 
 // A fresh program directory for one test. Its path holds blanks, an apostrophe and Czech
 // letters, as a user's folder may.
@@ -67,10 +67,10 @@ void PripravTestovaciProstredi();
 #define ZELVON_APLIKACE QGuiApplication
 #endif
 
-#define ZELVON_TEST_MAIN(TestTrida)                                                            \
-    int main(int argc, char** argv) {                                                          \
-        ZELVON_APLIKACE app(argc, argv);                                                       \
-        PripravTestovaciProstredi();                                                           \
-        TestTrida t;                                                                           \
-        return QTest::qExec(&t, argc, argv);                                                   \
+#define ZELVON_TEST_MAIN(TestTrida)                                                                \
+    int main(int argc, char** argv) {                                                              \
+        ZELVON_APLIKACE app(argc, argv);                                                           \
+        PripravTestovaciProstredi();                                                               \
+        TestTrida t;                                                                               \
+        return QTest::qExec(&t, argc, argv);                                                       \
     }

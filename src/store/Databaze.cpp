@@ -1,0 +1,213 @@
+#include "store/Databaze.h"
+
+#include "store/Cesky.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <sqlite3.h>
+
+ChybaDb::ChybaDb(const QString& zprava)
+    : std::runtime_error(zprava.toStdString()), m_zprava(zprava) {}
+
+namespace {
+
+// Schema name -> attached directory, per connection.
+QHash<QString, QHash<QString, QString>>& pripojene() {
+    static QHash<QString, QHash<QString, QString>> p;
+    return p;
+}
+
+QString normalizuj(const QString& adresar) {
+    QString a = QDir::cleanPath(QFileInfo(adresar).absoluteFilePath());
+    return a;
+}
+
+QString jmenoSpojeni(const QString& adresar) {
+    return QStringLiteral("zelvon:") + normalizuj(adresar);
+}
+
+int porovnejCesky(void*, int delkaA, const void* a, int delkaB, const void* b) {
+    const QStringView va(static_cast<const char16_t*>(a), delkaA / 2);
+    const QStringView vb(static_cast<const char16_t*>(b), delkaB / 2);
+    const int r = Cesky::razeni().compare(va, vb);
+    if (r != 0)
+        return r;
+    return va.compare(vb);
+}
+
+void prevedVelikost(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool velka) {
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* data = static_cast<const char16_t*>(sqlite3_value_text16(argv[0]));
+    const int bajty = sqlite3_value_bytes16(argv[0]);
+    const QString s = QString::fromUtf16(data, bajty / 2);
+    const QString r = velka ? s.toUpper() : s.toLower();
+    sqlite3_result_text16(ctx, r.utf16(), int(r.size() * 2), SQLITE_TRANSIENT);
+}
+
+void funkceUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    prevedVelikost(ctx, argc, argv, true);
+}
+void funkceLower(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    prevedVelikost(ctx, argc, argv, false);
+}
+
+void zaregistrujFunkce(QSqlDatabase& db) {
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        throw ChybaDb(QStringLiteral("Databázový ovladač SQLite není k dispozici."));
+    sqlite3* h = *static_cast<sqlite3* const*>(v.data());
+    if (!h)
+        throw ChybaDb(QStringLiteral("Databáze není otevřena."));
+    sqlite3_create_collation_v2(h, "CZ", SQLITE_UTF16_ALIGNED, nullptr, porovnejCesky, nullptr);
+    const int prizn = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function(h, "UPPER", 1, prizn, nullptr, funkceUpper, nullptr, nullptr);
+    sqlite3_create_function(h, "LOWER", 1, prizn, nullptr, funkceLower, nullptr, nullptr);
+}
+
+void provedPrimo(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw ChybaDb(q.lastError().text());
+}
+
+} // namespace
+
+namespace Databaze {
+
+namespace {
+int g_generace = 0;
+}
+
+int generace() {
+    return g_generace;
+}
+
+QString souborDb(const QString& adresar) {
+    return QDir(adresar).filePath(QString::fromLatin1(SouborDb));
+}
+
+QSqlDatabase spojeni(const QString& adresar) {
+    const QString jmeno = jmenoSpojeni(adresar);
+    if (QSqlDatabase::contains(jmeno)) {
+        QSqlDatabase db = QSqlDatabase::database(jmeno, false);
+        if (db.isOpen())
+            return db;
+    }
+    QSqlDatabase db = QSqlDatabase::contains(jmeno) ? QSqlDatabase::database(jmeno, false)
+                                                    : QSqlDatabase::addDatabase("QSQLITE", jmeno);
+    if (!QFileInfo(adresar).isDir())
+        throw ChybaDb(
+            QStringLiteral("Adresář %1 neexistuje.").arg(QDir::toNativeSeparators(adresar)));
+    db.setDatabaseName(souborDb(adresar));
+    if (!db.open())
+        throw ChybaDb(db.lastError().text());
+    zaregistrujFunkce(db);
+    provedPrimo(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
+    pripojene().remove(jmeno);
+    return db;
+}
+
+void pripoj(const QString& adresar, const QString& schema, const QString& ciziAdresar) {
+    QSqlDatabase db = spojeni(adresar);
+    const QString jmeno = db.connectionName();
+    const QString cil = normalizuj(ciziAdresar);
+    auto& mapa = pripojene()[jmeno];
+    if (mapa.value(schema) == cil)
+        return;
+    if (mapa.contains(schema)) {
+        provedPrimo(db, QStringLiteral("DETACH DATABASE %1").arg(schema));
+        mapa.remove(schema);
+    }
+    if (!QFileInfo(cil).isDir())
+        throw ChybaDb(QStringLiteral("Adresář %1 neexistuje.").arg(QDir::toNativeSeparators(cil)));
+    QSqlQuery q(db);
+    // The schema name is the program's own identifier; the path is always bound.
+    q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema));
+    q.addBindValue(souborDb(cil));
+    if (!q.exec())
+        throw ChybaDb(q.lastError().text());
+    mapa.insert(schema, cil);
+}
+
+void odpoj(const QString& adresar) {
+    ++g_generace;
+    const QString cil = normalizuj(adresar);
+    const QString jmeno = jmenoSpojeni(adresar);
+    for (auto it = pripojene().begin(); it != pripojene().end(); ++it) {
+        if (it.key() == jmeno)
+            continue;
+        for (const QString& schema : it.value().keys(cil)) {
+            QSqlDatabase db = QSqlDatabase::database(it.key(), false);
+            if (db.isOpen()) {
+                QSqlQuery q(db);
+                q.exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
+            }
+            it.value().remove(schema);
+        }
+    }
+    pripojene().remove(jmeno);
+    if (QSqlDatabase::contains(jmeno)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(jmeno, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(jmeno);
+    }
+}
+
+void odpojVse() {
+    ++g_generace;
+    pripojene().clear();
+    for (const QString& jmeno : QSqlDatabase::connectionNames()) {
+        if (!jmeno.startsWith(QStringLiteral("zelvon:")))
+            continue;
+        {
+            QSqlDatabase db = QSqlDatabase::database(jmeno, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(jmeno);
+    }
+}
+
+bool maTabulku(const QString& adresar, const QString& tabulka) {
+    QSqlDatabase db = spojeni(adresar);
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    q.addBindValue(tabulka);
+    if (!q.exec() || !q.next())
+        throw ChybaDb(q.lastError().text());
+    return q.value(0).toInt() > 0;
+}
+
+} // namespace Databaze
+
+Transakce::Transakce(const QString& adresar) : m_db(Databaze::spojeni(adresar)) {
+    if (!m_db.transaction())
+        throw ChybaDb(m_db.lastError().text());
+    m_aktivni = true;
+}
+
+Transakce::~Transakce() {
+    if (m_aktivni)
+        m_db.rollback();
+}
+
+void Transakce::potvrd() {
+    if (!m_aktivni)
+        return;
+    if (!m_db.commit()) {
+        const QString chyba = m_db.lastError().text();
+        m_db.rollback();
+        m_aktivni = false;
+        throw ChybaDb(chyba);
+    }
+    m_aktivni = false;
+}

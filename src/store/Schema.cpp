@@ -1,0 +1,279 @@
+#include "store/Schema.h"
+
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Field types: integer INTEGER, float REAL, text TEXT (lengths are kept by the windows),
+// date TEXT 'yyyy-MM-dd', logical INTEGER 0/1.
+const char* const SqlZavody = R"(CREATE TABLE Zavody (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  NazevZavodu TEXT,
+  DatumOd TEXT,
+  DatumDo TEXT,
+  DelkaBazenu INTEGER,
+  PocetDrah INTEGER,
+  PocetDesMist INTEGER,
+  TypDoplNahr INTEGER,
+  Adresar TEXT))";
+
+const char* const SqlKluby = R"(CREATE TABLE Kluby (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Zkratka TEXT,
+  Nazev TEXT,
+  Ulice TEXT,
+  Cislo INTEGER,
+  Mesto TEXT,
+  PSC INTEGER,
+  KontaktOsoba TEXT,
+  Telefon1 TEXT,
+  Telefon2 TEXT,
+  Fax TEXT,
+  Email TEXT,
+  WWW TEXT,
+  Poznamka TEXT,
+  Odstranen INTEGER NOT NULL DEFAULT 0))";
+
+const char* const SqlKategorie = R"(CREATE TABLE Kategorie (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Nazev TEXT,
+  Typ INTEGER,
+  Rocnik INTEGER,
+  RocnikText TEXT,
+  BodTabulka TEXT,
+  Odstranena INTEGER NOT NULL DEFAULT 0))";
+
+const char* const SqlDiscipliny = R"(CREATE TABLE Discipliny (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Delka INTEGER,
+  DelkaText TEXT,
+  StylID INTEGER,
+  PocetMezicasu INTEGER,
+  PocetBodovanych INTEGER,
+  Mezicasy TEXT,
+  StafetaPocet INTEGER,
+  Odstranena INTEGER NOT NULL DEFAULT 0))";
+
+const char* const SqlStyly = R"(CREATE TABLE Styly (
+  ID INTEGER PRIMARY KEY,
+  Zkratka TEXT,
+  Popis TEXT))";
+
+const char* const SqlBodTabulka = R"(CREATE TABLE BodTabulka (
+  DelkaBazenu INTEGER,
+  DelkaTrate INTEGER,
+  Styl TEXT,
+  Kategorie TEXT,
+  BZ REAL,
+  CasovyPredel REAL,
+  BodHodnotaPredelu INTEGER,
+  Mocnitel REAL,
+  PRIMARY KEY (DelkaBazenu, DelkaTrate, Styl, Kategorie)))";
+
+const char* const SqlRDList = R"(CREATE TABLE RDList (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Nazev TEXT,
+  FileName TEXT))";
+
+const char* const SqlPrihlasky = R"(CREATE TABLE Prihlasky (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  KlubID INTEGER,
+  Prijmeni TEXT,
+  Jmeno TEXT,
+  Rocnik TEXT,
+  Cas REAL,
+  VyslRozlos TEXT,
+  RozpDiscID INTEGER,
+  VyssiKolo INTEGER,
+  Rozplavba INTEGER NOT NULL DEFAULT 0,
+  Draha INTEGER NOT NULL DEFAULT 0,
+  VyslCas REAL NOT NULL DEFAULT 0,
+  Mezicasy TEXT NOT NULL DEFAULT '',
+  RozplPoradi INTEGER NOT NULL DEFAULT 0,
+  DiscPoradi INTEGER NOT NULL DEFAULT 0,
+  WP REAL NOT NULL DEFAULT 0,
+  Body1 REAL NOT NULL DEFAULT 0,
+  Body2 REAL NOT NULL DEFAULT 0))";
+
+const char* const SqlIndexPrihlasky =
+    "CREATE INDEX PrihlaskyRozpDisc ON Prihlasky (RozpDiscID, VyslRozlos)";
+
+const char* const SqlUmisteniBody = R"(CREATE TABLE UmisteniBody (
+  Umisteni INTEGER PRIMARY KEY,
+  BodyKategorie INTEGER,
+  BodySubkategorie INTEGER))";
+
+void proved(const QString& adresar, const QString& sql, const QVariantMap& parametry = {}) {
+    Dotaz::proved(adresar, sql, parametry);
+}
+
+// Creates the table (and what comes with it) only when the database lacks it.
+bool zalozTabulku(const QString& adresar, const QString& tabulka, const QStringList& prikazy) {
+    if (Databaze::maTabulku(adresar, tabulka))
+        return false;
+    for (const QString& sql : prikazy)
+        proved(adresar, sql);
+    return true;
+}
+
+void zalozStyly(const QString& adresar) {
+    if (!zalozTabulku(adresar, QStringLiteral("Styly"), {QString::fromUtf8(SqlStyly)}))
+        return;
+    const QList<QPair<QString, QString>> styly = {
+        {QStringLiteral("VZ"), QStringLiteral("volný způsob")},
+        {QStringLiteral("Z"), QStringLiteral("znak")},
+        {QStringLiteral("P"), QStringLiteral("prsa")},
+        {QStringLiteral("M"), QStringLiteral("motýlek")},
+        {QStringLiteral("PZ"), QStringLiteral("polohový závod")}};
+    Dotaz q(adresar, QStringLiteral(
+                         "INSERT INTO Styly (ID, Zkratka, Popis) VALUES (:id, :zkratka, :popis)"));
+    for (int i = 0; i < styly.size(); ++i) {
+        q.nastavParametr("id", i + 1);
+        q.nastavParametr("zkratka", styly[i].first);
+        q.nastavParametr("popis", styly[i].second);
+        q.proved();
+    }
+}
+
+QString zkratkaStylu(const QString& anglicky) {
+    if (anglicky == QLatin1String("FREE"))
+        return QStringLiteral("VZ");
+    if (anglicky == QLatin1String("BACK"))
+        return QStringLiteral("Z");
+    if (anglicky == QLatin1String("BREAST"))
+        return QStringLiteral("P");
+    if (anglicky == QLatin1String("FLY"))
+        return QStringLiteral("M");
+    if (anglicky == QLatin1String("MEDLEY"))
+        return QStringLiteral("PZ");
+    return {};
+}
+
+// The points table from the shipped base times: BZ = 10 x base time in seconds, the
+// threshold is the base time in the packed form, worth 1000 points, exponent 3.
+void zalozBodTabulku(const QString& adresar) {
+    if (!zalozTabulku(adresar, QStringLiteral("BodTabulka"), {QString::fromUtf8(SqlBodTabulka)}))
+        return;
+    QFile soubor(QStringLiteral(":/data/base_times.csv"));
+    if (!soubor.open(QIODevice::ReadOnly))
+        throw ChybaDb(QStringLiteral("Chybí vestavěná tabulka základních časů."));
+    const QStringList radky = QString::fromUtf8(soubor.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    Dotaz q(adresar,
+            QStringLiteral("INSERT INTO BodTabulka (DelkaBazenu, DelkaTrate, Styl, Kategorie, BZ, "
+                           "CasovyPredel, BodHodnotaPredelu, Mocnitel) VALUES (:bazen, :trat, "
+                           ":styl, :kat, :bz, :predel, 1000, 3)"));
+    for (int i = 1; i < radky.size(); ++i) {
+        const QStringList pole = radky.at(i).trimmed().split(u',');
+        if (pole.size() < 5)
+            continue;
+        const QString styl = zkratkaStylu(pole.at(2));
+        const double sekundy = pole.at(4).toDouble();
+        if (styl.isEmpty() || sekundy <= 0)
+            continue;
+        const qint64 cele = qint64(sekundy);
+        const double packed = double((cele / 60) * 100 + cele % 60) + (sekundy - double(cele));
+        q.nastavParametr("bazen", pole.at(0).toInt());
+        q.nastavParametr("trat", pole.at(1).toInt());
+        q.nastavParametr("styl", styl);
+        q.nastavParametr("kat", pole.at(3) == QLatin1String("F") ? QStringLiteral("Z")
+                                                                 : QStringLiteral("M"));
+        q.nastavParametr("bz", sekundy * 10.0);
+        q.nastavParametr("predel", qRound64(packed * 100.0) / 100.0);
+        q.proved();
+    }
+}
+
+// Points for places 1 to 8 of an event, and within a year of birth.
+void zalozUmisteniBody(const QString& adresar) {
+    if (!zalozTabulku(adresar, QStringLiteral("UmisteniBody"),
+                      {QString::fromUtf8(SqlUmisteniBody)}))
+        return;
+    const int body[] = {9, 7, 6, 5, 4, 3, 2, 1};
+    Dotaz q(adresar,
+            QStringLiteral("INSERT INTO UmisteniBody (Umisteni, BodyKategorie, BodySubkategorie) "
+                           "VALUES (:misto, :body, :body)"));
+    for (int i = 0; i < 8; ++i) {
+        q.nastavParametr("misto", i + 1);
+        q.nastavParametr("body", body[i]);
+        q.proved();
+    }
+}
+
+void zalozMeetTabulky(const QString& adresar) {
+    zalozTabulku(adresar, QStringLiteral("RozpisDisciplin"),
+                 {Schema::sqlRozpisDisciplin(QStringLiteral("RozpisDisciplin"))});
+    zalozTabulku(adresar, QStringLiteral("Prihlasky"),
+                 {QString::fromUtf8(SqlPrihlasky), QString::fromUtf8(SqlIndexPrihlasky)});
+    zalozUmisteniBody(adresar);
+}
+
+void zajistiAdresar(const QString& cesta) {
+    if (!QDir().mkpath(cesta))
+        throw ChybaDb(
+            QStringLiteral("Nelze vytvořit adresář %1.").arg(QDir::toNativeSeparators(cesta)));
+}
+
+void zkopirujNeexistujici(const QString& zdroj, const QString& cil) {
+    if (QFileInfo::exists(cil))
+        return;
+    if (!QFile::copy(zdroj, cil))
+        throw ChybaDb(
+            QStringLiteral("Nelze vytvořit soubor %1.").arg(QDir::toNativeSeparators(cil)));
+    QFile::setPermissions(cil, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                   QFile::ReadOther);
+}
+
+} // namespace
+
+namespace Schema {
+
+QString sqlRozpisDisciplin(const QString& tabulka) {
+    return QStringLiteral(R"(CREATE TABLE %1 (
+  ID INTEGER PRIMARY KEY,
+  DisciplinaID INTEGER,
+  KategorieID INTEGER,
+  PocetZav1 INTEGER NOT NULL DEFAULT 0,
+  PocetZav2 INTEGER NOT NULL DEFAULT 0,
+  PocetZav3 INTEGER NOT NULL DEFAULT 0,
+  PocetNahr1 INTEGER NOT NULL DEFAULT 0,
+  PocetNahr2 INTEGER NOT NULL DEFAULT 0,
+  PocetNahr3 INTEGER NOT NULL DEFAULT 0,
+  TypDiscipliny INTEGER NOT NULL DEFAULT 0,
+  Rozlosovani INTEGER NOT NULL DEFAULT 0,
+  CasLimit REAL NOT NULL DEFAULT 0,
+  PocetMezicasu INTEGER NOT NULL DEFAULT 0,
+  PocetBodovanych INTEGER NOT NULL DEFAULT 0,
+  Mezicasy TEXT NOT NULL DEFAULT '',
+  Vynechat INTEGER NOT NULL DEFAULT 0))")
+        .arg(tabulka);
+}
+
+void zalozData(const QString& program) {
+    const QDir p(program);
+    const QString obecne = p.filePath(QStringLiteral("Obecne"));
+    const QString zavody = p.filePath(QStringLiteral("Zavody"));
+    const QString empty = p.filePath(QStringLiteral("Empty"));
+    const QString discList = p.filePath(QStringLiteral("DiscList"));
+    for (const QString& a : {obecne, zavody, empty, discList})
+        zajistiAdresar(a);
+
+    zalozTabulku(obecne, QStringLiteral("Kluby"), {QString::fromUtf8(SqlKluby)});
+    zalozTabulku(obecne, QStringLiteral("Kategorie"), {QString::fromUtf8(SqlKategorie)});
+    zalozTabulku(obecne, QStringLiteral("Discipliny"), {QString::fromUtf8(SqlDiscipliny)});
+    zalozStyly(obecne);
+    zalozBodTabulku(obecne);
+    zalozTabulku(zavody, QStringLiteral("Zavody"), {QString::fromUtf8(SqlZavody)});
+    zalozMeetTabulky(empty);
+    zalozTabulku(discList, QStringLiteral("RDList"), {QString::fromUtf8(SqlRDList)});
+
+    zkopirujNeexistujici(QStringLiteral(":/data/help.htm"), p.filePath(QStringLiteral("help.htm")));
+    zkopirujNeexistujici(QStringLiteral(":/data/diskvalifikace.dat"),
+                         p.filePath(QStringLiteral("diskvalifikace.dat")));
+}
+
+} // namespace Schema

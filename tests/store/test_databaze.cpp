@@ -1,0 +1,316 @@
+#include "Fixture.h"
+#include "TestProstredi.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/DotazModel.h"
+#include "store/Pomocne.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class TestDatabaze : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_program = std::make_unique<DocasnyProgram>(); }
+    void cleanup() { m_program.reset(); }
+
+    void prvniStartZalozi() {
+        TData& d = m_program->data();
+        for (const QString& a : {d.CestaObecne, d.CestaZavody, d.CestaEmpty, d.CestaDiscList})
+            QVERIFY2(QFile::exists(Databaze::souborDb(a)), qPrintable(a));
+        for (const char* t : {"Kluby", "Kategorie", "Discipliny", "Styly", "BodTabulka"})
+            QVERIFY(Databaze::maTabulku(d.CestaObecne, t));
+        for (const char* t : {"RozpisDisciplin", "Prihlasky", "UmisteniBody"})
+            QVERIFY(Databaze::maTabulku(d.CestaEmpty, t));
+        QVERIFY(Databaze::maTabulku(d.CestaZavody, "Zavody"));
+        QVERIFY(Databaze::maTabulku(d.CestaDiscList, "RDList"));
+        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Styly").toInt(), 5);
+        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT Zkratka FROM Styly WHERE ID = 5").toString(),
+                 QString("PZ"));
+        QVERIFY(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM BodTabulka").toInt() >= 60);
+        QVERIFY(Dotaz::hodnota(d.CestaEmpty, "SELECT COUNT(*) FROM UmisteniBody").toInt() >= 8);
+        QVERIFY(QFile::exists(d.CestaProgramu + "help.htm"));
+        QVERIFY(QFile::exists(d.CestaProgramu + "diskvalifikace.dat"));
+    }
+
+    void bodovaTabulkaZeZakladnichCasu() {
+        TData& d = m_program->data();
+        Dotaz q(d.CestaObecne,
+                "SELECT * FROM BodTabulka WHERE DelkaBazenu = 50 AND DelkaTrate = 100 AND "
+                "Styl = 'VZ' AND Kategorie = 'M'");
+        q.otevri();
+        QCOMPARE(q.pocet(), 1);
+        const double bz = q.desetinne("BZ");
+        const double predel = q.desetinne("CasovyPredel");
+        QVERIFY(bz > 400 && bz < 500);
+        QCOMPARE(q.cislo("BodHodnotaPredelu"), 1000);
+        QCOMPARE(q.desetinne("Mocnitel"), 3.0);
+        // The threshold is the base time in the packed form: 46.40 s stays 46.40.
+        QVERIFY(qAbs(predel - bz / 10) < 0.001);
+        Dotaz zeny(d.CestaObecne, "SELECT CasovyPredel FROM BodTabulka WHERE DelkaBazenu = 50 AND "
+                                  "DelkaTrate = 200 AND Styl = 'VZ' AND Kategorie = 'Z'");
+        zeny.otevri();
+        QVERIFY(zeny.desetinne("CasovyPredel") > 150 && zeny.desetinne("CasovyPredel") < 200);
+    }
+
+    void druhyStartNicNeprepise() {
+        {
+            TData& d = m_program->data();
+            Fixture::pridejKlub(d, "KOM", "Kometa Brno");
+            Dotaz::proved(d.CestaEmpty, "DELETE FROM UmisteniBody WHERE Umisteni > 3");
+            QFile help(d.CestaProgramu + "help.htm");
+            QVERIFY(help.open(QIODevice::WriteOnly));
+            help.write("vlastni");
+        }
+        m_program->ukonci();
+        TData& d = m_program->data();
+        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Kluby").toInt(), 1);
+        QCOMPARE(Dotaz::hodnota(d.CestaEmpty, "SELECT COUNT(*) FROM UmisteniBody").toInt(), 3);
+        QFile help(d.CestaProgramu + "help.htm");
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        QCOMPARE(help.readAll(), QByteArray("vlastni"));
+    }
+
+    void chybejiciTabulkaSeDoplni() {
+        {
+            TData& d = m_program->data();
+            Dotaz::proved(d.CestaObecne, "DROP TABLE Styly");
+        }
+        m_program->ukonci();
+        TData& d = m_program->data();
+        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Styly").toInt(), 5);
+    }
+
+    // The program folder has blanks, an apostrophe and Czech letters.
+    void spojeniPresAdresare() {
+        TData& d = m_program->data();
+        QVERIFY(d.CestaProgramu.contains("'"));
+        Fixture::malyZavod(d);
+        Dotaz q(d.CestaZavodu, "SELECT P.Prijmeni, K.Zkratka FROM Prihlasky P, Obecne.Kluby K "
+                               "WHERE P.KlubID = K.ID AND P.RozpDiscID = :paramID ORDER BY P.Cas");
+        q.pripoj("Obecne", d.CestaObecne);
+        q.nastavParametr(":paramID", 1);
+        q.otevri();
+        QCOMPARE(q.pocet(), 5);
+        QCOMPARE(q.text("Prijmeni"), QString("Dvořák"));
+        QCOMPARE(q.text("Zkratka"), QString("SLA"));
+        q.posledni();
+        QCOMPARE(q.text("Prijmeni"), QString("Horák"));
+    }
+
+    void ceskeRazeniAVelkaPismena() {
+        TData& d = m_program->data();
+        for (const char* jmeno : {"Chalupa", "Hora", "Čermák", "Cibulka", "Žák", "Zeman", "čáp"})
+            Fixture::pridejKlub(d, jmeno);
+        Dotaz q(d.CestaObecne, "SELECT Zkratka FROM Kluby ORDER BY Zkratka COLLATE CZ");
+        q.otevri();
+        QStringList poradi;
+        for (bool ok = q.prvni(); ok; ok = q.dalsi())
+            poradi << q.text("Zkratka");
+        QCOMPARE(poradi,
+                 QStringList({"Cibulka", "čáp", "Čermák", "Hora", "Chalupa", "Zeman", "Žák"}));
+        QCOMPARE(Dotaz::hodnota(d.CestaObecne,
+                                "SELECT COUNT(*) FROM Kluby WHERE UPPER(Zkratka) = UPPER(:p)",
+                                {{"p", "ČERMÁK"}})
+                     .toInt(),
+                 1);
+        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT UPPER('plavecké závody')").toString(),
+                 QString("PLAVECKÉ ZÁVODY"));
+    }
+
+    void nepratelskyTextSeUlozi() {
+        TData& d = m_program->data();
+        const QString zly = "O'Brien\"; DROP TABLE Kluby; --";
+        const int id = Fixture::pridejKlub(d, "X", zly);
+        QCOMPARE(
+            Dotaz::hodnota(d.CestaObecne, "SELECT Nazev FROM Kluby WHERE ID = :id", {{"id", id}})
+                .toString(),
+            zly);
+        QVERIFY(Databaze::maTabulku(d.CestaObecne, "Kluby"));
+    }
+
+    void parametrDvakratAPocetRadku() {
+        TData& d = m_program->data();
+        Fixture::pridejKlub(d, "A", "Alfa");
+        Fixture::pridejKlub(d, "B", "Beta");
+        Fixture::pridejKlub(d, "ALFA", "Gama");
+        Dotaz q(d.CestaObecne, "UPDATE Kluby SET Poznamka = 'x' WHERE Zkratka = :p OR Nazev = :p");
+        q.nastavParametr("p", "Alfa");
+        QCOMPARE(q.proved(), 1);
+        q.nastavParametr("p", "B");
+        QCOMPARE(q.proved(), 1);
+        QCOMPARE(Dotaz::proved(d.CestaObecne, "UPDATE Kluby SET Poznamka = 'y'"), 3);
+        QCOMPARE(Dotaz::proved(d.CestaObecne, "DELETE FROM Kluby WHERE ID = -1"), 0);
+        // A colon inside a literal is text, not a parameter.
+        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT ':neni' || :je", {{"je", "!"}}).toString(),
+                 QString(":neni!"));
+    }
+
+    void typyHodnot() {
+        TData& d = m_program->data();
+        ParametryZavodu p;
+        p.nazev = "Test";
+        p.datumOd = QDate(2002, 9, 17);
+        p.datumDo = QDate(2002, 9, 19);
+        const int id = VlozZavod(d, p);
+        Dotaz q(d.CestaZavody, "SELECT * FROM Zavody WHERE ID = :id AND DatumOd <= :den");
+        q("id", id)("den", QDate(2002, 9, 17));
+        q.otevri();
+        QCOMPARE(q.pocet(), 1);
+        QCOMPARE(q.datum("DatumDo"), QDate(2002, 9, 19));
+        Fixture::pridejKlub(d, "R");
+        Dotaz::proved(d.CestaObecne, "UPDATE Kluby SET Odstranen = :o", {{"o", true}});
+        Dotaz k(d.CestaObecne, "SELECT * FROM Kluby WHERE Odstranen = true");
+        k.otevri();
+        QCOMPARE(k.pocet(), 1);
+        QVERIFY(k.logicka("Odstranen"));
+    }
+
+    void chybaNeseZpravuEnginu() {
+        TData& d = m_program->data();
+        try {
+            Dotaz::proved(d.CestaObecne, "SELECT * FROM Neexistuje");
+            QFAIL("čekána chyba");
+        } catch (const ChybaDb& e) {
+            QVERIFY2(e.zprava().contains("Neexistuje"), qPrintable(e.zprava()));
+        }
+    }
+
+    void transakceVraciZmeny() {
+        TData& d = m_program->data();
+        try {
+            Transakce t(d.CestaObecne);
+            Fixture::pridejKlub(d, "A");
+            Dotaz::proved(d.CestaObecne, "INSERT INTO Neexistuje VALUES (1)");
+            t.potvrd();
+        } catch (const ChybaDb&) {
+        }
+        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Kluby").toInt(), 0);
+        {
+            Transakce t(d.CestaObecne);
+            Fixture::pridejKlub(d, "B");
+            t.potvrd();
+        }
+        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Kluby").toInt(), 1);
+    }
+
+    void nejvyssiID() {
+        TData& d = m_program->data();
+        QCOMPARE(NejvyssiID(d.CestaObecne, "Kluby"), 0);
+        QCOMPARE(NejvyssiID(d.CestaObecne, "Neexistuje"), 0);
+        QCOMPARE(NejvyssiID(d.CestaObecne, "Kluby; DROP TABLE Kluby"), 0);
+        Fixture::pridejKlub(d, "A");
+        const int b = Fixture::pridejKlub(d, "B");
+        QCOMPARE(NejvyssiID(d.CestaObecne, "Kluby"), b);
+        Dotaz::proved(d.CestaObecne, "DELETE FROM Kluby WHERE ID = :id", {{"id", b}});
+        // Auto-increment never hands out a number again.
+        QVERIFY(Fixture::pridejKlub(d, "C") > b);
+    }
+
+    void radkovaSada() {
+        TData& d = m_program->data();
+        Fixture::malyZavod(d);
+        Dotaz q(d.CestaZavodu, "SELECT * FROM Prihlasky ORDER BY ID");
+        q.pridejPocitanePole("Popis");
+        q.nastavVypocet(
+            [](RadekDotazu& r) { r.nastav("Popis", r.text("Prijmeni") + "/" + r.text("Rocnik")); });
+        q.otevri();
+        QCOMPARE(q.pocet(), 10);
+        QCOMPARE(q.radek(), 0);
+        QCOMPARE(q.text("Popis"), QString("Novák/1985"));
+        QVERIFY(!q.predchozi());
+        QVERIFY(q.zacatek());
+        QVERIFY(q.posledni());
+        QVERIFY(!q.dalsi());
+        QVERIFY(q.konec());
+        QVERIFY(q.naRadek(2));
+        QCOMPARE(q.text("Prijmeni"), QString("Černý"));
+        QVERIFY(q.najdi("Prijmeni", "CHALUPA", true));
+        QCOMPARE(q.text("Jmeno"), QString("Karel"));
+        QVERIFY(!q.najdi("Prijmeni", "CHALUPA", false));
+        QVERIFY(q.najdi("Prijmeni", "čermáková", true));
+        QVERIFY(q.najdi("ID", 3));
+        QCOMPARE(q.text("Prijmeni"), QString("Černý"));
+        q.nastavFiltr("RozpDiscID", 2);
+        QCOMPARE(q.pocet(), 3);
+        QCOMPARE(q.text("Prijmeni"), QString("Svobodová"));
+        q.znovu();
+        QCOMPARE(q.pocet(), 3);
+        q.zrusFiltr();
+        QCOMPARE(q.pocet(), 10);
+        q.zavri();
+        QVERIFY(!q.jeOtevren());
+        QCOMPARE(q.pocet(), 0);
+    }
+
+    void obnovSeznamNaNovyRadek() {
+        TData& d = m_program->data();
+        Fixture::pridejKlub(d, "B");
+        Fixture::pridejKlub(d, "D");
+        Dotaz q(d.CestaObecne, "SELECT * FROM Kluby ORDER BY Zkratka COLLATE CZ");
+        q.otevri();
+        q.posledni();
+        const int id = Fixture::pridejKlub(d, "A");
+        ObnovSeznam(q, "Kluby", true);
+        QCOMPARE(q.cislo("ID"), id);
+        QCOMPARE(q.radek(), 0);
+        q.posledni();
+        ObnovSeznam(q, "Kluby", false);
+        QCOMPARE(q.text("Zkratka"), QString("D"));
+    }
+
+    void kopieTabulkyMeziAdresari() {
+        TData& d = m_program->data();
+        Fixture::malyZavod(d);
+        QVERIFY(KopirujTabulku(d.CestaZavodu, "RozpisDisciplin", d.CestaDiscList, "RD001"));
+        QCOMPARE(Dotaz::hodnota(d.CestaDiscList, "SELECT COUNT(*) FROM RD001").toInt(), 3);
+        // Copying again replaces the rows instead of adding to them.
+        QVERIFY(KopirujTabulku(d.CestaZavodu, "RozpisDisciplin", d.CestaDiscList, "RD001"));
+        QCOMPARE(Dotaz::hodnota(d.CestaDiscList, "SELECT COUNT(*) FROM RD001").toInt(), 3);
+        QVERIFY(KopirujTabulku(d.CestaEmpty, "RozpisDisciplin", d.CestaDiscList, "RD001"));
+        QCOMPARE(Dotaz::hodnota(d.CestaDiscList, "SELECT COUNT(*) FROM RD001").toInt(), 0);
+        QVERIFY(!KopirujTabulku(d.CestaEmpty, "Neexistuje", d.CestaDiscList, "RD002"));
+        QVERIFY(!KopirujTabulku(d.CestaEmpty, "RozpisDisciplin", d.CestaDiscList,
+                                "X; DROP TABLE RDList"));
+    }
+
+    void kopieSouboru() {
+        TData& d = m_program->data();
+        const QString cil = d.CestaZavody + "Kopie/";
+        QVERIFY(QDir().mkpath(cil));
+        QVERIFY(KopirujSoubory(d.CestaEmpty, cil));
+        QVERIFY(Databaze::maTabulku(cil, "Prihlasky"));
+        QVERIFY(!KopirujSoubory(d.CestaEmpty, d.CestaZavody + "Neni/"));
+        const QString prazdny = d.CestaProgramu + "Prazdny/";
+        QVERIFY(QDir().mkpath(prazdny));
+        QVERIFY(KopirujSoubory(prazdny, cil));
+    }
+
+    void model() {
+        TData& d = m_program->data();
+        Fixture::malyZavod(d);
+        Dotaz q(d.CestaZavodu, "SELECT * FROM Prihlasky ORDER BY Cas");
+        DotazModel m(&q);
+        m.pridejSloupec("Prijmeni", "Příjmení");
+        m.pridejSloupec("Cas", "Čas", Qt::AlignRight, [](const Dotaz& d, int r) {
+            return QString::number(d.hodnota(r, "Cas").toDouble(), 'f', 2);
+        });
+        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        q.otevri();
+        QCOMPARE(m.rowCount(), 10);
+        QCOMPARE(m.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Čas"));
+        QCOMPARE(m.data(m.index(0, 1), Qt::DisplayRole).toString(), QString("54.30"));
+        q.nastavFiltr("RozpDiscID", 3);
+        QCOMPARE(m.rowCount(), 2);
+        q.zavri();
+        QCOMPARE(m.rowCount(), 0);
+    }
+
+private:
+    std::unique_ptr<DocasnyProgram> m_program;
+};
+
+ZELVON_TEST_MAIN(TestDatabaze)
+#include "test_databaze.moc"

@@ -1,0 +1,110 @@
+#include "TestProstredi.h"
+#include "store/Pomocne.h"
+
+#include <QTest>
+
+class TestPomocne : public QObject {
+    Q_OBJECT
+private slots:
+    void nazevKola() {
+        QCOMPARE(NazevKola(0, true), QString("Standard"));
+        QCOMPARE(NazevKola(0, false), QString());
+        QCOMPARE(NazevKola(16, false), QString());
+        QCOMPARE(NazevKola(16, true), QString("Standard"));
+        QCOMPARE(NazevKola(15, false), QString("Finále A"));
+        QCOMPARE(NazevKola(1, false), QString("Kvalifikace"));
+        QCOMPARE(NazevKola(2, false), QString("Kv. - oprava"));
+        QCOMPARE(NazevKola(3, false), QString("1.Kolo"));
+        QCOMPARE(NazevKola(12, false), QString("5.K - oprava"));
+        QCOMPARE(NazevKola(13, false), QString("Semifinále"));
+    }
+
+    void najdiPolozku_data() {
+        QTest::addColumn<QStringList>("polozky");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        const QStringList delky = {"100m", "200m"};
+        QTest::newRow("2") << delky << "2" << 1;
+        QTest::newRow("20x") << delky << "20x" << -1;
+        QTest::newRow("prazdny") << delky << "" << 0;
+        QTest::newRow("cele") << delky << "200m" << 1;
+        QTest::newRow("ceska velka") << QStringList{"Čermák", "Žák"} << "žá" << 1;
+        QTest::newRow("delsi nez polozka") << delky << "100mx" << -1;
+    }
+    void najdiPolozku() {
+        QFETCH(QStringList, polozky);
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QCOMPARE(NajdiPolozku(polozky, text), index);
+    }
+
+    void rozdelSeznam_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cisla");
+        QTest::addColumn<int>("poradi");
+        QTest::addColumn<int>("vysledek");
+        QTest::addColumn<QStringList>("casti");
+        QTest::newRow("s mezerami")
+            << " 50; 100 ;150 " << true << 0 << 3 << QStringList{"50", "100", "150"};
+        QTest::newRow("prazdna polozka") << "50;;100" << true << 0 << -1 << QStringList{};
+        QTest::newRow("mezery mezi stredniky") << "50; ;100" << true << 0 << -1 << QStringList{};
+        QTest::newRow("strednik na konci") << "50;100;" << true << 0 << -1 << QStringList{};
+        QTest::newRow("strednik na zacatku") << ";50" << true << 0 << -1 << QStringList{};
+        QTest::newRow("neni cislo") << "50;x" << true << 0 << -2 << QStringList{};
+        QTest::newRow("sestupne") << "100;50" << true << 0 << -3 << QStringList{};
+        QTest::newRow("nula prvni") << "0;50" << true << 0 << -3 << QStringList{};
+        QTest::newRow("stejne projde") << "50;50" << true << 0 << 2 << QStringList{"50", "50"};
+        QTest::newRow("prazdny") << "" << true << 0 << 0 << QStringList{};
+        QTest::newRow("mezery") << "   " << true << 0 << 0 << QStringList{};
+        QTest::newRow("jmena") << "Novák; Dvořák;Černý" << false << 2 << 3
+                               << QStringList{"Novák", "Dvořák", "Černý"};
+        QTest::newRow("jedno jmeno") << "Novák" << false << 2 << 1 << QStringList{"Novák"};
+        QTest::newRow("sestupne poradi 1")
+            << "100;50;50" << true << 1 << 3 << QStringList{"100", "50", "50"};
+        QTest::newRow("vzestupne v poradi 1") << "50;100" << true << 1 << -3 << QStringList{};
+    }
+    void rozdelSeznam() {
+        QFETCH(QString, text);
+        QFETCH(bool, cisla);
+        QFETCH(int, poradi);
+        QFETCH(int, vysledek);
+        QFETCH(QStringList, casti);
+        QStringList ziskane;
+        QCOMPARE(RozdelSeznam(text, &ziskane, cisla, 2147483647, 0, poradi), vysledek);
+        if (vysledek >= 0)
+            QCOMPARE(ziskane, casti);
+    }
+
+    void rozdelSeznamMeze() {
+        QCOMPARE(RozdelSeznam("1990;1991", nullptr, true, 1991, 1990, Libovolne), 2);
+        QCOMPARE(RozdelSeznam("1990;1992", nullptr, true, 1991, 1990, Libovolne), -4);
+        QCOMPARE(RozdelSeznam("1989", nullptr, true, 1991, 1990, Libovolne), -4);
+        QCOMPARE(RozdelSeznam("25;50;100000", nullptr, true, 100000, 25, Vzestupne), 3);
+        QCOMPARE(RozdelSeznam("10;50", nullptr, true, 100000, 25, Vzestupne), -4);
+    }
+
+    void textJmen() {
+        int pocet = -5;
+        QCOMPARE(TextJmen("Novák", "Jan", "1990", &pocet), QString("Novák Jan"));
+        QCOMPARE(pocet, 1);
+        QCOMPARE(TextJmen("A;B", "C;D", "1990", &pocet), QString("A;B; C;D; 1990"));
+        QCOMPARE(pocet, 0);
+        QCOMPARE(TextJmen("Novák;Dvořák", "Jan;Petr", "1990;1991", &pocet),
+                 QString("Novák Jan (1990), Dvořák Petr (1991)"));
+        QCOMPARE(pocet, 2);
+        QCOMPARE(TextJmen("Novák;;Dvořák", "Jan", "1990", &pocet), QString("Novák;;Dvořák Jan"));
+        QCOMPARE(pocet, -1);
+    }
+
+    void nazvy() {
+        QCOMPARE(NazevAdresareZavodu(7), QString("Zav007/"));
+        QCOMPARE(NazevAdresareZavodu(1234), QString("Zav1234/"));
+        QCOMPARE(NazevTabulkyVzoru(1), QString("RD001"));
+        QCOMPARE(NazevTabulkyVzoru(1000), QString("RD1000"));
+        QVERIFY(TextPaticky().endsWith(" verze 1.00"));
+        QCOMPARE(VerzeProgramu(), QString("1.00"));
+    }
+};
+
+ZELVON_TEST_MAIN(TestPomocne)
+#include "test_pomocne.moc"
