@@ -1,0 +1,371 @@
+#include "common/Fixture.h"
+#include "common/TestProstredi.h"
+#include "programme/KontrolaUdalosti.h"
+#include "programme/Rozpis.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/Pomocne.h"
+
+#include <QtTest>
+
+using Rozlos = PanelUdalosti::Rozlosovani;
+Q_DECLARE_METATYPE(PanelUdalosti::Rozlosovani)
+Q_DECLARE_METATYPE(PoleUdalosti)
+
+namespace {
+
+// Numbers of the events in programme order, each with the surnames of its entries.
+QStringList poradiSPrihlaskami(TData& d) {
+    Dotaz r(d.CestaZavodu, "SELECT ID, DisciplinaID FROM RozpisDisciplin ORDER BY ID");
+    Dotaz p(d.CestaZavodu, "SELECT Prijmeni FROM Prihlasky WHERE RozpDiscID = :paramID AND "
+                           "VyssiKolo = :paramID ORDER BY Prijmeni");
+    QStringList vysledek;
+    for (r.otevri(); !r.konec(); r.dalsi()) {
+        p.nastavParametr("paramID", r.cislo("ID"));
+        p.otevri();
+        QStringList jmena;
+        for (; !p.konec(); p.dalsi())
+            jmena << p.text("Prijmeni");
+        vysledek << QStringLiteral("%1:d%2:%3")
+                        .arg(r.cislo("ID"))
+                        .arg(r.cislo("DisciplinaID"))
+                        .arg(jmena.join(','));
+    }
+    return vysledek;
+}
+
+int pocetPrihlasek(TData& d) {
+    return Dotaz::hodnota(d.CestaZavodu, "SELECT COUNT(*) FROM Prihlasky").toInt();
+}
+
+} // namespace
+
+// Save rules of an event and the renumbering of a schedule with its entries.
+class TestRozpis : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DocasnyProgram> m_program;
+    int m_d100 = 0, m_d200 = 0, m_kat = 0, m_klub = 0;
+
+    TData& data() { return m_program->data(); }
+
+    // A meet with five events of disciplines d1..d5 (register IDs in order), the k-th
+    // event holding the entries "Ek-a" and "Ek-b".
+    QList<int> patUdalosti(bool sPrihlaskami) {
+        QList<int> disc;
+        for (int i = 0; i < 5; ++i) {
+            disc << Fixture::pridejDisciplinu(data(), 50 * (i + 1), 1);
+            const int id = Fixture::pridejUdalost(data(), disc.last(), m_kat);
+            if (sPrihlaskami) {
+                Fixture::pridejPrihlasku(data(), id, m_klub, QStringLiteral("E%1-a").arg(id), "Jan",
+                                         "2000");
+                Fixture::pridejPrihlasku(data(), id, m_klub, QStringLiteral("E%1-b").arg(id),
+                                         "Petr", "2000");
+            }
+        }
+        return disc;
+    }
+
+private slots:
+    void init() {
+        m_program = std::make_unique<DocasnyProgram>();
+        m_d100 = Fixture::pridejDisciplinu(data(), 100, 1, 0, "50");
+        m_d200 = Fixture::pridejDisciplinu(data(), 200, 1);
+        m_kat = Fixture::pridejKategorii(data(), "Žáci", 4, 1998);
+        m_klub = Fixture::pridejKlub(data(), "KPS");
+        Fixture::zalozZavod(data());
+    }
+    void cleanup() { m_program.reset(); }
+
+    // --- the save rules, in their order ---
+
+    void pravidlaUlozeni_data() {
+        QTest::addColumn<QList<int>>("existujici"); // round types of 100 VZ in the category
+        QTest::addColumn<int>("vlastni");           // edited event, -1 adding
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<bool>("podleCasu");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("zav1");
+        QTest::addColumn<Rozlos>("rozlos");
+        QTest::addColumn<QString>("rozplavby");
+        QTest::addColumn<QString>("mezicasu");
+        QTest::addColumn<QString>("bodovanych");
+        QTest::addColumn<QString>("mezicasy");
+        QTest::addColumn<QString>("zprava");
+        QTest::addColumn<PoleUdalosti>("pole");
+        QTest::addColumn<double>("ulozenyLimit");
+        QTest::addColumn<int>("ulozeneRozlos");
+
+        using namespace TextyKontroly;
+        const auto S = Rozlos::Standardni;
+        const auto O = Rozlos::Olympijske;
+        const auto D = Rozlos::Druzstva;
+        const auto Z = PoleUdalosti::Zadne;
+        // clang-format off
+        QTest::newRow("standard do prázdného") << QList<int>{} << -1 << 0 << true << "0,00" << "0" << S << "4" << "0" << "0" << "" << "" << Z << 1000000.0 << 0;
+        QTest::newRow("druhý standard") << QList<int>{0} << -1 << 0 << false << "0" << "8" << S << "4" << "0" << "0" << "" << "" << Z << 0.0 << 0;
+        QTest::newRow("standard vedle kvalifikace") << QList<int>{1} << -1 << 0 << true << "0" << "0" << S << "4" << "0" << "0" << "" << SmesTypu << PoleUdalosti::TypDiscipliny << 0.0 << 0;
+        QTest::newRow("kvalifikace vedle standardu") << QList<int>{0} << -1 << 1 << true << "0" << "0" << S << "4" << "0" << "0" << "" << SmesTypu << PoleUdalosti::TypDiscipliny << 0.0 << 0;
+        QTest::newRow("oprava jediné na kvalifikaci") << QList<int>{0} << 1 << 1 << true << "65" << "0" << S << "4" << "0" << "0" << "" << "" << Z << 65.0 << 0;
+        QTest::newRow("finále A bez kvalifikace") << QList<int>{} << -1 << 15 << false << "0" << "8" << S << "4" << "0" << "0" << "" << ChybiKvalifikace << PoleUdalosti::TypDiscipliny << 0.0 << 0;
+        QTest::newRow("počet závodníků před kvalifikací") << QList<int>{} << -1 << 15 << false << "0" << "0" << S << "4" << "0" << "0" << "" << ChybiPocet << PoleUdalosti::PocetZav1 << 0.0 << 0;
+        QTest::newRow("finále A bez počtu") << QList<int>{1} << -1 << 15 << false << "0" << "0" << S << "4" << "0" << "0" << "" << ChybiPocet << PoleUdalosti::PocetZav1 << 0.0 << 0;
+        QTest::newRow("vyšší kolo s časem") << QList<int>{1} << -1 << 13 << true << "0" << "8" << S << "4" << "0" << "0" << "" << ChybiPocet << PoleUdalosti::PocetZav1 << 0.0 << 0;
+        QTest::newRow("finále A po kvalifikaci") << QList<int>{1} << -1 << 15 << false << "0" << "8" << O << "" << "0" << "0" << "" << "" << Z << 0.0 << 1;
+        QTest::newRow("kvalifikace se nepočítá sama") << QList<int>{1} << 1 << 15 << false << "0" << "8" << S << "4" << "0" << "0" << "" << ChybiKvalifikace << PoleUdalosti::TypDiscipliny << 0.0 << 0;
+        QTest::newRow("mezičasy v pořádku") << QList<int>{} << -1 << 0 << true << "0" << "0" << S << "4" << "3" << "2" << "50;100;150" << "" << Z << 1000000.0 << 0;
+        QTest::newRow("mezičasy stejné") << QList<int>{} << -1 << 0 << true << "0" << "0" << S << "4" << "2" << "0" << "50;50" << "" << Z << 1000000.0 << 0;
+        QTest::newRow("mezičasy prázdná položka") << QList<int>{} << -1 << 0 << true << "0" << "0" << S << "4" << "2" << "0" << "50;;100" << ChybaMezicasu << PoleUdalosti::Mezicasy << 0.0 << 0;
+        QTest::newRow("mezičasy sestupně") << QList<int>{} << -1 << 0 << true << "0" << "0" << S << "4" << "2" << "0" << "100;50" << ChybaMezicasu << PoleUdalosti::Mezicasy << 0.0 << 0;
+        QTest::newRow("mezičasy od nuly") << QList<int>{} << -1 << 0 << true << "0" << "0" << S << "4" << "2" << "0" << "0;50" << ChybaMezicasu << PoleUdalosti::Mezicasy << 0.0 << 0;
+        QTest::newRow("mezičasy počet nesouhlasí") << QList<int>{} << -1 << 0 << true << "0" << "0" << S << "4" << "3" << "0" << "50;100" << PoctyMezicasu << PoleUdalosti::Mezicasy << 0.0 << 0;
+        QTest::newRow("více bodovaných než mezičasů") << QList<int>{} << -1 << 0 << true << "0" << "0" << S << "4" << "2" << "3" << "50;100" << MaloMezicasu << PoleUdalosti::Mezicasy << 0.0 << 0;
+        QTest::newRow("bez mezičasů se seznam nekontroluje") << QList<int>{} << -1 << 0 << true << "0" << "0" << S << "4" << "0" << "5" << "x;;" << "" << Z << 1000000.0 << 0;
+        QTest::newRow("smíšení typů před mezičasy") << QList<int>{1} << -1 << 0 << true << "0" << "0" << S << "4" << "3" << "0" << "50" << SmesTypu << PoleUdalosti::TypDiscipliny << 0.0 << 0;
+        QTest::newRow("olympijské 0 je 1") << QList<int>{} << -1 << 0 << true << "0" << "0" << O << "0" << "0" << "0" << "" << "" << Z << 1000000.0 << 1;
+        QTest::newRow("olympijské prázdné je 1") << QList<int>{} << -1 << 0 << true << "0" << "0" << O << "" << "0" << "0" << "" << "" << Z << 1000000.0 << 1;
+        QTest::newRow("olympijské 3") << QList<int>{} << -1 << 0 << true << "0" << "0" << O << "3" << "0" << "0" << "" << "" << Z << 1000000.0 << 3;
+        QTest::newRow("družstva") << QList<int>{} << -1 << 0 << true << "0" << "0" << D << "3" << "0" << "0" << "" << "" << Z << 1000000.0 << -1;
+        QTest::newRow("standardní ignoruje rozplavby") << QList<int>{} << -1 << 0 << true << "0" << "0" << S << "3" << "0" << "0" << "" << "" << Z << 1000000.0 << 0;
+        QTest::newRow("čas 1:05,30") << QList<int>{} << -1 << 0 << true << "105,30" << "0" << S << "4" << "0" << "0" << "" << "" << Z << 105.30 << 0;
+        QTest::newRow("čas 0 je neomezený") << QList<int>{} << -1 << 0 << true << "0,00" << "0" << S << "4" << "0" << "0" << "" << "" << Z << 1000000.0 << 0;
+        QTest::newRow("počet ruší limit") << QList<int>{} << -1 << 0 << false << "105,30" << "4" << S << "4" << "0" << "0" << "" << "" << Z << 0.0 << 0;
+        // clang-format on
+    }
+    void pravidlaUlozeni() {
+        QFETCH(QList<int>, existujici);
+        QFETCH(int, vlastni);
+        QFETCH(int, typ);
+        QFETCH(bool, podleCasu);
+        QFETCH(QString, limit);
+        QFETCH(QString, zav1);
+        QFETCH(Rozlos, rozlos);
+        QFETCH(QString, rozplavby);
+        QFETCH(QString, mezicasu);
+        QFETCH(QString, bodovanych);
+        QFETCH(QString, mezicasy);
+        QFETCH(QString, zprava);
+        QFETCH(PoleUdalosti, pole);
+        QFETCH(double, ulozenyLimit);
+        QFETCH(int, ulozeneRozlos);
+
+        // Events of another discipline and of another category must not count.
+        const int jinaKat = Fixture::pridejKategorii(data(), "Dorost", 3, 1995);
+        Fixture::Udalost cizi;
+        cizi.disciplinaId = m_d200;
+        cizi.kategorieId = m_kat;
+        cizi.typDiscipliny = 1;
+        Fixture::pridejUdalost(data(), cizi);
+        cizi.disciplinaId = m_d100;
+        cizi.kategorieId = jinaKat;
+        Fixture::pridejUdalost(data(), cizi);
+        int prvni = 0;
+        for (int t : existujici) {
+            Fixture::Udalost u;
+            u.disciplinaId = m_d100;
+            u.kategorieId = m_kat;
+            u.typDiscipliny = t;
+            const int id = Fixture::pridejUdalost(data(), u);
+            if (!prvni)
+                prvni = id;
+        }
+
+        PanelUdalosti p;
+        p.disciplinaId = m_d100;
+        p.kategorieId = m_kat;
+        p.typKategorie = 4;
+        p.typDiscipliny = typ;
+        p.podleCasu = podleCasu;
+        p.casLimit = limit;
+        p.pocetZav[0] = zav1;
+        p.pocetZav[1] = "2";
+        p.pocetNahr[0] = "1";
+        p.rozlosovani = rozlos;
+        p.pocetRozplaveb = rozplavby;
+        p.pocetMezicasu = mezicasu;
+        p.pocetBodovanych = bodovanych;
+        p.mezicasy = mezicasy;
+
+        Rozpis rozpis(data().CestaZavodu);
+        const KontrolaUdalosti k = KontrolujUdalost(rozpis, p, vlastni == -1 ? -1 : prvni);
+        QCOMPARE(k.zprava, zprava);
+        QCOMPARE(k.pole, pole);
+        QCOMPARE(k.ok, zprava.isEmpty());
+        if (!k.ok)
+            return;
+        QCOMPARE(k.udalost.casLimit, ulozenyLimit);
+        QCOMPARE(k.udalost.rozlosovani, ulozeneRozlos);
+        QCOMPARE(k.udalost.typDiscipliny, typ);
+        QCOMPARE(k.udalost.mezicasy, mezicasy);
+        QCOMPARE(k.udalost.pocetMezicasu, mezicasu.toInt());
+        QCOMPARE(k.udalost.pocetBodovanych, bodovanych.toInt());
+        // A time limit leaves no counts; a later round uses the first column only.
+        QCOMPARE(k.udalost.pocetZav[0], podleCasu ? 0 : zav1.toInt());
+        QCOMPARE(k.udalost.pocetZav[1], podleCasu || typ > 1 ? 0 : 2);
+        QCOMPARE(k.udalost.pocetNahr[0], podleCasu ? 0 : 1);
+    }
+
+    void kontrolaSablonyBezKategorie() {
+        // A template edited without a chosen discipline or category stores 0 for both.
+        QVERIFY(
+            KopirujTabulku(data().CestaEmpty, "RozpisDisciplin", data().CestaDiscList, "RD001"));
+        Rozpis vzor(data().CestaDiscList, "RD001");
+        QVERIFY(!vzor.sledujePrihlasky());
+        PanelUdalosti p;
+        p.casLimit = "0,00";
+        const KontrolaUdalosti k = KontrolujUdalost(vzor, p, -1);
+        QVERIFY(k.ok);
+        QCOMPARE(vzor.pridej(k.udalost), 1);
+        QCOMPARE(Dotaz::hodnota(data().CestaDiscList,
+                                "SELECT DisciplinaID + KategorieID FROM RD001 WHERE ID = 1")
+                     .toInt(),
+                 0);
+    }
+
+    // --- renumbering with entries following their events ---
+
+    void pridaniAOprava() {
+        Rozpis rozpis(data().CestaZavodu);
+        QVERIFY(rozpis.sledujePrihlasky());
+        UdalostRozpisu u;
+        u.disciplinaId = m_d100;
+        u.kategorieId = m_kat;
+        u.pocetZav[0] = 8;
+        u.mezicasy = "50";
+        u.pocetMezicasu = 1;
+        QCOMPARE(rozpis.pridej(u), 1);
+        QCOMPARE(rozpis.pridej(u), 2);
+        QVERIFY(rozpis.prepniVynechani(2));
+        u.disciplinaId = m_d200;
+        QCOMPARE(rozpis.oprav(2, u), 1);
+        Dotaz q(data().CestaZavodu, "SELECT * FROM RozpisDisciplin ORDER BY ID");
+        q.otevri();
+        QCOMPARE(q.pocet(), 2);
+        QVERIFY(!q.logicka("Vynechat"));
+        q.posledni();
+        QCOMPARE(q.cislo("DisciplinaID"), m_d200);
+        QVERIFY2(q.logicka("Vynechat"), "an edit keeps the event skipped");
+        QCOMPARE(q.cislo("PocetZav1"), 8);
+        QVERIFY(!rozpis.prepniVynechani(2));
+    }
+
+    void posun_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QStringList>("poradi");
+        QTest::newRow("první a druhá")
+            << 1 << 2
+            << QStringList{"1:d4:E2-a,E2-b", "2:d3:E1-a,E1-b", "3:d5:E3-a,E3-b", "4:d6:E4-a,E4-b",
+                           "5:d7:E5-a,E5-b"};
+        QTest::newRow("uprostřed")
+            << 3 << 4
+            << QStringList{"1:d3:E1-a,E1-b", "2:d4:E2-a,E2-b", "3:d6:E4-a,E4-b", "4:d5:E3-a,E3-b",
+                           "5:d7:E5-a,E5-b"};
+        QTest::newRow("poslední dvě")
+            << 5 << 4
+            << QStringList{"1:d3:E1-a,E1-b", "2:d4:E2-a,E2-b", "3:d5:E3-a,E3-b", "4:d7:E5-a,E5-b",
+                           "5:d6:E4-a,E4-b"};
+    }
+    void posun() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(QStringList, poradi);
+        const QList<int> disc = patUdalosti(true);
+        QCOMPARE(disc.first(), 3); // d3..d7 in the expected texts
+        Rozpis rozpis(data().CestaZavodu);
+        rozpis.prohod(a, b);
+        // The entry named after event k was made for its discipline: it must stay with it.
+        QCOMPARE(poradiSPrihlaskami(data()), poradi);
+        QCOMPARE(pocetPrihlasek(data()), 10);
+    }
+
+    void odstraneniBezPrihlasek_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QStringList>("poradi");
+        QTest::newRow("první") << 1 << QStringList{"1:d4:E2-a", "2:d5:", "3:d6:E4-a", "4:d7:"};
+        QTest::newRow("uprostřed") << 3 << QStringList{"1:d3:", "2:d4:E2-a", "3:d6:E4-a", "4:d7:"};
+        QTest::newRow("poslední") << 5 << QStringList{"1:d3:", "2:d4:E2-a", "3:d5:", "4:d6:E4-a"};
+    }
+    void odstraneniBezPrihlasek() {
+        QFETCH(int, id);
+        QFETCH(QStringList, poradi);
+        patUdalosti(false);
+        // Entries only in events 2 and 4.
+        for (int k : {2, 4})
+            Fixture::pridejPrihlasku(data(), k, m_klub, QStringLiteral("E%1-a").arg(k), "Jan",
+                                     "2000");
+        Rozpis rozpis(data().CestaZavodu);
+        QString duvod;
+        QVERIFY(rozpis.odstran(id, &duvod));
+        QVERIFY(duvod.isEmpty());
+        QCOMPARE(poradiSPrihlaskami(data()), poradi);
+        QCOMPARE(pocetPrihlasek(data()), 2);
+    }
+
+    void odstraneniSPrihlaskamiOdmitnuto() {
+        patUdalosti(true);
+        Rozpis rozpis(data().CestaZavodu);
+        const QStringList pred = poradiSPrihlaskami(data());
+        QString duvod;
+        QVERIFY(!rozpis.odstran(2, &duvod));
+        QCOMPARE(duvod, QStringLiteral("Disciplínu 2. nelze odstranit, protože jsou do ní zadány "
+                                       "přihlášky (2). Nejprve tyto přihlášky smažte."));
+        QCOMPARE(poradiSPrihlaskami(data()), pred);
+        // A withdrawn entry still refers to its event.
+        Dotaz::proved(data().CestaZavodu,
+                      "UPDATE Prihlasky SET VyslRozlos = 'O' WHERE RozpDiscID = 3");
+        QVERIFY(!rozpis.odstran(3, &duvod));
+        QCOMPARE(rozpis.pocetUdalosti(), 5);
+    }
+
+    void sablonaBezPrihlasek() {
+        // A template is renumbered alone, whatever the open meet's entries say.
+        patUdalosti(true);
+        QVERIFY(
+            KopirujTabulku(data().CestaZavodu, "RozpisDisciplin", data().CestaDiscList, "RD001"));
+        Rozpis vzor(data().CestaDiscList, "RD001");
+        QVERIFY(vzor.odstran(1));
+        vzor.prohod(1, 2);
+        Dotaz q(data().CestaDiscList, "SELECT ID, DisciplinaID FROM RD001 ORDER BY ID");
+        QStringList v;
+        for (q.otevri(); !q.konec(); q.dalsi())
+            v << QStringLiteral("%1:d%2").arg(q.cislo("ID")).arg(q.cislo("DisciplinaID"));
+        QCOMPARE(v, (QStringList{"1:d5", "2:d4", "3:d6", "4:d7"}));
+        QCOMPARE(poradiSPrihlaskami(data()).size(), 5);
+    }
+
+    void zeVzoru() {
+        patUdalosti(false);
+        QVERIFY(
+            KopirujTabulku(data().CestaZavodu, "RozpisDisciplin", data().CestaDiscList, "RD001"));
+        Rozpis vzor(data().CestaDiscList, "RD001");
+        vzor.prohod(1, 5);
+        Rozpis rozpis(data().CestaZavodu);
+        QVERIFY(rozpis.odstran(1));
+        QString duvod;
+        QVERIFY2(rozpis.nahradZeVzoru(data().CestaDiscList, "RD001", &duvod), qPrintable(duvod));
+        QCOMPARE(poradiSPrihlaskami(data()),
+                 (QStringList{"1:d7:", "2:d4:", "3:d5:", "4:d6:", "5:d3:"}));
+
+        // With entries the schedule stays as it is.
+        Fixture::pridejPrihlasku(data(), 2, m_klub, "Novák", "Jan", "2000");
+        const QStringList pred = poradiSPrihlaskami(data());
+        QVERIFY(!rozpis.nahradZeVzoru(data().CestaDiscList, "RD001", &duvod));
+        QVERIFY(duvod.contains("přihlášky (1)"));
+        QCOMPARE(poradiSPrihlaskami(data()), pred);
+
+        // A template that has no table fails without touching the schedule.
+        QVERIFY(!rozpis.nahradZeVzoru(data().CestaDiscList, "RD099", &duvod));
+        QCOMPARE(duvod, QStringLiteral("Nepodařilo se vytvořit rozpis disciplín ze vzoru!"));
+    }
+
+    void neplatnyNazevTabulky() {
+        QVERIFY(PlatnyNazevTabulky("RD001"));
+        QVERIFY(!PlatnyNazevTabulky("RD001; DROP TABLE Prihlasky"));
+        QVERIFY(!PlatnyNazevTabulky(""));
+        QVERIFY_THROWS_EXCEPTION(ChybaDb, Rozpis(data().CestaDiscList, "x y"));
+    }
+};
+
+ZELVON_TEST_MAIN(TestRozpis)
+#include "test_rozpis.moc"

@@ -1,0 +1,190 @@
+#include "common/Fixture.h"
+#include "common/TestProstredi.h"
+#include "programme/Vzory.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+
+#include <QtTest>
+
+namespace {
+
+// Answers the name dialog with the prepared names in turn, recording what it was shown;
+// cancels when they run out.
+struct Jmena {
+    QStringList odpovedi;
+    QStringList zobrazeno;
+    Vzory::ZadejJmeno zadej() {
+        return [this](QString& jmeno) {
+            zobrazeno << jmeno;
+            if (odpovedi.isEmpty())
+                return false;
+            jmeno = odpovedi.takeFirst();
+            return true;
+        };
+    }
+};
+
+QStringList seznamVzoru(TData& d) {
+    Dotaz q(d.CestaDiscList, "SELECT ID, Nazev, FileName FROM RDList ORDER BY ID");
+    QStringList v;
+    for (q.otevri(); !q.konec(); q.dalsi())
+        v << QStringLiteral("%1|%2|%3").arg(q.cislo("ID")).arg(q.text("Nazev"), q.text("FileName"));
+    return v;
+}
+
+} // namespace
+
+// Creating, finding and removing schedule templates.
+class TestVzory : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DocasnyProgram> m_program;
+    TData& data() { return m_program->data(); }
+
+    int novy(Jmena& j) {
+        return Vzory::NovyVzor(data(), data().CestaEmpty, "RozpisDisciplin", j.zadej());
+    }
+
+private slots:
+    void init() { m_program = std::make_unique<DocasnyProgram>(); }
+    void cleanup() { m_program.reset(); }
+
+    void prvniVzor() {
+        ZachytZpravy zpravy;
+        Jmena j{{"Přebor kraje"}, {}};
+        QCOMPARE(novy(j), 1);
+        QVERIFY(zpravy.zaznamy.isEmpty());
+        QCOMPARE(seznamVzoru(data()), QStringList{"1|Přebor kraje|RD001"});
+        QVERIFY(Databaze::maTabulku(data().CestaDiscList, "RD001"));
+        QCOMPARE(Dotaz::hodnota(data().CestaDiscList, "SELECT COUNT(*) FROM RD001").toInt(), 0);
+        const auto vzor = Vzory::NajdiVzor(data(), 1);
+        QVERIFY(vzor);
+        QCOMPARE(vzor->nazev, QStringLiteral("Přebor kraje"));
+        QCOMPARE(vzor->fileName, QStringLiteral("RD001"));
+        QVERIFY(!Vzory::NajdiVzor(data(), 2));
+    }
+
+    void zruseni() {
+        ZachytZpravy zpravy;
+        Jmena j;
+        QCOMPARE(novy(j), 0);
+        QCOMPARE(j.zobrazeno, QStringList{""});
+        QVERIFY(seznamVzoru(data()).isEmpty());
+    }
+
+    void stejneJmeno_data() {
+        QTest::addColumn<QString>("jmeno");
+        QTest::newRow("stejné") << "Přebor kraje";
+        QTest::newRow("malá písmena") << "přebor kraje";
+        QTest::newRow("velká písmena i česká") << "PŘEBOR KRAJE";
+    }
+    void stejneJmeno() {
+        QFETCH(QString, jmeno);
+        ZachytZpravy zpravy;
+        Jmena prvni{{"Přebor kraje"}, {}};
+        QCOMPARE(novy(prvni), 1);
+        Jmena j{{jmeno, "Zimní pohár"}, {}};
+        QCOMPARE(novy(j), 2);
+        QCOMPARE(zpravy.texty(), QStringList{Vzory::Texty::StejneJmeno});
+        QCOMPARE(zpravy.zaznamy.first().druh, Zpravy::Druh::Varovani);
+        // The dialog came back with the refused name.
+        QCOMPARE(j.zobrazeno, (QStringList{"", jmeno}));
+        QCOMPARE(seznamVzoru(data()), (QStringList{"1|Přebor kraje|RD001", "2|Zimní pohár|RD002"}));
+    }
+
+    void stejneJmenoAZruseni() {
+        ZachytZpravy zpravy;
+        Jmena prvni{{"Jaro"}, {}};
+        novy(prvni);
+        Jmena j{{"JARO"}, {}};
+        QCOMPARE(novy(j), 0);
+        QCOMPARE(seznamVzoru(data()).size(), 1);
+    }
+
+    void apostrof() {
+        ZachytZpravy zpravy;
+        Jmena j{{"O'Brienův pohár"}, {}};
+        QCOMPARE(novy(j), 1);
+        QCOMPARE(seznamVzoru(data()), QStringList{"1|O'Brienův pohár|RD001"});
+        QVERIFY(Vzory::JmenoExistuje(data(), "o'brienův POHÁR"));
+    }
+
+    void nazevTabulky_data() {
+        QTest::addColumn<int>("predchoziId");
+        QTest::addColumn<QString>("tabulka");
+        QTest::newRow("RD012") << 11 << "RD012";
+        QTest::newRow("RD999") << 998 << "RD999";
+        QTest::newRow("RD1000") << 999 << "RD1000";
+    }
+    void nazevTabulky() {
+        QFETCH(int, predchoziId);
+        QFETCH(QString, tabulka);
+        ZachytZpravy zpravy;
+        Dotaz::proved(data().CestaDiscList,
+                      "INSERT INTO RDList (ID, Nazev, FileName) VALUES (:id, 'Starý', 'RDX')",
+                      {{"id", predchoziId}});
+        Jmena j{{"Nový"}, {}};
+        QCOMPARE(novy(j), predchoziId + 1);
+        QCOMPARE(Vzory::NajdiVzor(data(), predchoziId + 1)->fileName, tabulka);
+        QVERIFY(Databaze::maTabulku(data().CestaDiscList, tabulka));
+    }
+
+    void doVzoruKopirujeRozpis() {
+        ZachytZpravy zpravy;
+        const int disc = Fixture::pridejDisciplinu(data(), 100, 1);
+        const int kat = Fixture::pridejKategorii(data(), "Žáci", 3, 2000);
+        Fixture::zalozZavod(data());
+        Fixture::Udalost u;
+        u.disciplinaId = disc;
+        u.kategorieId = kat;
+        u.casLimit = 105.5;
+        u.rozlosovani = 3;
+        Fixture::pridejUdalost(data(), u);
+        u.vynechat = true;
+        Fixture::pridejUdalost(data(), u);
+
+        Jmena j{{"Z mítinku"}, {}};
+        const int id = Vzory::NovyVzor(data(), data().CestaZavodu, "RozpisDisciplin", j.zadej());
+        QCOMPARE(id, 1);
+        const QString sql = "SELECT ID, DisciplinaID, CasLimit, Rozlosovani, Vynechat FROM %1 "
+                            "ORDER BY ID";
+        Dotaz zavod(data().CestaZavodu, sql.arg("RozpisDisciplin"));
+        Dotaz vzor(data().CestaDiscList, sql.arg("RD001"));
+        zavod.otevri();
+        vzor.otevri();
+        QCOMPARE(vzor.pocet(), 2);
+        for (; !zavod.konec(); zavod.dalsi(), vzor.dalsi())
+            for (const QString& pole : zavod.pole())
+                QCOMPARE(vzor.hodnota(pole), zavod.hodnota(pole));
+    }
+
+    void chybejiciZdrojNezanechaRadek() {
+        ZachytZpravy zpravy;
+        Jmena j{{"Nic"}, {}};
+        QCOMPARE(Vzory::NovyVzor(data(), data().CestaEmpty, "NeniTakova", j.zadej()), 0);
+        QCOMPARE(zpravy.texty(), QStringList{Vzory::Texty::NevytvorenaTabulka});
+        QVERIFY(seznamVzoru(data()).isEmpty());
+    }
+
+    void odstraneni() {
+        ZachytZpravy zpravy;
+        Jmena j{{"A", "B", "C"}, {}};
+        novy(j);
+        novy(j);
+        novy(j);
+        Vzory::OdstranVzor(data(), 2);
+        QCOMPARE(seznamVzoru(data()), (QStringList{"1|A|RD001", "3|C|RD003"}));
+        QVERIFY(!Databaze::maTabulku(data().CestaDiscList, "RD002"));
+        QVERIFY(Databaze::maTabulku(data().CestaDiscList, "RD003"));
+        // A row whose table is already gone is still removed.
+        Dotaz::proved(data().CestaDiscList, "DROP TABLE RD003");
+        Vzory::OdstranVzor(data(), 3);
+        QCOMPARE(seznamVzoru(data()), QStringList{"1|A|RD001"});
+        // A new template does not reuse a removed one's table.
+        Jmena k{{"D"}, {}};
+        QCOMPARE(novy(k), 4);
+    }
+};
+
+ZELVON_TEST_MAIN(TestVzory)
+#include "test_vzory.moc"
