@@ -1,5 +1,6 @@
 #include "app/TData.h"
 #include "app/TMainForm.h"
+#include "store/Aplikace.h"
 #include "store/Databaze.h"
 #include "store/Okna.h"
 #include "store/Zpravy.h"
@@ -8,25 +9,24 @@
 #include <QDir>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Zelvon");
-    QApplication::setOrganizationName("Zelvon");
+    TAplikace app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Zelvon"));
     // Relative names (help.htm, diskvalifikace.dat) are resolved beside the program,
     // wherever it was started from.
-    const QString program = QDir(QApplication::applicationDirPath()).absolutePath() + "/";
+    const QString program = QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/';
     QDir::setCurrent(program);
     Okna::instalujDialogy();
+    int vysledek = 1;
     try {
         TData data(program);
         TMainForm okno(data);
         okno.show();
-        const int vysledek = QApplication::exec();
-        Databaze::odpojVse();
-        return vysledek;
+        vysledek = QApplication::exec();
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
     } catch (const std::exception& e) {
         Zpravy::chyba(QString::fromLocal8Bit(e.what()));
     }
-    return 1;
+    Databaze::odpojVse();
+    return vysledek;
 }

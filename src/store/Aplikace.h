@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object of the program. An engine error that a window does not catch ends
+// the running command only: it is shown in the standard error box and the program goes on.
+class TAplikace : public QApplication {
+    Q_OBJECT
+public:
+    TAplikace(int& argc, char** argv);
+    bool notify(QObject* prijemce, QEvent* udalost) override;
+};
