@@ -1,0 +1,48 @@
+#include "reports/Ciselniky.h"
+
+#include "app/TData.h"
+#include "store/Dotaz.h"
+
+Ciselniky::Ciselniky(TData& data) {
+    Dotaz kluby(data.CestaObecne, QStringLiteral("SELECT ID, Zkratka FROM Kluby"));
+    kluby.otevri();
+    for (bool ok = !kluby.prazdny(); ok; ok = kluby.dalsi())
+        m_kluby.insert(kluby.cislo("ID"), kluby.text("Zkratka"));
+
+    Dotaz kategorie(data.CestaObecne,
+                    QStringLiteral("SELECT ID, Nazev, RocnikText FROM Kategorie"));
+    kategorie.otevri();
+    for (bool ok = !kategorie.prazdny(); ok; ok = kategorie.dalsi())
+        m_kategorie.insert(kategorie.cislo("ID"),
+                           {kategorie.text("Nazev"), kategorie.text("RocnikText")});
+
+    Dotaz discipliny(data.CestaObecne,
+                     QStringLiteral("SELECT D.ID, D.DelkaText || ' ' || COALESCE(S.Zkratka, '') "
+                                    "AS DiscText FROM Discipliny D "
+                                    "LEFT JOIN Styly S ON S.ID = D.StylID"));
+    discipliny.otevri();
+    for (bool ok = !discipliny.prazdny(); ok; ok = discipliny.dalsi())
+        m_discipliny.insert(discipliny.cislo("ID"), discipliny.text("DiscText"));
+
+    if (data.CestaZavodu.isEmpty())
+        return;
+    Dotaz udalosti(data.CestaZavodu,
+                   QStringLiteral("SELECT ID, DisciplinaID, KategorieID FROM RozpisDisciplin"));
+    udalosti.otevri();
+    for (bool ok = !udalosti.prazdny(); ok; ok = udalosti.dalsi())
+        m_udalosti.insert(udalosti.cislo("ID"),
+                          {udalosti.cislo("DisciplinaID"), udalosti.cislo("KategorieID")});
+}
+
+QString Ciselniky::discTextUdalosti(int udalostId) const {
+    return textDiscipliny(m_udalosti.value(udalostId).disciplinaId);
+}
+
+QString Ciselniky::kategorieUdalosti(int udalostId) const {
+    return nazevKategorie(m_udalosti.value(udalostId).kategorieId);
+}
+
+QString Ciselniky::textUdalosti(int udalostId) const {
+    return QString::number(udalostId) + QStringLiteral(". ") + discTextUdalosti(udalostId) +
+           QLatin1Char(' ') + kategorieUdalosti(udalostId);
+}

@@ -1,0 +1,40 @@
+#include "reports/NabidkaVyberu.h"
+
+#include "app/TData.h"
+#include "reports/Ciselniky.h"
+#include "store/Dotaz.h"
+
+QList<PolozkaVyberu> NabidkaDisciplin(TData& data, DruhDisciplin druh) {
+    const QString sql =
+        druh == DruhDisciplin::Rozlosovane
+            ? QStringLiteral("SELECT DISTINCT RozpDiscID FROM Prihlasky "
+                             "WHERE VyslRozlos = 'Z' OR VyslRozlos = 'N' ORDER BY RozpDiscID")
+            : QStringLiteral("SELECT DISTINCT P1.RozpDiscID FROM Prihlasky AS P1 "
+                             "WHERE VyslRozlos = 'Z' AND (P1.RozpDiscID NOT IN "
+                             "(SELECT P2.RozpDiscID FROM Prihlasky AS P2 "
+                             "WHERE P2.VyslCas = 0 AND P2.VyslRozlos = 'Z')) "
+                             "ORDER BY P1.RozpDiscID");
+    const Ciselniky ciselniky(data);
+    Dotaz q(data.CestaZavodu, sql);
+    q.otevri();
+    QList<PolozkaVyberu> vysledek;
+    for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
+        const int udalost = q.cislo(q.pole().first());
+        vysledek << PolozkaVyberu{udalost, ciselniky.textUdalosti(udalost)};
+    }
+    return vysledek;
+}
+
+QList<PolozkaVyberu> NabidkaKategorii(TData& data) {
+    Dotaz q(data.CestaZavodu,
+            QStringLiteral("SELECT DISTINCT RD.KategorieID, K.Nazev, K.RocnikText "
+                           "FROM RozpisDisciplin RD, Obecne.Kategorie K "
+                           "WHERE RD.KategorieID = K.ID ORDER BY K.Nazev COLLATE CZ"));
+    q.pripoj(QStringLiteral("Obecne"), data.CestaObecne);
+    q.otevri();
+    QList<PolozkaVyberu> vysledek;
+    for (bool ok = !q.prazdny(); ok; ok = q.dalsi())
+        vysledek << PolozkaVyberu{q.cislo("KategorieID"),
+                                  q.text("Nazev") + QLatin1Char(' ') + q.text("RocnikText")};
+    return vysledek;
+}

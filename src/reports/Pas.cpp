@@ -1,0 +1,100 @@
+#include "reports/Pas.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+Pas& Pas::text(double x, double y, double sirka, double vyska, const QString& text,
+               const Pismo& pismo, Qt::Alignment zarovnani, bool zalomit) {
+    Polozka p;
+    p.druh = Polozka::Text;
+    p.obdelnik = QRectF(x, y, sirka, vyska);
+    p.text = text;
+    p.pismo = pismo;
+    if (!(zarovnani & Qt::AlignVertical_Mask))
+        zarovnani |= zalomit ? Qt::AlignTop : Qt::AlignVCenter;
+    p.zarovnani = zarovnani;
+    p.zalomit = zalomit;
+    p.pas = m_druh;
+    m_polozky << p;
+    return *this;
+}
+
+Pas& Pas::cara(double x1, double y1, double x2, double y2, DruhCary druh) {
+    Polozka p;
+    p.druh = Polozka::Cara;
+    p.obdelnik = QRectF(QPointF(x1, y1), QPointF(x2, y2));
+    p.cara = druh;
+    p.pas = m_druh;
+    m_polozky << p;
+    return *this;
+}
+
+Pas& Pas::ramecek(double x, double y, double sirka, double vyska, DruhCary druh) {
+    Polozka p;
+    p.druh = Polozka::Ramecek;
+    p.obdelnik = QRectF(x, y, sirka, vyska);
+    p.cara = druh;
+    p.pas = m_druh;
+    m_polozky << p;
+    return *this;
+}
+
+void Pas::nastavDruh(const QString& druh) {
+    m_druh = druh;
+    for (Polozka& p : m_polozky)
+        p.pas = druh;
+}
+
+Pas& Pas::pridejPod(const Pas& jiny) {
+    for (Polozka p : jiny.m_polozky) {
+        p.obdelnik.translate(0, m_vyska);
+        p.pas = m_druh;
+        m_polozky << p;
+    }
+    m_vyska += jiny.m_vyska;
+    return *this;
+}
+
+namespace {
+// Measures are taken at a fine resolution so that they do not depend on the screen.
+constexpr double MericiDpi = 720.0;
+
+const QImage& mericiPlocha() {
+    static const QImage plocha = [] {
+        QImage i(4, 4, QImage::Format_RGB32);
+        const int dpm = qRound(MericiDpi / 0.0254);
+        i.setDotsPerMeterX(dpm);
+        i.setDotsPerMeterY(dpm);
+        return i;
+    }();
+    return plocha;
+}
+
+double naMm(double body) {
+    return body * 25.4 / MericiDpi;
+}
+} // namespace
+
+namespace Mereni {
+
+double sirka(const QString& text, const Pismo& pismo) {
+    QImage& plocha = const_cast<QImage&>(mericiPlocha());
+    QFontMetricsF fm(pismo.font(), &plocha);
+    return naMm(fm.horizontalAdvance(text));
+}
+
+double radek(const Pismo& pismo) {
+    QImage& plocha = const_cast<QImage&>(mericiPlocha());
+    QFontMetricsF fm(pismo.font(), &plocha);
+    return naMm(fm.height());
+}
+
+double vyskaZalomeneho(const QString& text, const Pismo& pismo, double sirka) {
+    QImage& plocha = const_cast<QImage&>(mericiPlocha());
+    QFontMetricsF fm(pismo.font(), &plocha);
+    const double px = sirka * MericiDpi / 25.4;
+    QRectF r = fm.boundingRect(QRectF(0, 0, px, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
+    return naMm(qMax(r.height(), fm.height()));
+}
+
+} // namespace Mereni

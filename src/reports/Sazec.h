@@ -1,0 +1,69 @@
+#pragma once
+
+#include "reports/Dokument.h"
+#include "reports/Pas.h"
+
+#include <QDateTime>
+#include <QList>
+#include <optional>
+
+// Page setup of a report.
+struct NastaveniStranky {
+    QPageSize::PageSizeId velikost = QPageSize::A4;
+    QPageLayout::Orientation orientace = QPageLayout::Portrait;
+    double okraj = 10; // mm on every side
+    int sloupcu = 1;   // columns per page
+    double mezera = 5; // mm between columns
+};
+
+// Sets bands into pages. The title band opens the first page; the page header stands on
+// every page (or on every page but the first), the column header at the top of every
+// column, the page footer at the bottom of every page, the last one included. Detail
+// bands fill the columns top to bottom and left to right; a band that does not fit in
+// what is left of a column moves whole to the next column or page.
+class Sazec {
+public:
+    explicit Sazec(const NastaveniStranky& nastaveni = {});
+
+    // Usable widths inside the margins.
+    double sirkaStrany() const;
+    double sirkaSloupce() const;
+    // Usable height of a page inside the margins.
+    double vyskaStrany() const;
+
+    void nastavTitulek(const Pas& pas);
+    void nastavZahlavi(const Pas& pas, bool naPrvniStrane = true);
+    void nastavHlavickuSloupcu(const Pas& pas);
+    void nastavPaticku(const Pas& pas);
+
+    // A band of the running content. With sDalsim the band stays together with the band
+    // added after it (a group heading never ends a column alone). A band without items
+    // at the top of a column (a gap) is dropped.
+    void pridej(const Pas& pas, bool sDalsim = false);
+
+    // The pages; an empty report still has one page with its frame.
+    QList<Strana> dokonci();
+
+private:
+    void novaStrana();
+    void dalsiSloupec();
+    void umisti(const Pas& pas, double x, double y, Strana& strana);
+    void vlozDoToku(const Pas& pas);
+    double zbyva() const;
+
+    NastaveniStranky m_nast;
+    QSizeF m_papir;
+    std::optional<Pas> m_titulek;
+    std::optional<Pas> m_zahlavi;
+    bool m_zahlaviNaPrvni = true;
+    std::optional<Pas> m_hlavickaSloupcu;
+    std::optional<Pas> m_paticka;
+
+    QList<Strana> m_strany;
+    QList<Pas> m_cekajici;
+    int m_sloupec = 0;
+    double m_horniOkrajSloupcu = 0; // top of the column area on the current page
+    double m_y = 0;                 // next free position in the current column
+    bool m_sloupecPrazdny = true;   // no running band in the current column yet
+    int m_cisloPasu = 0;
+};

@@ -1,0 +1,86 @@
+#include "reports/Sestava.h"
+
+#include "app/TData.h"
+#include "reports/Formaty.h"
+#include "store/Casy.h"
+#include "store/Dotaz.h"
+#include "store/Hodiny.h"
+#include "store/Pomocne.h"
+#include "store/Zpravy.h"
+
+const QString ChybaJmenPlavce = QStringLiteral(
+    "Při sestavování jména(jmen) plavce(ů) se objevila chyba. Zkontrolujte zadání jména, "
+    "příjmení a rořníku v přihláškách");
+
+Sestava::Sestava(TData& data) : m_data(data), m_ciselniky(data) {}
+
+Sestava::~Sestava() = default;
+
+Dokument Sestava::sestav() {
+    const NastaveniStranky nastaveni = stranka();
+    Sazec sazec(nastaveni);
+    rozvrhni(sazec);
+    Dokument d;
+    d.nazev = nazev();
+    d.velikost = nastaveni.velikost;
+    d.orientace = nastaveni.orientace;
+    d.okraj = nastaveni.okraj;
+    d.zoom = zoom();
+    d.textovyExport = textovyExport();
+    d.strany = sazec.dokonci();
+    return d;
+}
+
+QString Sestava::nazevZavodu() const {
+    if (!m_data.qZavody || !m_data.zavodOtevren())
+        return {};
+    return m_data.qZavody->text(QStringLiteral("NazevZavodu"));
+}
+
+Pas Sestava::pasNadpisu(double sirka, const QString& titul, bool tucnyNazev, bool cara,
+                        bool sNazvemZavodu) const {
+    Pas pas(0, QStringLiteral("Titulek"));
+    double y = 0;
+    if (sNazvemZavodu) {
+        pas.text(0, y, sirka, 8, nazevZavodu(), Pismo::velikost(16, tucnyNazev), Qt::AlignHCenter);
+        y += 8;
+    }
+    pas.text(0, y, sirka, 6.5, titul, Pismo::velikost(12), Qt::AlignHCenter);
+    y += 7.5;
+    if (cara) {
+        pas.vodorovna(y, 0, sirka);
+        y += 1.5;
+    }
+    pas.nastavVysku(y + 1.5);
+    return pas;
+}
+
+Pas Sestava::pasPaticky(double sirka) const {
+    Pas pas(6, QStringLiteral("Paticka"));
+    const Pismo pismo = Pismo::velikost(8);
+    pas.text(0, 2, sirka, 4, TextPaticky(), pismo, Qt::AlignHCenter);
+    pas.text(sirka - 40, 2, 40, 4, TextDataTisku(Hodiny::ted()), pismo, Qt::AlignRight);
+    return pas;
+}
+
+Sestava::Plavec Sestava::plavec(const QString& prijmeni, const QString& jmeno,
+                                const QString& rocnik) const {
+    int pocet = 0;
+    Plavec p;
+    p.jmena = TextJmen(prijmeni, jmeno, rocnik, &pocet);
+    if (pocet == 1)
+        p.rocnik = rocnik;
+    else if (pocet == 0)
+        Zpravy::zprava(ChybaJmenPlavce);
+    return p;
+}
+
+QString Sestava::casPrihlasky(double cas) const {
+    return FormatujCas(m_data.DesetinnaMista, cas);
+}
+
+double Sestava::vyskaRadku(const QString& text, const Pismo& pismo, double sirka, double minimum) {
+    if (Mereni::sirka(text, pismo) <= sirka)
+        return minimum;
+    return qMax(minimum, Mereni::vyskaZalomeneho(text, pismo, sirka) + 0.8);
+}

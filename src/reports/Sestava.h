@@ -1,0 +1,60 @@
+#pragma once
+
+#include "reports/Ciselniky.h"
+#include "reports/Dokument.h"
+#include "reports/Pas.h"
+#include "reports/Sazec.h"
+
+#include <QString>
+
+class TData;
+
+// The message shown for each laid-out row whose names cannot be composed.
+extern const QString ChybaJmenPlavce;
+
+// A report of the program: it reads its statements when laid out and sets its bands into
+// pages. Each report names the frame it uses: page, heading, footer.
+class Sestava {
+public:
+    explicit Sestava(TData& data);
+    virtual ~Sestava();
+    Sestava(const Sestava&) = delete;
+    Sestava& operator=(const Sestava&) = delete;
+
+    // The report's title; it names the print job.
+    virtual QString nazev() const = 0;
+    // Reads the data and lays out the pages.
+    Dokument sestav();
+
+    TData& data() const { return m_data; }
+
+protected:
+    virtual NastaveniStranky stranka() const { return {}; }
+    virtual bool textovyExport() const { return false; }
+    virtual double zoom() const { return 1.0; }
+    virtual void rozvrhni(Sazec& sazec) = 0;
+
+    // The heading: the meet's name (16 pt, bold when asked) and under it the title (12 pt),
+    // both centred, with a line under them when asked. Without a meet name when
+    // sNazvemZavodu is false.
+    Pas pasNadpisu(double sirka, const QString& titul, bool tucnyNazev = false, bool cara = false,
+                   bool sNazvemZavodu = true) const;
+    // The footer: TextPaticky centred and the date and time of printing at the right end.
+    Pas pasPaticky(double sirka) const;
+    QString nazevZavodu() const;
+
+    // The swimmer text of a row and its year column: the year only for one member. For a
+    // malformed relay the message is shown and the row prints the fallback text.
+    struct Plavec {
+        QString jmena;
+        QString rocnik;
+    };
+    Plavec plavec(const QString& prijmeni, const QString& jmeno, const QString& rocnik) const;
+    // An entry time with the meet's decimals; "no time" prints as the zero time.
+    QString casPrihlasky(double cas) const;
+    // Height of a row whose text may wrap in the given width.
+    static double vyskaRadku(const QString& text, const Pismo& pismo, double sirka, double minimum);
+
+    TData& m_data;
+    Ciselniky m_ciselniky;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "reports/Sestava.h"
+
+// The address book of every club of the register that is not removed, two columns.
+class TQRKlubyVse : public Sestava {
+public:
+    explicit TQRKlubyVse(TData& data) : Sestava(data) {}
+    QString nazev() const override { return QStringLiteral("Adresář klubů"); }
+
+protected:
+    NastaveniStranky stranka() const override;
+    void rozvrhni(Sazec& sazec) override;
+};

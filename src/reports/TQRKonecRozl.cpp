@@ -1,0 +1,85 @@
+#include "reports/TQRKonecRozl.h"
+
+#include "app/TData.h"
+#include "store/Dotaz.h"
+
+namespace {
+struct Sloupec {
+    double x, sirka;
+};
+// Columns of a swimmer row within a column 92.5 mm wide.
+constexpr Sloupec Draha{0, 6};
+constexpr Sloupec Jmeno{8, 43};
+constexpr Sloupec Rocnik{52, 9};
+constexpr Sloupec Klub{62, 15};
+constexpr Sloupec Cas{77, 15};
+const Pismo Radek = Pismo::velikost(8);
+} // namespace
+
+NastaveniStranky TQRKonecRozl::stranka() const {
+    NastaveniStranky s;
+    s.sloupcu = 2;
+    s.mezera = 5;
+    return s;
+}
+
+void TQRKonecRozl::rozvrhni(Sazec& sazec) {
+    sazec.nastavZahlavi(pasNadpisu(sazec.sirkaStrany(), QStringLiteral("Rozlosování"), true, true));
+    sazec.nastavPaticku(pasPaticky(sazec.sirkaStrany()));
+
+    Dotaz udalosti(m_data.CestaZavodu,
+                   QStringLiteral("SELECT DISTINCT P.RozpDiscID "
+                                  "FROM Prihlasky P, RozpisDisciplin RD "
+                                  "WHERE P.RozpDiscID = RD.ID AND P.VyslRozlos = 'Z' "
+                                  "AND RD.Vynechat = 0 AND ") +
+                       PodminkaVyberu(QStringLiteral("RozpDiscID"), m_vyber) +
+                       QStringLiteral(" ORDER BY RozpDiscID"));
+    udalosti.otevri();
+    Dotaz rozplavby(m_data.CestaZavodu,
+                    QStringLiteral("SELECT DISTINCT RozpDiscID, Rozplavba FROM Prihlasky "
+                                   "WHERE RozpDiscID = :RozpDiscID AND VyslRozlos = 'Z' "
+                                   "ORDER BY Rozplavba"));
+    for (bool ok = !udalosti.prazdny(); ok; ok = udalosti.dalsi()) {
+        const int id = udalosti.cislo("RozpDiscID");
+        Pas hlavicka(7, QStringLiteral("Skupina"));
+        hlavicka.text(0, 0, sazec.sirkaSloupce(), 6, m_ciselniky.textUdalosti(id),
+                      Pismo::velikost(10, true));
+        hlavicka.vodorovna(6.3, 0, sazec.sirkaSloupce(), DruhCary::CarkaTecka);
+        sazec.pridej(hlavicka, true);
+
+        rozplavby.nastavParametr("RozpDiscID", id);
+        rozplavby.otevri();
+        for (bool r = !rozplavby.prazdny(); r; r = rozplavby.dalsi())
+            rozplavba(sazec, id, rozplavby.cislo("Rozplavba"));
+        rozplavby.zavri();
+        sazec.pridej(Pas(3, QStringLiteral("Mezera")));
+    }
+}
+
+void TQRKonecRozl::rozplavba(Sazec& sazec, int udalost, int cislo) {
+    Pas hlavicka(5.5, QStringLiteral("Rozplavba"));
+    hlavicka.text(0, 0.5, sazec.sirkaSloupce(), 5, QString::number(cislo) + ". rozplavba",
+                  Pismo::velikost(9, true));
+    sazec.pridej(hlavicka, true);
+
+    Dotaz q(m_data.CestaZavodu,
+            QStringLiteral("SELECT DISTINCT KlubID, Prijmeni, Jmeno, Rocnik, Cas, Draha "
+                           "FROM Prihlasky WHERE RozpDiscID = :RozpDiscID AND Rozplavba = "
+                           ":Rozplavba AND VyslRozlos = 'Z' ORDER BY Draha"));
+    q.nastavParametr("RozpDiscID", udalost);
+    q.nastavParametr("Rozplavba", cislo);
+    q.otevri();
+    for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
+        const Plavec p = plavec(q.text("Prijmeni"), q.text("Jmeno"), q.text("Rocnik"));
+        Pas pas(vyskaRadku(p.jmena, Radek, Jmeno.sirka, 4.2));
+        pas.text(Draha.x, 0, Draha.sirka, 4.2, QString::number(q.cislo("Draha")) + '.', Radek,
+                 Qt::AlignRight);
+        pas.text(Jmeno.x, 0, Jmeno.sirka, pas.vyska(), p.jmena, Radek, Qt::AlignLeft,
+                 pas.vyska() > 4.2);
+        pas.text(Rocnik.x, 0, Rocnik.sirka, 4.2, p.rocnik, Radek);
+        pas.text(Klub.x, 0, Klub.sirka, 4.2, m_ciselniky.zkratkaKlubu(q.cislo("KlubID")), Radek);
+        pas.text(Cas.x, 0, Cas.sirka, 4.2, casPrihlasky(q.desetinne("Cas")), Radek, Qt::AlignRight);
+        sazec.pridej(pas);
+    }
+    sazec.pridej(Pas(2, QStringLiteral("Mezera")));
+}

@@ -1,0 +1,81 @@
+#include "reports/TQRRozpisDisc.h"
+
+#include "app/TData.h"
+#include "store/Casy.h"
+#include "store/Dotaz.h"
+#include "store/Pomocne.h"
+
+namespace {
+struct Sloupec {
+    double x, sirka;
+    Qt::Alignment zarovnani;
+};
+constexpr Sloupec Cislo{0, 10, Qt::AlignRight};
+constexpr Sloupec Nazev{13, 85, Qt::AlignLeft};
+constexpr Sloupec Zavodniku{98, 32, Qt::AlignHCenter};
+constexpr Sloupec Nahradniku{131, 33, Qt::AlignHCenter};
+constexpr Sloupec Limit{165, 25, Qt::AlignRight};
+} // namespace
+
+TQRRozpisDisc::Pocty TQRRozpisDisc::pocty(double casLimit, int zav1, int zav2, int zav3, int nahr1,
+                                          int nahr2, int nahr3) {
+    if (casLimit > 0)
+        return {};
+    const int zav = zav1 + zav2 + zav3;
+    if (zav == 0)
+        return {QStringLiteral("Všichni"), QStringLiteral("0")};
+    return {QString::number(zav), QString::number(nahr1 + nahr2 + nahr3)};
+}
+
+QString TQRRozpisDisc::textLimitu(double casLimit, int desetinnaMista) {
+    if (casLimit == 0)
+        return {};
+    if (casLimit == BezCasu)
+        return QStringLiteral("Neomezený");
+    return FormatujCas(desetinnaMista, casLimit);
+}
+
+void TQRRozpisDisc::rozvrhni(Sazec& sazec) {
+    const double sirka = sazec.sirkaStrany();
+    sazec.nastavTitulek(pasNadpisu(sirka, QStringLiteral("Rozpis disciplín")));
+    sazec.nastavPaticku(pasPaticky(sirka));
+
+    Pas hlavicka(7);
+    const Pismo tucne = Pismo::velikost(10, true);
+    auto titulek = [&](const Sloupec& s, const QString& text) {
+        hlavicka.text(s.x, 0, s.sirka, 6, text, tucne, s.zarovnani);
+    };
+    titulek(Cislo, QStringLiteral("Č.d."));
+    titulek(Nazev, QStringLiteral("Název"));
+    titulek(Zavodniku, QStringLiteral("Počet závodníků"));
+    titulek(Nahradniku, QStringLiteral("Počet náhradníků"));
+    titulek(Limit, QStringLiteral("Časový limit"));
+    hlavicka.vodorovna(6.3, 0, sirka);
+    sazec.nastavHlavickuSloupcu(hlavicka);
+
+    Dotaz q(m_data.CestaZavodu,
+            QStringLiteral("SELECT * FROM RozpisDisciplin WHERE Vynechat = 0 ORDER BY ID"));
+    q.otevri();
+    const Pismo pismo = Pismo::velikost(9);
+    for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
+        QString nazev = m_ciselniky.textDiscipliny(q.cislo("DisciplinaID")) + QLatin1Char(' ') +
+                        m_ciselniky.nazevKategorie(q.cislo("KategorieID"));
+        const int typ = q.cislo("TypDiscipliny");
+        if (typ != 0)
+            nazev += QStringLiteral(" - ") + NazevKola(typ, true);
+        const double limit = q.desetinne("CasLimit");
+        const Pocty p =
+            pocty(limit, q.cislo("PocetZav1"), q.cislo("PocetZav2"), q.cislo("PocetZav3"),
+                  q.cislo("PocetNahr1"), q.cislo("PocetNahr2"), q.cislo("PocetNahr3"));
+        Pas radek(5);
+        auto bunka = [&](const Sloupec& s, const QString& text) {
+            radek.text(s.x, s.sirka, text, pismo, s.zarovnani);
+        };
+        bunka(Cislo, QString::number(q.cislo("ID")) + QLatin1Char('.'));
+        bunka(Nazev, nazev);
+        bunka(Zavodniku, p.zavodniku);
+        bunka(Nahradniku, p.nahradniku);
+        bunka(Limit, textLimitu(limit, m_data.DesetinnaMista));
+        sazec.pridej(radek);
+    }
+}

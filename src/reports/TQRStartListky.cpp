@@ -1,0 +1,103 @@
+#include "reports/TQRStartListky.h"
+
+#include "app/TData.h"
+#include "store/Dotaz.h"
+
+NastaveniStranky TQRStartListky::stranka() const {
+    NastaveniStranky s;
+    s.sloupcu = 2;
+    s.mezera = 5;
+    // Two cards and the gap between them just fill an A4 page.
+    s.okraj = 9.9;
+    return s;
+}
+
+namespace {
+
+const Pismo Popisek = Pismo::velikost(9);
+const Pismo Hodnota = Pismo::velikost(10, true);
+const Pismo Mezicasy = Pismo::velikost(8);
+
+struct Listek {
+    QString udalost, prijmeni, jmeno, rocnik, klub;
+    int rozplavba = 0, draha = 0;
+};
+
+Pas pasListku(const Listek& l) {
+    const double s = TQRStartListky::SirkaListku;
+    const double v = TQRStartListky::VyskaListku;
+    const double leva = 60; // the splits column starts here
+    Pas p(v + 2, QStringLiteral("Detail"));
+    p.ramecek(0, 0, s, v);
+
+    p.text(0, 0.5, s, 5.5, QStringLiteral("S t a r t o v n í    l í s t e k"),
+           Pismo::velikost(11, true), Qt::AlignHCenter);
+    p.vodorovna(6, 0, s);
+
+    p.text(1.5, 6, 18, 6, QStringLiteral("Disciplína:"), Popisek);
+    p.text(20, 6, s - 21.5, 6, l.udalost, Hodnota);
+    p.vodorovna(12, 0, s);
+
+    const double pul = s / 2;
+    p.text(1.5, 12.3, pul - 3, 4, QStringLiteral("Příjmení:"), Popisek);
+    p.text(1.5, 16, pul - 3, 8, l.prijmeni, Hodnota, Qt::AlignLeft, true);
+    p.cara(pul, 12, pul, 24);
+    p.text(pul + 1.5, 12.3, pul - 3, 4, QStringLiteral("Jméno:"), Popisek);
+    p.text(pul + 1.5, 16, pul - 3, 8, l.jmeno, Hodnota, Qt::AlignLeft, true);
+    p.vodorovna(24, 0, s);
+
+    p.text(1.5, 24, 13, 7, QStringLiteral("Ročník:"), Popisek);
+    p.text(14.5, 24, 15, 7, l.rocnik, Hodnota);
+    p.text(30, 24, 9, 7, QStringLiteral("Klub:"), Popisek);
+    p.text(39, 24, leva - 40, 7, l.klub, Hodnota);
+    p.vodorovna(31, 0, leva);
+
+    p.text(1.5, 31, 17, 7, QStringLiteral("Rozplavba:"), Popisek);
+    p.text(18.5, 31, 10, 7, QString::number(l.rozplavba), Hodnota);
+    p.text(30, 31, 11, 7, QStringLiteral("Dráha:"), Popisek);
+    p.text(41, 31, leva - 42, 7, QString::number(l.draha), Hodnota);
+    p.vodorovna(38, 0, leva);
+
+    p.text(1.5, 38.5, 27, 4, QStringLiteral("Čas:"), Popisek, Qt::AlignLeft | Qt::AlignTop);
+    p.cara(leva / 2, 38, leva / 2, 52);
+    p.text(leva / 2 + 1.5, 38.5, 27, 4, QStringLiteral("Podpis:"), Popisek,
+           Qt::AlignLeft | Qt::AlignTop);
+    p.vodorovna(52, 0, leva);
+    p.text(1.5, 52.5, leva - 3, 4, QStringLiteral("Poznámka:"), Popisek,
+           Qt::AlignLeft | Qt::AlignTop);
+
+    p.cara(leva, 24, leva, v);
+    p.text(leva + 1.5, 24.5, s - leva - 3, 4.5, QStringLiteral("Mezičasy:"), Mezicasy);
+    for (int i = 0; i < 4; ++i) {
+        const double y = 36 + i * 8;
+        p.text(leva + 1.5, y - 4.5, 5, 4.5, QString::number(i + 1) + '.', Mezicasy);
+        p.vodorovna(y, leva + 6, s - leva - 8, DruhCary::Tenka);
+    }
+    return p;
+}
+
+} // namespace
+
+void TQRStartListky::rozvrhni(Sazec& sazec) {
+    QString podminka = PodminkaVyberu(QStringLiteral("RozpDiscID"), m_vyber);
+    if (podminka.contains(QStringLiteral(" IN (")))
+        podminka = QLatin1Char('(') + podminka + QLatin1Char(')');
+    Dotaz q(m_data.CestaZavodu,
+            QStringLiteral("SELECT Prijmeni, Jmeno, Rocnik, KlubID, RozpDiscID, Rozplavba, "
+                           "Draha FROM Prihlasky "
+                           "WHERE Draha > 0 AND Rozplavba > 0 AND VyslRozlos = 'Z' AND ") +
+                podminka + QStringLiteral(" ORDER BY RozpDiscID, Rozplavba, Draha"));
+    q.otevri();
+    for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
+        Listek l;
+        l.udalost = m_ciselniky.textUdalosti(q.cislo("RozpDiscID"));
+        // A relay's lists wrap between the members.
+        l.prijmeni = q.text("Prijmeni").replace(QLatin1Char(';'), QStringLiteral("; "));
+        l.jmeno = q.text("Jmeno").replace(QLatin1Char(';'), QStringLiteral("; "));
+        l.rocnik = q.text("Rocnik");
+        l.klub = m_ciselniky.zkratkaKlubu(q.cislo("KlubID"));
+        l.rozplavba = q.cislo("Rozplavba");
+        l.draha = q.cislo("Draha");
+        sazec.pridej(pasListku(l));
+    }
+}

@@ -1,0 +1,13 @@
+#include "reports/TVyberDisciplin.h"
+
+#include "store/Okna.h"
+
+TVyberDisciplin::TVyberDisciplin(TData& data, SeznamVyberu& vyber, DruhDisciplin druh,
+                                 QWidget* parent)
+    : VyberZeSeznamu(vyber, QStringLiteral("Výběr disciplín"), "clbDiscipliny", parent) {
+    setObjectName(QStringLiteral("TVyberDisciplin"));
+    setMinimumSize(450, 200);
+    resize(500, 250);
+    naplnit(NabidkaDisciplin(data, druh));
+    Okna::priprav(this, false);
+}

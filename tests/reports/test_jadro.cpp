@@ -1,0 +1,310 @@
+#include "TestProstredi.h"
+#include "reports/Formaty.h"
+#include "reports/PodminkaVyberu.h"
+#include "reports/Sazec.h"
+#include "reports/Vykresleni.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The engine: choice conditions, number patterns, setting bands into pages, text and PDF.
+class TestJadro : public QObject {
+    Q_OBJECT
+
+    // A detail band whose text names it, so that a test can find where it went.
+    static Pas detail(const QString& text, double vyska = 10) {
+        Pas p(vyska);
+        p.text(0, 0, 50, vyska, text);
+        return p;
+    }
+    static Pas pas(const QString& text, double vyska, const QString& druh) {
+        Pas p(vyska, druh);
+        p.text(0, 0, 50, vyska, text);
+        return p;
+    }
+    // The page and the item of the text.
+    static std::pair<int, const Polozka*> najdi(const QList<Strana>& strany, const QString& text) {
+        for (int s = 0; s < strany.size(); ++s)
+            for (const Polozka& p : strany[s].polozky)
+                if (p.druh == Polozka::Text && p.text == text)
+                    return {s, &p};
+        return {-1, nullptr};
+    }
+
+private slots:
+    void podminkaVyberu_data() {
+        QTest::addColumn<QString>("sloupec");
+        QTest::addColumn<QList<int>>("vyber");
+        QTest::addColumn<QString>("podminka");
+        QTest::newRow("one") << "RozpDiscID" << QList<int>{4} << "RozpDiscID = 4";
+        QTest::newRow("one first") << "RozpDiscID" << QList<int>{1} << "RozpDiscID = 1";
+        QTest::newRow("1..3") << "RozpDiscID" << QList<int>{1, 2, 3}
+                              << "RozpDiscID BETWEEN 1 AND 3";
+        QTest::newRow("gap") << "RozpDiscID" << QList<int>{2, 5} << "RozpDiscID IN (2,5)";
+        QTest::newRow("not from 1") << "RozpDiscID" << QList<int>{2, 3} << "RozpDiscID IN (2,3)";
+        QTest::newRow("1 and 3") << "RozpDiscID" << QList<int>{1, 3} << "RozpDiscID IN (1,3)";
+        QTest::newRow("unsorted keys")
+            << "RD.KategorieID" << QList<int>{5, 2} << "RD.KategorieID IN (2,5)";
+        QTest::newRow("keys 2,1") << "RD.KategorieID" << QList<int>{2, 1}
+                                  << "RD.KategorieID BETWEEN 1 AND 2";
+        QTest::newRow("repeats") << "ID" << QList<int>{2, 1, 2} << "ID BETWEEN 1 AND 2";
+        QTest::newRow("nothing") << "ID" << QList<int>{} << "1 = 0";
+    }
+    void podminkaVyberu() {
+        QFETCH(QString, sloupec);
+        QFETCH(QList<int>, vyber);
+        QFETCH(QString, podminka);
+        QCOMPARE(PodminkaVyberu(sloupec, vyber), podminka);
+    }
+
+    void formatujVzorem_data() {
+        QTest::addColumn<double>("hodnota");
+        QTest::addColumn<QString>("vzor");
+        QTest::addColumn<QString>("text");
+        const QString mezera = QString(QChar(0x00A0));
+        QTest::newRow("thousands") << 1234.5 << "#,##0.00"
+                                   << "1" + mezera + "234,50";
+        QTest::newRow("small") << 512.3 << "#,##0.00"
+                               << "512,30";
+        QTest::newRow("zero") << 0.0 << "#,##0.00"
+                              << "0,00";
+        QTest::newRow("rounding") << 2.005001 << "#,##0.00"
+                                  << "2,01";
+        QTest::newRow("million") << 1234567.0 << "#,##0"
+                                 << "1" + mezera + "234" + mezera + "567";
+        QTest::newRow("no grouping") << 1234.56 << "0.0"
+                                     << "1234,6";
+    }
+    void formatujVzorem() {
+        QFETCH(double, hodnota);
+        QFETCH(QString, vzor);
+        QFETCH(QString, text);
+        QCOMPARE(FormatujVzorem(hodnota, vzor), text);
+    }
+
+    void textDataTisku() {
+        QCOMPARE(TextDataTisku(QDateTime(QDate(2002, 9, 17), QTime(8, 5, 3))),
+                 QString("17.09.2002 8:05:03"));
+    }
+
+    // Header, footer and title land where they belong on every page; bands never split.
+    void ramecStran() {
+        Sazec s; // A4, 10 mm margins: 277 mm of height
+        s.nastavTitulek(pas("titul", 20, "x"));
+        s.nastavZahlavi(pas("hlava", 10, "x"));
+        s.nastavPaticku(pas("pata", 7, "x"));
+        for (int i = 0; i < 60; ++i)
+            s.pridej(detail(QString("d%1").arg(i)));
+        const QList<Strana> strany = s.dokonci();
+        QVERIFY(strany.size() >= 3);
+        int posledniDetail = -1;
+        for (int i = 0; i < strany.size(); ++i) {
+            QCOMPARE(strany[i].textyPasu("Zahlavi"), QStringList{"hlava"});
+            QCOMPARE(strany[i].textyPasu("Paticka"), QStringList{"pata"});
+            QCOMPARE(strany[i].textyPasu("Titulek").size(), i == 0 ? 1 : 0);
+            for (const Polozka& p : strany[i].polozky) {
+                QVERIFY2(p.obdelnik.top() >= 10 - 1e-6, qPrintable(p.text));
+                QVERIFY2(p.obdelnik.bottom() <= 287 + 1e-6, qPrintable(p.text));
+                if (p.pas == "Detail") {
+                    // The footer's box is below every detail.
+                    QVERIFY(p.obdelnik.bottom() <= 287 - 7 + 1e-6);
+                    const int n = p.text.mid(1).toInt();
+                    QCOMPARE(n, posledniDetail + 1);
+                    posledniDetail = n;
+                }
+            }
+        }
+        QCOMPARE(posledniDetail, 59);
+        // Page 1: header 10, title 20 -> 277-37 = 240 mm, so 24 details; later pages 26.
+        QCOMPARE(strany[0].textyPasu("Detail").size(), 24);
+        QCOMPARE(strany[1].textyPasu("Detail").size(), 26);
+        // The page header stands above the title on the first page.
+        QVERIFY(najdi(strany, "hlava").second->obdelnik.top() <
+                najdi(strany, "titul").second->obdelnik.top());
+        QCOMPARE(najdi(strany, "d0").second->obdelnik.top(), 40.0);
+    }
+
+    void zahlaviAzOdDruheStrany() {
+        Sazec s;
+        s.nastavZahlavi(pas("hlava", 10, "x"), false);
+        for (int i = 0; i < 40; ++i)
+            s.pridej(detail(QString("d%1").arg(i)));
+        const QList<Strana> strany = s.dokonci();
+        QCOMPARE(strany.size(), 2);
+        QVERIFY(strany[0].textyPasu("Zahlavi").isEmpty());
+        QCOMPARE(strany[1].textyPasu("Zahlavi"), QStringList{"hlava"});
+        QCOMPARE(najdi(strany, "d0").second->obdelnik.top(), 10.0);
+    }
+
+    void prazdnaSestavaMaRamec() {
+        Sazec s;
+        s.nastavTitulek(pas("titul", 20, "x"));
+        s.nastavPaticku(pas("pata", 7, "x"));
+        const QList<Strana> strany = s.dokonci();
+        QCOMPARE(strany.size(), 1);
+        QCOMPARE(strany[0].texty(), (QStringList{"titul", "pata"}));
+    }
+
+    // Two columns: the left one fills first, then the right one, each with its header.
+    void sloupce() {
+        NastaveniStranky n;
+        n.sloupcu = 2;
+        n.mezera = 6;
+        Sazec s(n);
+        QCOMPARE(s.sirkaSloupce(), 92.0);
+        s.nastavHlavickuSloupcu(pas("sloupec", 7, "x"));
+        for (int i = 0; i < 60; ++i)
+            s.pridej(detail(QString("d%1").arg(i)));
+        const QList<Strana> strany = s.dokonci();
+        // 277 - 7 = 270 mm per column: 27 bands; two columns hold 54.
+        QCOMPARE(strany.size(), 2);
+        QCOMPARE(strany[0].textyPasu("HlavickaSloupcu").size(), 2);
+        QCOMPARE(najdi(strany, "d26").second->obdelnik.left(), 10.0);
+        QCOMPARE(najdi(strany, "d27").second->obdelnik.left(), 10.0 + 92 + 6);
+        QCOMPARE(najdi(strany, "d27").second->obdelnik.top(), 17.0);
+        QCOMPARE(najdi(strany, "d54").first, 1);
+        QCOMPARE(najdi(strany, "d54").second->obdelnik.left(), 10.0);
+    }
+
+    // A heading kept with the next band moves with it; a gap at a column's top is dropped.
+    void skupinaAMezera() {
+        Sazec s;
+        for (int i = 0; i < 26; ++i)
+            s.pridej(detail(QString("d%1").arg(i)));  // 260 of 277 mm
+        s.pridej(pas("skupina", 8, "Skupina"), true); // 268: would fit alone
+        s.pridej(detail("prvni"));                    // 278: does not
+        s.pridej(Pas(5, "Mezera"));
+        const QList<Strana> strany = s.dokonci();
+        QCOMPARE(najdi(strany, "skupina").first, 1);
+        QCOMPARE(najdi(strany, "skupina").second->obdelnik.top(), 10.0);
+        QCOMPARE(najdi(strany, "prvni").second->obdelnik.top(), 18.0);
+
+        Sazec m;
+        for (int i = 0; i < 27; ++i)
+            m.pridej(detail(QString("d%1").arg(i))); // 270 mm
+        m.pridej(Pas(10, "Mezera"));                 // does not fit: dropped, not carried over
+        m.pridej(detail("dalsi"));
+        const QList<Strana> s2 = m.dokonci();
+        QCOMPARE(najdi(s2, "dalsi").first, 1);
+        QCOMPARE(najdi(s2, "dalsi").second->obdelnik.top(), 10.0);
+    }
+
+    // A band higher than a page is placed anyway instead of looping for ever.
+    void prilisVysokyPas() {
+        Sazec s;
+        s.pridej(detail("a"));
+        s.pridej(detail("obr", 400));
+        s.pridej(detail("b"));
+        const QList<Strana> strany = s.dokonci();
+        QCOMPARE(strany.size(), 3);
+        QCOMPARE(najdi(strany, "obr").first, 1);
+        QCOMPARE(najdi(strany, "b").first, 2);
+    }
+
+    void orientaceAVelikost() {
+        NastaveniStranky n;
+        n.velikost = QPageSize::A4;
+        n.orientace = QPageLayout::Landscape;
+        QCOMPARE(Sazec(n).sirkaStrany(), 277.0);
+        n.velikost = QPageSize::Letter;
+        n.orientace = QPageLayout::Portrait;
+        QCOMPARE(qRound(Sazec(n).sirkaStrany() * 10), 1959);
+    }
+
+    void textovyExport() {
+        Dokument d;
+        Strana s;
+        Pas p(6);
+        p.text(0, 0, 20, 6, "1.", {}, Qt::AlignRight);
+        p.text(25, 0, 60, 6, "Novák Jan");
+        p.text(150, 0, 40, 6, "1:02,35", {}, Qt::AlignRight);
+        p.vodorovna(6, 0, 38);
+        for (Polozka pol : p.polozky()) {
+            pol.obdelnik.translate(10, 10);
+            s.polozky << pol;
+        }
+        Pas druhy(6);
+        druhy.text(25, 0, 60, 6, "Dvořák Petr");
+        for (Polozka pol : druhy.polozky()) {
+            pol.obdelnik.translate(10, 17);
+            s.polozky << pol;
+        }
+        d.strany << s << s;
+        const QStringList radky = TextDokumentu(d).split('\n');
+        // Line, then dashes, then the second row; a blank line between pages.
+        QCOMPARE(radky.size(), 8);
+        QVERIFY(radky[0].startsWith("         1."));
+        QCOMPARE(radky[0].indexOf("Novák Jan"), 13);
+        QVERIFY(radky[0].endsWith("1:02,35"));
+        QCOMPARE(radky[0].size(), 100);
+        QCOMPARE(radky[1], QString(20, '-'));
+        QCOMPARE(radky[2].trimmed(), QString("Dvořák Petr"));
+        QCOMPARE(radky[3], QString());
+        QCOMPARE(radky[4], radky[0]);
+
+        // Overlapping texts are moved apart, never over each other.
+        Strana prekryv;
+        Pas q(6);
+        q.text(0, 0, 10, 6, "dlouhý text přes sloupec");
+        q.text(5, 0, 10, 6, "druhý");
+        prekryv.polozky = q.polozky();
+        Dokument d2;
+        d2.okraj = 0;
+        d2.strany << prekryv;
+        QCOMPARE(TextDokumentu(d2), QString("dlouhý text přes sloupec druhý\n"));
+    }
+
+    void pdfSeZapiseAJdeZNehoCistText() {
+        Dokument d;
+        d.nazev = "Zkouška";
+        for (int i = 0; i < 2; ++i) {
+            Strana s;
+            Pas p(10);
+            p.text(0, 0, 150, 10, QString("Příliš žluťoučký kůň, strana %1").arg(i + 1),
+                   Pismo::velikost(12, true));
+            p.ramecek(0, 12, 50, 20);
+            p.cara(0, 35, 100, 35, DruhCary::CarkaTecka);
+            for (Polozka pol : p.polozky()) {
+                pol.obdelnik.translate(10, 10);
+                s.polozky << pol;
+            }
+            d.strany << s;
+        }
+        QTemporaryDir tmp;
+        const QString soubor = tmp.filePath("sestava.pdf");
+        QVERIFY(UlozPdf(d, soubor));
+        QVERIFY(QFileInfo(soubor).size() > 500);
+        QVERIFY(!UlozPdf(d, tmp.filePath("chybi/adresar/sestava.pdf")));
+
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QProcess p;
+        p.start(pdftotext, {"-enc", "UTF-8", soubor, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains("Příliš žluťoučký kůň, strana 1"), qPrintable(text));
+        QVERIFY(text.contains("strana 2"));
+        QVERIFY(text.indexOf("strana 1") < text.indexOf("strana 2"));
+    }
+
+    void textDoSouboru() {
+        Dokument d;
+        Strana s;
+        Pas p(6);
+        p.text(0, 0, 60, 6, "Černý Tomáš");
+        s.polozky = p.polozky();
+        d.strany << s;
+        QTemporaryDir tmp;
+        QVERIFY(UlozText(d, tmp.filePath("s.txt")));
+        QFile f(tmp.filePath("s.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll()).contains("Černý Tomáš"));
+        QVERIFY(!UlozText(d, tmp.filePath("chybi/s.txt")));
+    }
+};
+
+ZELVON_TEST_MAIN(TestJadro)
+#include "test_jadro.moc"
