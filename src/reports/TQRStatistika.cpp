@@ -11,10 +11,10 @@ namespace {
 QString sqlPoctu(bool prijati) {
     return QStringLiteral(
                "SELECT COUNT(*) AS PocetStartu, "
-               "COUNT(DISTINCT Prijmeni || '|' || Jmeno || '|' || substr(Rocnik, 1, 4)) "
+               "COUNT(DISTINCT P.Prijmeni || '|' || P.Jmeno || '|' || substr(P.Rocnik, 1, 4)) "
                "AS PocetZav FROM Prihlasky AS P, RozpisDisciplin AS RD, Obecne.Kategorie K "
-               "WHERE KlubID = :KlubID AND P.RozpDiscID = RD.ID ") +
-           (prijati ? QStringLiteral("AND VyslRozlos = 'Z' ") : QString()) +
+               "WHERE P.KlubID = :KlubID AND P.RozpDiscID = RD.ID ") +
+           (prijati ? QStringLiteral("AND P.VyslRozlos = 'Z' ") : QString()) +
            QStringLiteral("AND RD.KategorieID = K.ID AND K.BodTabulka = :BodTabulka");
 }
 

@@ -1,0 +1,264 @@
+#include "Fixture.h"
+#include "PomocSestav.h"
+#include "TestProstredi.h"
+#include "app/TData.h"
+#include "reports/PrikazySestav.h"
+#include "reports/TNahled.h"
+#include "reports/TVyberDisciplin.h"
+#include "reports/TVyberKategorii.h"
+#include "reports/Vykresleni.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace PomocSestav;
+
+namespace {
+// Runs `akce` on the modal window of that name as soon as it is shown.
+void NaOkno(const QString& jmeno, std::function<void(QWidget*)> akce) {
+    auto* cekani = new QTimer;
+    cekani->setInterval(5);
+    QObject::connect(cekani, &QTimer::timeout, [cekani, jmeno, akce] {
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!okno || !okno->isVisible() || okno->objectName() != jmeno)
+            return;
+        cekani->stop();
+        cekani->deleteLater();
+        akce(okno);
+    });
+    cekani->start();
+}
+
+QListWidgetItem* polozka(QListWidget* seznam, const QString& text) {
+    const auto nalezene = seznam->findItems(text, Qt::MatchExactly);
+    return nalezene.isEmpty() ? nullptr : nalezene.first();
+}
+} // namespace
+
+// The choice dialogs, the preview and the report commands, driven through their controls.
+class TestOknaSestav : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DocasnyProgram> m_program;
+    TData* d = nullptr;
+    int m_kategorie[3] = {0, 0, 0};
+
+private slots:
+    // Events 1-3 drawn, 4 only entered; categories named Žáci (1), Dorost (2), Muži (3).
+    void initTestCase() {
+        m_program = std::make_unique<DocasnyProgram>();
+        d = &m_program->data();
+        const int klub = Fixture::pridejKlub(*d, "KOM");
+        m_kategorie[0] = Fixture::pridejKategorii(*d, "Žáci", 1, 2010);
+        m_kategorie[1] = Fixture::pridejKategorii(*d, "Dorost", 1, 2005);
+        m_kategorie[2] = Fixture::pridejKategorii(*d, "Muži", 1, 1990);
+        const int vz = Fixture::pridejDisciplinu(*d, 100, 1);
+        Fixture::zalozZavod(*d, "Velká cena");
+        for (int i = 0; i < 4; ++i) {
+            Fixture::pridejUdalost(*d, vz, m_kategorie[i % 3]);
+            const int p = Fixture::pridejPrihlasku(*d, i + 1, klub, "Novák", "Jan", "1990", 60);
+            if (i < 3)
+                nastavLos(*d, p, "Z", 1, 4);
+        }
+    }
+    void cleanupTestCase() { m_program.reset(); }
+
+    void vyberDisciplin() {
+        SeznamVyberu vyber{99};
+        TVyberDisciplin dialog(*d, vyber, DruhDisciplin::Rozlosovane);
+        QCOMPARE(dialog.windowTitle(), QString("Výběr disciplín"));
+        QVERIFY(vyber.isEmpty());
+        auto* seznam = dialog.findChild<QListWidget*>("clbDiscipliny");
+        auto* vse = dialog.findChild<QPushButton*>("bOznacitVse");
+        auto* vybrat = dialog.findChild<QPushButton*>("bVybrat");
+        QVERIFY(seznam && vse && vybrat && dialog.findChild<QLabel*>("lPopis"));
+        QCOMPARE(seznam->count(), 3);
+        QCOMPARE(seznam->item(0)->text(), QString("1. 100 VZ Žáci"));
+        QVERIFY(vse->isEnabled());
+        QVERIFY(!vybrat->isEnabled());
+        QVERIFY(vybrat->isDefault());
+
+        polozka(seznam, "3. 100 VZ Muži")->setCheckState(Qt::Checked);
+        polozka(seznam, "1. 100 VZ Žáci")->setCheckState(Qt::Checked);
+        QVERIFY(vybrat->isEnabled());
+        polozka(seznam, "3. 100 VZ Muži")->setCheckState(Qt::Unchecked);
+        polozka(seznam, "1. 100 VZ Žáci")->setCheckState(Qt::Unchecked);
+        QVERIFY(!vybrat->isEnabled());
+
+        polozka(seznam, "3. 100 VZ Muži")->setCheckState(Qt::Checked);
+        polozka(seznam, "1. 100 VZ Žáci")->setCheckState(Qt::Checked);
+        vybrat->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(vyber, (SeznamVyberu{1, 3}));
+    }
+
+    void oznacitVseAZrusit() {
+        SeznamVyberu vyber;
+        TVyberDisciplin dialog(*d, vyber, DruhDisciplin::Rozlosovane);
+        dialog.findChild<QPushButton*>("bOznacitVse")->click();
+        QVERIFY(dialog.findChild<QPushButton*>("bVybrat")->isEnabled());
+        dialog.findChild<QPushButton*>("bZrusit")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(vyber.isEmpty());
+
+        TVyberDisciplin dialog2(*d, vyber, DruhDisciplin::Rozlosovane);
+        dialog2.show();
+        dialog2.findChild<QPushButton*>("bOznacitVse")->click();
+        QTest::keyClick(&dialog2, Qt::Key_Escape);
+        QVERIFY(!dialog2.isVisible());
+        QVERIFY(vyber.isEmpty());
+    }
+
+    // Nothing swum yet: an empty list, only "&Zrušit" ends it.
+    void prazdnyVyber() {
+        SeznamVyberu vyber;
+        TVyberDisciplin dialog(*d, vyber, DruhDisciplin::Odplavane);
+        QCOMPARE(dialog.findChild<QListWidget*>("clbDiscipliny")->count(), 0);
+        QVERIFY(!dialog.findChild<QPushButton*>("bOznacitVse")->isEnabled());
+        QVERIFY(!dialog.findChild<QPushButton*>("bVybrat")->isEnabled());
+    }
+
+    // Listed by name, chosen keys ascending.
+    void vyberKategorii() {
+        SeznamVyberu vyber;
+        TVyberKategorii dialog(*d, vyber);
+        QCOMPARE(dialog.windowTitle(), QString("Výběr kategorií"));
+        auto* seznam = dialog.findChild<QListWidget*>("clbKategorie");
+        auto* zvlast = dialog.findChild<QCheckBox*>("cbKategorieZvlast");
+        QVERIFY(seznam && zvlast);
+        QCOMPARE(zvlast->text(), QString("Každou kategorii zvlášť"));
+        QVERIFY(!zvlast->isChecked());
+        QStringList texty;
+        for (int i = 0; i < seznam->count(); ++i)
+            texty << seznam->item(i)->text();
+        QCOMPARE(texty, (QStringList{"Dorost 2005", "Muži 1990", "Žáci 2010"}));
+        seznam->item(2)->setCheckState(Qt::Checked); // Žáci, key 1
+        seznam->item(1)->setCheckState(Qt::Checked); // Muži, key 3
+        zvlast->setChecked(true);
+        dialog.findChild<QPushButton*>("bVybrat")->click();
+        QCOMPARE(vyber, (SeznamVyberu{m_kategorie[0], m_kategorie[2]}));
+        QVERIFY(dialog.kazdaZvlast());
+    }
+
+    void nahled() {
+        Dokument dok;
+        dok.nazev = "Startovní lístky";
+        dok.zoom = 0.8;
+        for (int i = 0; i < 3; ++i) {
+            Strana s;
+            Polozka p;
+            p.obdelnik = QRectF(10, 10, 100, 10);
+            p.text = QString("Strana %1").arg(i + 1);
+            s.polozky << p;
+            dok.strany << s;
+        }
+        TNahled n(dok);
+        QCOMPARE(n.findChild<QComboBox*>("cbZoom")->currentText(), QString("80 %"));
+        QCOMPARE(n.zoom(), 0.8);
+        auto* strana = n.findChild<QLabel*>("lStrana");
+        QCOMPARE(strana->text(), QString("Strana 1 z 3"));
+        QVERIFY(!n.findChild<QPushButton*>("bPredchozi")->isEnabled());
+        n.findChild<QPushButton*>("bDalsi")->click();
+        QCOMPARE(strana->text(), QString("Strana 2 z 3"));
+        n.findChild<QPushButton*>("bPosledni")->click();
+        QCOMPARE(n.strana(), 2);
+        QVERIFY(!n.findChild<QPushButton*>("bDalsi")->isEnabled());
+        n.findChild<QPushButton*>("bPrvni")->click();
+        QCOMPARE(n.strana(), 0);
+        // The page image grows with the zoom.
+        auto* obraz = n.findChild<QLabel*>("lObrazStrany");
+        const int sirka = obraz->width();
+        auto* zoom = n.findChild<QComboBox*>("cbZoom");
+        zoom->setCurrentIndex(zoom->findText("200 %"));
+        emit zoom->activated(zoom->currentIndex());
+        QCOMPARE(n.zoom(), 2.0);
+        QVERIFY(qAbs(obraz->width() - sirka * 2.5) <= 2);
+        // No text export for this report.
+        QVERIFY(!n.findChild<QPushButton*>("bUlozitText")->isVisibleTo(&n));
+
+        // Saving as PDF: the name without a suffix gets ".pdf".
+        QTemporaryDir tmp;
+        ZachytZpravy zpravy;
+        zpravy.soubory << tmp.filePath("listky");
+        n.findChild<QPushButton*>("bUlozitPdf")->click();
+        QCOMPARE(zpravy.zaznamy.size(), 1);
+        QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Ulozit);
+        QVERIFY(zpravy.zaznamy[0].adresar.endsWith("Startovní lístky.pdf"));
+        QVERIFY(QFileInfo(tmp.filePath("listky.pdf")).size() > 0);
+        // A file that cannot be written is reported.
+        zpravy.soubory << tmp.filePath("chybi/listky.pdf");
+        n.findChild<QPushButton*>("bUlozitPdf")->click();
+        QCOMPARE(zpravy.zaznamy.last().druh, Zpravy::Druh::Varovani);
+
+        dok.textovyExport = true;
+        TNahled t(dok);
+        QVERIFY(t.findChild<QPushButton*>("bUlozitText")->isVisibleTo(&t));
+        zpravy.soubory << tmp.filePath("listky.txt");
+        t.findChild<QPushButton*>("bUlozitText")->click();
+        QFile f(tmp.filePath("listky.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll()).contains("Strana 3"));
+    }
+
+    // The command: choice, preview, and the program directory current again afterwards.
+    void prikazKonecneListiny() {
+        QDir::setCurrent(QDir::tempPath());
+        bool nahledUkazan = false;
+        NaOkno("TVyberDisciplin", [](QWidget* okno) {
+            QCOMPARE(okno->findChild<QLabel*>("lPopis")->text(),
+                     QString("Vyberte disciplíny pro konečnou startovní listinu :"));
+            okno->findChild<QListWidget*>("clbDiscipliny")->item(1)->setCheckState(Qt::Checked);
+            okno->findChild<QPushButton*>("bVybrat")->click();
+        });
+        NaOkno("TNahled", [&](QWidget* okno) {
+            nahledUkazan = true;
+            auto* n = qobject_cast<TNahled*>(okno);
+            QVERIFY(n);
+            QCOMPARE(n->windowTitle(), QString("Náhled - Rozlosování"));
+            n->findChild<QPushButton*>("bZavrit")->click();
+        });
+        PrikazySestav::konecnaStartovniListina(*d, nullptr);
+        QVERIFY(nahledUkazan);
+        QCOMPARE(QDir(QDir::currentPath()), QDir(d->CestaProgramu));
+    }
+
+    void zrusenyVyberNeukazeSestavu() {
+        QDir::setCurrent(QDir::tempPath());
+        NaOkno("TVyberDisciplin",
+               [](QWidget* okno) { okno->findChild<QPushButton*>("bZrusit")->click(); });
+        PrikazySestav::startovniListky(*d, nullptr);
+        QVERIFY(!QApplication::activeModalWidget());
+        // The start cards' choice makes the program directory current whatever its end.
+        QCOMPARE(QDir(QDir::currentPath()), QDir(d->CestaProgramu));
+    }
+
+    void prikazyBezVyberu() {
+        using Prikaz = void (*)(TData&, QWidget*);
+        for (Prikaz p :
+             {&PrikazySestav::adresarKlubu, &PrikazySestav::zucastneneKluby,
+              &PrikazySestav::prijatiPodleKlubu, &PrikazySestav::statistikaPodleKlubu,
+              &PrikazySestav::prihlaskyPodleDisciplin, &PrikazySestav::predbeznaStartovniListina,
+              &PrikazySestav::rozpisDisciplin}) {
+            QDir::setCurrent(QDir::tempPath());
+            bool ukazan = false;
+            NaOkno("TNahled", [&](QWidget* okno) {
+                ukazan = true;
+                QCOMPARE(qobject_cast<TNahled*>(okno)->pocetStran(), 1);
+                okno->findChild<QPushButton*>("bZavrit")->click();
+            });
+            p(*d, nullptr);
+            QVERIFY(ukazan);
+            QCOMPARE(QDir(QDir::currentPath()), QDir(d->CestaProgramu));
+        }
+    }
+};
+
+ZELVON_TEST_MAIN(TestOknaSestav)
+#include "test_okna_sestav.moc"
