@@ -1,0 +1,149 @@
+#include "draw/Losovani.h"
+
+#include "app/TData.h"
+#include "draw/Davka.h"
+#include "draw/Nasazeni.h"
+#include "draw/SeznamZavodniku.h"
+#include "draw/Vyber.h"
+#include "store/Dotaz.h"
+#include "store/Zpravy.h"
+
+QString TextPrubehu(int pozice, int maximum) {
+    const bool ze = maximum < 5 || maximum == 7 || maximum == 17;
+    return QString("(%1.%2%3)").arg(pozice).arg(ze ? " ze " : " z ").arg(maximum);
+}
+
+Losovani::Losovani(TData& data)
+    : m_data(data), m_vyber(std::make_unique<Vyber>(data)),
+      m_nasazeni(std::make_unique<Nasazeni>(data)) {}
+
+Losovani::~Losovani() = default;
+
+bool Losovani::nasad(int idDiscipliny, int kategorieId, int rozlosovani) {
+    if (m_nasazeni->RozlosujDisciplinu(idDiscipliny, kategorieId, rozlosovani))
+        return true;
+    Zpravy::zprava(ZpravaRozplavby);
+    return false;
+}
+
+Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
+    struct Udalost {
+        int id, kategorieId, rozlosovani;
+    };
+    QList<Udalost> udalosti;
+    {
+        // Events marked to be left out are drawn too.
+        Dotaz q(m_data.CestaZavodu, "SELECT DISTINCT P.RozpDiscID, RD.KategorieID, RD.Rozlosovani "
+                                    "FROM Prihlasky P, RozpisDisciplin RD "
+                                    "WHERE P.RozpDiscID = RD.ID ORDER BY RozpDiscID");
+        q.otevri();
+        for (int i = 0; i < q.pocet(); ++i)
+            udalosti.append(
+                {q.hodnota(i, 0).toInt(), q.hodnota(i, 1).toInt(), q.hodnota(i, 2).toInt()});
+    }
+
+    // The whole draw is one transaction: the meet is stored with every event drawn so far
+    // (also after "&Zrušit" or a failed event), or, after an engine failure, as it was.
+    Davka celek(m_data.CestaZavodu);
+    // The schedule stays as it is while the draw runs.
+    m_vyber->zapamatujRozpis();
+    struct Zapomen {
+        Vyber& vyber;
+        ~Zapomen() { vyber.zapomenRozpis(); }
+    } zapomen{*m_vyber};
+    prubeh.zobraz(PopisZavodnici);
+    prubeh.NastavRozsah(int(udalosti.size()));
+    for (int i = 0; i < udalosti.size(); ++i) {
+        if (prubeh.Zruseno()) {
+            prubeh.skryj();
+            break;
+        }
+        prubeh.NastavPozici(i + 1);
+        const Udalost& u = udalosti[i];
+        Davka davka(m_data.CestaZavodu);
+        if (!m_vyber->VyberDoDiscipliny(u.id, '*', 'Z', nullptr, true)) {
+            celek.potvrd();
+            Zpravy::zprava(ZpravaZavodnici);
+            return Vysledek::Chyba;
+        }
+        // A failed seeding writes nothing; the selection before it stays stored.
+        const bool nasazeno = nasad(u.id, u.kategorieId, u.rozlosovani);
+        davka.potvrd();
+        if (!nasazeno) {
+            celek.potvrd();
+            return Vysledek::Chyba;
+        }
+    }
+
+    const SeznamZavodniku seznam = SeznamZavodniku::nacti(m_data.CestaZavodu);
+    prubeh.nastavPopis(PopisNahradnici);
+    for (int j = 0; j < udalosti.size(); ++j) {
+        if (prubeh.Zruseno()) {
+            celek.potvrd();
+            prubeh.skryj();
+            return Vysledek::Zruseno;
+        }
+        prubeh.NastavPozici(j + 1);
+        if (!m_vyber->VyberDoDiscipliny(udalosti[j].id, '*', 'N', &seznam, false)) {
+            celek.potvrd();
+            Zpravy::zprava(ZpravaNahradnici);
+            return Vysledek::Chyba;
+        }
+    }
+    celek.potvrd();
+    prubeh.skryj();
+    return Vysledek::Hotovo;
+}
+
+bool Losovani::RozlosujDisciplinu(int idDiscipliny) {
+    const std::optional<ParametryDiscipliny> p = m_vyber->nactiDisciplinu(idDiscipliny);
+    if (!p) {
+        Zpravy::zprava(ZpravaZavodnici);
+        return false;
+    }
+    Davka davka(m_data.CestaZavodu);
+    const int vybrano = m_vyber->PocetVybranych(idDiscipliny, 'Z', 0) +
+                        m_vyber->PocetVybranych(idDiscipliny, 'P', 0) +
+                        m_vyber->PocetVybranych(idDiscipliny, 'N', 0);
+    bool ok = true;
+    if (vybrano > 0) {
+        ok = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
+    } else if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'Z', nullptr, true)) {
+        Zpravy::zprava(ZpravaZavodnici);
+        ok = false;
+    } else {
+        const SeznamZavodniku seznam = SeznamZavodniku::nacti(m_data.CestaZavodu);
+        if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'N', &seznam, false)) {
+            Zpravy::zprava(ZpravaNahradnici);
+            ok = false;
+        } else {
+            ok = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
+        }
+    }
+    davka.potvrd();
+    return ok;
+}
+
+bool Losovani::DoplnDisciplinu(int idDiscipliny) {
+    const std::optional<ParametryDiscipliny> p = m_vyber->nactiDisciplinu(idDiscipliny);
+    if (!p) {
+        Zpravy::zprava(ZpravaDoplneni);
+        return false;
+    }
+    Davka davka(m_data.CestaZavodu);
+    const QChar zdroj = p->pocetNahradniku() > 0 ? 'N' : '*';
+    bool ok = m_vyber->VyberDoDiscipliny(idDiscipliny, zdroj, 'Z', nullptr, false);
+    if (!ok)
+        Zpravy::zprava(ZpravaDoplneni);
+    else
+        ok = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
+    davka.potvrd();
+    return ok;
+}
+
+void Losovani::ZrusRozlosovani(int idDiscipliny) {
+    Dotaz::proved(m_data.CestaZavodu,
+                  "UPDATE Prihlasky SET VyslRozlos = '*', Draha = 0, Rozplavba = 0 "
+                  "WHERE RozpDiscID = :ID AND VyslRozlos <> 'O'",
+                  {{"ID", idDiscipliny}});
+}

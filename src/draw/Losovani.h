@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class Nasazeni;
+class TData;
+class Vyber;
+
+// What the whole-meet draw shows while it runs (the progress dialog, or nothing in tests).
+class PrubehLosovani {
+public:
+    virtual ~PrubehLosovani() = default;
+    virtual void zobraz(const QString& popis) = 0;
+    virtual void nastavPopis(const QString& popis) = 0;
+    // Maximum, position back to 0.
+    virtual void NastavRozsah(int maximum) = 0;
+    virtual void NastavPozici(int pozice) = 0;
+    // Whether the user asked to stop; checked before each event.
+    virtual bool Zruseno() const = 0;
+    virtual void skryj() = 0;
+};
+
+// "(3. z 12)", or "(1. ze 4)" where Czech says "ze" before the number.
+QString TextPrubehu(int pozice, int maximum);
+
+// The draw operations on the open meet: the whole-meet draw of the main menu and the
+// per-event draw, filling of vacancies and cancelling of the draw offered by the meet
+// control window. Each event's selection and seeding is stored whole or not at all.
+// Messages go to the user through Zpravy; engine failures throw ChybaDb.
+class Losovani {
+public:
+    explicit Losovani(TData& data);
+    ~Losovani();
+
+    enum class Vysledek { Hotovo, Zruseno, Chyba };
+
+    // Selects competitors and seeds every event with entries, then selects the reserves.
+    Vysledek RozlosujZavod(PrubehLosovani& prubeh);
+
+    // Draws one event: only seeds it again when it already has competitors or reserves,
+    // otherwise selects competitors and reserves and seeds it. False after a message.
+    bool RozlosujDisciplinu(int idDiscipliny);
+    // Fills places left free by withdrawals from the reserves (or the entered swimmers
+    // when the event has no reserve places) and seeds the event again.
+    bool DoplnDisciplinu(int idDiscipliny);
+    // Every entry of the event that is not withdrawn back to "*" without heat and lane.
+    void ZrusRozlosovani(int idDiscipliny);
+
+    Vyber& vyber() { return *m_vyber; }
+    Nasazeni& nasazeni() { return *m_nasazeni; }
+
+    static constexpr const char* ZpravaZavodnici =
+        "Rozlosování závodníků neproběhlo správně! Pokud se bude problém opakovat, kontaktujte "
+        "autory programu.";
+    static constexpr const char* ZpravaNahradnici =
+        "Rozlosování náhradníků neproběhlo správně! Pokud se bude problém opakovat, "
+        "kontaktujte autory programu.";
+    static constexpr const char* ZpravaRozplavby =
+        "Rozlosování do rozplaveb neproběhlo správně! Pokud se bude problém opakovat, "
+        "kontaktujte autory programu.";
+    static constexpr const char* ZpravaDoplneni =
+        "Doplňování závodníků neproběhlo správně! Pokud se bude problém opakovat, kontaktujte "
+        "autory programu.";
+    static constexpr const char* PopisZavodnici = "Probíhá rozlosování závodníků do disciplín ...";
+    static constexpr const char* PopisNahradnici =
+        "Probíhá rozlosování náhradníků do disciplín ...";
+
+private:
+    bool nasad(int idDiscipliny, int kategorieId, int rozlosovani);
+
+    TData& m_data;
+    std::unique_ptr<Vyber> m_vyber;
+    std::unique_ptr<Nasazeni> m_nasazeni;
+};

@@ -1,0 +1,176 @@
+#include "draw/Nasazeni.h"
+
+#include "app/TData.h"
+#include "draw/Davka.h"
+#include "draw/Drahy.h"
+#include "draw/LosovaciSoubor.h"
+#include "draw/SeznamId.h"
+#include "store/Dotaz.h"
+#include "store/Zpravy.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+Nasazeni::Nasazeni(TData& data) : m_data(data) {
+    const QString& zavod = data.CestaZavodu;
+    m_qPrijate = std::make_unique<Dotaz>(zavod, "SELECT ID, KlubID, Cas FROM Prihlasky "
+                                                "WHERE RozpDiscID = :ID AND VyslRozlos = 'Z' "
+                                                "ORDER BY Cas, ID");
+    m_qKluby = std::make_unique<Dotaz>(
+        zavod, "SELECT DISTINCT KlubID FROM Prihlasky P, RozpisDisciplin RD "
+               "WHERE P.RozpDiscID = RD.ID AND RD.KategorieID = :KategorieID "
+               "ORDER BY KlubID");
+    m_qNejvetsiDruzstvo = std::make_unique<Dotaz>(
+        zavod, "SELECT COUNT(*) AS Pocet FROM Prihlasky P, RozpisDisciplin RD "
+               "WHERE P.RozpDiscID = :ID AND P.RozpDiscID = RD.ID AND "
+               "RD.KategorieID = :KategorieID "
+               "GROUP BY KlubID ORDER BY Pocet DESC");
+    m_qDisciplinyKategorie = std::make_unique<Dotaz>(
+        zavod, "SELECT ID FROM RozpisDisciplin WHERE KategorieID = :KategorieID ORDER BY ID");
+    // Rows [ID, heat, lane] of the whole event, written by one statement.
+    m_qZapis = std::make_unique<Dotaz>(
+        zavod, "UPDATE Prihlasky SET Rozplavba = json_extract(S.value, '$[1]'), "
+               "Draha = json_extract(S.value, '$[2]') "
+               "FROM json_each(:paramSloty) AS S "
+               "WHERE Prihlasky.ID = json_extract(S.value, '$[0]')");
+}
+
+Nasazeni::~Nasazeni() = default;
+
+int Nasazeni::pocetDrah() const {
+    return m_data.qZavody->cislo("PocetDrah");
+}
+
+void Nasazeni::nactiPrijate(int idDiscipliny) {
+    Dotaz& q = *m_qPrijate;
+    q.nastavParametr("ID", idDiscipliny);
+    q.znovu();
+    m_prijate.clear();
+    m_prijate.reserve(q.pocet());
+    for (int i = 0; i < q.pocet(); ++i)
+        m_prijate.append(
+            {q.hodnota(i, 0).toInt(), q.hodnota(i, 1).toInt(), q.hodnota(i, 2).toDouble()});
+    q.zavri();
+}
+
+void Nasazeni::zapis(const QList<Zapis>& zapisy) {
+    if (zapisy.isEmpty())
+        return;
+    SeznamId sloty;
+    for (const Zapis& z : zapisy)
+        sloty.pridej({z.id, z.rozplavba, z.draha});
+    m_qZapis->nastavParametr("paramSloty", sloty.text());
+    m_qZapis->proved();
+}
+
+bool Nasazeni::RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozlosovani) {
+    Davka davka(m_data.CestaZavodu);
+    nactiPrijate(idDiscipliny);
+    QList<Zapis> zapisy;
+    if (rozlosovani >= 0) {
+        const std::vector<Slot> sloty =
+            RozdelDoRozplaveb(int(m_prijate.size()), rozlosovani, pocetDrah());
+        zapisy.reserve(int(sloty.size()));
+        for (size_t i = 0; i < sloty.size(); ++i)
+            zapisy.append({m_prijate[qsizetype(i)].id, sloty[i].rozplavba, sloty[i].draha});
+    } else if (!zapisDruzstva(idDiscipliny, kategorieId, zapisy)) {
+        return false;
+    }
+    zapis(zapisy);
+    davka.potvrd();
+    return true;
+}
+
+bool Nasazeni::zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& zapisy) {
+    Dotaz& kluby = *m_qKluby;
+    kluby.nastavParametr("KategorieID", kategorieId);
+    kluby.znovu();
+    QList<int> klubyKategorie;
+    for (int i = 0; i < kluby.pocet(); ++i)
+        klubyKategorie.append(kluby.hodnota(i, 0).toInt());
+    kluby.zavri();
+    const int e = int(klubyKategorie.size());
+
+    Dotaz& nejvetsi = *m_qNejvetsiDruzstvo;
+    nejvetsi.nastavParametr("ID", idDiscipliny);
+    nejvetsi.nastavParametr("KategorieID", kategorieId);
+    nejvetsi.znovu();
+    const int p = nejvetsi.prazdny() ? 0 : nejvetsi.hodnota(0, 0).toInt();
+    nejvetsi.zavri();
+
+    const std::vector<Slot> sloty = RozdelDoRozplaveb(e * p, -1, pocetDrah());
+    if (e == 0)
+        return true;
+    const std::optional<QList<int>> pozice = poziceKlubu(e, idDiscipliny, kategorieId);
+    if (!pozice)
+        return false;
+
+    for (const Prihlaska& prihlaska : m_prijate) {
+        const int a = int(klubyKategorie.indexOf(prihlaska.klubId)) + 1;
+        // The entry time of a club-team event is the swimmer's number within the team.
+        const double t = std::round(prihlaska.cas);
+        if (a < 1 || t < 1 || t > p) {
+            // Not a member of the drawn teams: no heat and lane, so that none is left over
+            // from an earlier draw to clash with this one.
+            zapisy.append({prihlaska.id, 0, 0});
+            continue;
+        }
+        const int h = (*pozice)[a - 1];
+        const Slot& slot = sloty[size_t(h + e * (int(t) - 1) - 1)];
+        zapisy.append({prihlaska.id, slot.rozplavba, slot.draha});
+    }
+    return true;
+}
+
+std::optional<QList<int>> Nasazeni::poziceKlubu(int e, int idDiscipliny, int kategorieId) {
+    Dotaz& q = *m_qDisciplinyKategorie;
+    q.nastavParametr("KategorieID", kategorieId);
+    q.znovu();
+    int k = 0;
+    for (int i = 0; i < q.pocet() && k == 0; ++i)
+        if (q.hodnota(i, 0).toInt() == idDiscipliny)
+            k = i + 1;
+    q.zavri();
+    if (k == 0) {
+        Zpravy::zprava(ZpravaChybaVypoctu);
+        return std::nullopt;
+    }
+
+    const QString soubor = LosovaciSoubor::cesta(m_data.CestaZavodu, kategorieId);
+    const auto chybaPrace = [](const QString& duvod) {
+        Zpravy::zprava("Při přípravě rozlosování se vyskytla chyba: " + duvod +
+                       "\nPokud by se chyba opakovala, kontaktujte autory programu.");
+        return std::nullopt;
+    };
+    QString chyba;
+    if (!QFileInfo::exists(soubor) && !LosovaciSoubor::vytvor(soubor, e, &chyba))
+        return chybaPrace(chyba);
+    std::optional<QStringList> radky = LosovaciSoubor::radky(soubor, &chyba);
+    if (!radky)
+        return chybaPrace(chyba);
+    std::optional<QList<int>> poradi = LosovaciSoubor::poradi(*radky, e);
+    if (!poradi) {
+        // A file for another number of clubs, or a damaged one, gets a new club order.
+        if (!LosovaciSoubor::vytvor(soubor, e, &chyba))
+            return chybaPrace(chyba);
+        radky = LosovaciSoubor::radky(soubor, &chyba);
+        if (!radky)
+            return chybaPrace(chyba);
+        poradi = LosovaciSoubor::poradi(*radky, e);
+    }
+    if (!poradi) {
+        Zpravy::zprava(ZpravaChybaSouboru);
+        return std::nullopt;
+    }
+    QList<int> pozice;
+    for (int g : *poradi)
+        pozice.append((g + k) % e + 1);
+    return pozice;
+}
+
+int Nasazeni::PoziceKlubu(int a, int e, int idDiscipliny, int kategorieId) {
+    if (a < 1 || a > e)
+        return -1;
+    const std::optional<QList<int>> pozice = poziceKlubu(e, idDiscipliny, kategorieId);
+    return pozice ? (*pozice)[a - 1] : -1;
+}

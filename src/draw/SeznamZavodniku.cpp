@@ -1,0 +1,38 @@
+#include "draw/SeznamZavodniku.h"
+
+#include "store/Dotaz.h"
+
+SeznamZavodniku SeznamZavodniku::nacti(const QString& adresarZavodu) {
+    Dotaz q(adresarZavodu, "SELECT DISTINCT KlubID, Prijmeni, Jmeno, Rocnik "
+                           "FROM Prihlasky "
+                           "WHERE VyslRozlos = 'Z' OR VyslRozlos = 'P'");
+    q.otevri();
+    SeznamZavodniku seznam;
+    for (int i = 0; i < q.pocet(); ++i)
+        seznam.pridej(q.hodnota(i, 0).toInt(), q.hodnota(i, 1).toString(),
+                      q.hodnota(i, 2).toString(), q.hodnota(i, 3).toString());
+    return seznam;
+}
+
+QString SeznamZavodniku::klic(int klubId, const QString& prijmeni, const QString& jmeno,
+                              const QString& rocnik) {
+    // The unit separator cannot be typed into a name, so the parts cannot run together.
+    const QChar oddelovac(0x1f);
+    return QString::number(klubId) + oddelovac + prijmeni.toCaseFolded() + oddelovac +
+           jmeno.toCaseFolded() + oddelovac + rocnik.toCaseFolded();
+}
+
+void SeznamZavodniku::pridej(int klubId, const QString& prijmeni, const QString& jmeno,
+                             const QString& rocnik) {
+    m_klice.insert(klic(klubId, prijmeni, jmeno, rocnik));
+}
+
+bool SeznamZavodniku::obsahuje(int klubId, const QString& prijmeni, const QString& jmeno,
+                               const QString& rocnik) const {
+    return m_klice.contains(klic(klubId, prijmeni, jmeno, rocnik));
+}
+
+bool JeZavodnikem(int klubId, const QString& prijmeni, const QString& jmeno, const QString& rocnik,
+                  const SeznamZavodniku* seznam) {
+    return !seznam || seznam->obsahuje(klubId, prijmeni, jmeno, rocnik);
+}

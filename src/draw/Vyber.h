@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QChar>
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class Dotaz;
+class SeznamZavodniku;
+class TData;
+
+// The schedule row of an event with its category, as the draw reads it.
+struct ParametryDiscipliny {
+    int id = 0;
+    int kategorieId = 0;
+    int rozlosovani = 0;
+    double casLimit = 0;
+    int zav[3] = {0, 0, 0};
+    int nahr[3] = {0, 0, 0};
+    int typKategorie = 0;
+    int rocnikKategorie = 0;
+
+    int pocetNahradniku() const { return nahr[0] + nahr[1] + nahr[2]; }
+};
+
+// Selection of competitors ("Z") and reserves ("N") of one event of the open meet by its
+// time limit or its numbers of places. Holds its prepared statements for repeated use.
+// Engine failures throw ChybaDb.
+class Vyber {
+public:
+    explicit Vyber(TData& data);
+    ~Vyber();
+
+    // The event and its category, or nothing when either is missing.
+    std::optional<ParametryDiscipliny> nactiDisciplinu(int idDiscipliny);
+    // Reads the whole schedule with its categories once, for a draw of many events during
+    // which the schedule does not change; zapomenRozpis() reads each event afresh again.
+    void zapamatujRozpis();
+    void zapomenRozpis();
+
+    // Selects into the event from the source status into the target status ('Z' or 'N'),
+    // reserves only among the swimmers of the list when one is given. With
+    // `odhlaseniBerouMista` a withdrawn entry keeps the place its entry time earns. False,
+    // with nothing changed, when the event cannot be read or the target is not 'Z' or 'N'.
+    // Runs in one transaction.
+    bool VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil, const SeznamZavodniku* seznam,
+                           bool odhlaseniBerouMista);
+
+    // Entries of the event with the status, of the year of birth (0 for any year).
+    int PocetVybranych(int idDiscipliny, QChar stav, int rocnik);
+    // Gives the target status to the n fastest candidates (ties by order of entry).
+    void VyberNejlepsi(int idDiscipliny, QChar zdroj, QChar cil, const SeznamZavodniku* seznam,
+                       bool odhlaseniBerouMista, int n, int rocnik);
+    // Every "*" entry of the event becomes "Z".
+    void PrijmiVse(int idDiscipliny);
+    // Every "*" entry of the event with an entry time within the limit becomes "Z".
+    void PrijmiDoLimitu(int idDiscipliny, double casLimit);
+
+private:
+    int typDoplnovani() const;
+    static ParametryDiscipliny ctiDisciplinu(const Dotaz& q, int radek);
+
+    TData& m_data;
+    std::unique_ptr<Dotaz> m_qDisciplina;
+    std::unique_ptr<Dotaz> m_qKategorie;
+    std::unique_ptr<Dotaz> m_qPocet[2];     // any year, one year
+    std::unique_ptr<Dotaz> m_qKandidati[8]; // [list][withdrawn take places][one year]
+    std::unique_ptr<Dotaz> m_qNastavStav;
+    std::optional<QHash<int, ParametryDiscipliny>> m_rozpis;
+    std::unique_ptr<Dotaz> m_qPrijmiVse;
+    std::unique_ptr<Dotaz> m_qPrijmiDoLimitu;
+};

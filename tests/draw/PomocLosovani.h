@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/Fixture.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TData;
+
+// A meet ready for drawing: clubs, one category, one discipline, an open meet.
+struct ZavodKLosovani {
+    QList<int> kluby;
+    int kategorie = 0;
+    int disciplina = 0;
+};
+
+// Number of clubs, the category's kind and year, the meet's lanes and reserve rule.
+ZavodKLosovani ZalozZavodKLosovani(TData& d, int pocetKlubu = 3, int typKategorie = 0,
+                                   int rocnik = 1990, int pocetDrah = 8, int typDoplNahr = 0);
+
+// Entries of an event from compact texts "time year [status]" ("55.10 1990", "- 1991 O";
+// "-" is no time),
+// each of another swimmer of the given club, in order of entry. Returns their IDs.
+QList<int> PridejPrihlasky(TData& d, int udalost, int klub, const QStringList& popisy,
+                           const QString& prefix = "Plavec");
+
+struct StavPrihlasky {
+    QString vysl;
+    int rozplavba = 0;
+    int draha = 0;
+};
+StavPrihlasky Stav(TData& d, int idPrihlasky);
+// The statuses of the entries, concatenated ("ZZN*O").
+QString Stavy(TData& d, const QList<int>& prihlasky);
+// Status, heat and lane of every entry of the meet in ID order, for comparing snapshots.
+QStringList Snimek(TData& d);
+// "heat/lane" of the entries, blank separated.
+QString Sloty(TData& d, const QList<int>& prihlasky);
+void NastavStav(TData& d, int idPrihlasky, const QString& stav);
