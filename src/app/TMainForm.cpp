@@ -2,6 +2,7 @@
 
 #include "app/TData.h"
 #include "app/Zavody.h"
+#include "draw/TRozlosovani.h"
 #include "store/Okna.h"
 #include "store/Zpravy.h"
 
@@ -239,7 +240,9 @@ void TMainForm::miEditacePrihlasekClick() {
 }
 
 void TMainForm::miPrihlaskyRozlosovaniClick() {
-    // TRozlosovani: the draw of the whole meet; then obnovRozpisRizeni()
+    TRozlosovani rozlosovani(m_data, this);
+    rozlosovani.bRozlosovatClick();
+    obnovRozpisRizeni();
 }
 
 void TMainForm::miOdhlaskyClick() {
