@@ -18,6 +18,7 @@ TVyber::TVyber(QWidget* parent) : QDialog(parent) {
     mrizka->verticalHeader()->hide();
     mrizka->verticalHeader()->setDefaultSectionSize(mrizka->fontMetrics().height() + 6);
     mrizka->horizontalHeader()->setHighlightSections(false);
+    mrizka->horizontalHeader()->setStretchLastSection(true);
     hlavni->addWidget(mrizka, 1);
 
     auto* tlacitka = new QHBoxLayout;
@@ -40,14 +41,15 @@ TVyber::TVyber(QWidget* parent) : QDialog(parent) {
 void TVyber::nastavSeznam(Dotaz* seznam, DotazModel* model) {
     m_seznam = seznam;
     Okna::svazMrizku(mrizka, model);
-    // The picking windows choose with Enter (the default button), so Enter does not move
-    // the focus here.
-    Okna::priprav(this, false);
     try {
         m_seznam->otevri();
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
     }
+    mrizka->resizeColumnsToContents();
+    // The picking windows choose with Enter (the default button), so Enter does not move
+    // the focus here.
+    Okna::priprav(this, false);
     bVybrat->setEnabled(pocet() > 0);
 }
 

@@ -99,7 +99,8 @@ TBodovani::TBodovani(TData& data, QWidget* parent)
     model->pridejSloupec(QStringLiteral("BodySubkategorie"), QStringLiteral("Subkategorie"),
                          Qt::AlignCenter, text("BodySubkategorie", u'b'));
     Okna::svazMrizku(dbgUmisteniBody, model);
-    dbgUmisteniBody->horizontalHeader()->setStretchLastSection(true);
+    // The window has a fixed width: the three columns share it.
+    dbgUmisteniBody->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     PevnySloupec(dbgUmisteniBody);
     connect(qUmisteniBody, &Dotaz::posunuto, this, &TBodovani::ZobrazRadek);
     connect(qUmisteniBody, &Dotaz::zmeneno, this, &TBodovani::ZobrazRadek);
@@ -134,6 +135,8 @@ void TBodovani::nastavPovoleni() {
 }
 
 void TBodovani::ZobrazRadek() {
+    if (m_nacitam)
+        return;
     if (qUmisteniBody->prazdny() || qUmisteniBody->radek() < 0) {
         eUmisteni->clear();
         eBodyKategorie->clear();
@@ -153,10 +156,19 @@ void TBodovani::ZobrazRadek() {
 }
 
 void TBodovani::znovuNaRadek(int radek) {
+    // Reading passes the first row; the walking direction must not see it.
+    m_nacitam = true;
     dbgUmisteniBody->setUpdatesEnabled(false);
-    qUmisteniBody->znovu();
-    if (radek >= 0 && radek < qUmisteniBody->pocet())
-        qUmisteniBody->naRadek(radek);
+    try {
+        qUmisteniBody->znovu();
+        if (radek >= 0 && radek < qUmisteniBody->pocet())
+            qUmisteniBody->naRadek(radek);
+    } catch (...) {
+        m_nacitam = false;
+        dbgUmisteniBody->setUpdatesEnabled(true);
+        throw;
+    }
+    m_nacitam = false;
     dbgUmisteniBody->setUpdatesEnabled(true);
     ZobrazRadek();
 }

@@ -35,6 +35,7 @@ private:
     QString m_adresar;
     bool m_vpred = true;
     bool m_pracuji = false;
+    bool m_nacitam = false;
 
     QLineEdit* ePocetMist = nullptr;
     QTableView* dbgUmisteniBody = nullptr;

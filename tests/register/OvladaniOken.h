@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 template <class T> T* prvek(QWidget& okno, const char* jmeno) {
     T* p = okno.findChild<T*>(QString::fromLatin1(jmeno));
@@ -69,4 +72,31 @@ inline void dvojklik(QTableView* mrizka, int radek) {
     const QPoint bod = mrizka->visualRect(mrizka->model()->index(radek, 0)).center();
     QTest::mouseClick(mrizka->viewport(), Qt::LeftButton, {}, bod);
     QTest::mouseDClick(mrizka->viewport(), Qt::LeftButton, {}, bod);
+}
+
+// Runs `akce` on the modal dialog of class T as soon as it is shown (by a command that is
+// about to be started and blocks in exec()), then closes it with Cancel if it is still
+// open. Returns a flag that tells whether it ran.
+template <class T>
+std::shared_ptr<bool> priModalnim(const std::function<void(T*)>& akce, int pokusu = 500) {
+    auto probehlo = std::make_shared<bool>(false);
+    auto* casovac = new QTimer;
+    casovac->setInterval(10);
+    auto zbyva = std::make_shared<int>(pokusu);
+    QObject::connect(casovac, &QTimer::timeout, [casovac, akce, probehlo, zbyva] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog && --*zbyva > 0)
+            return;
+        casovac->stop();
+        casovac->deleteLater();
+        if (dialog) {
+            *probehlo = true;
+            akce(dialog);
+            // A failed check inside must not leave the command blocked in exec().
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    casovac->start();
+    return probehlo;
 }

@@ -1,0 +1,336 @@
+// The place points table: resizing, points, walking (UmisteniBody and TBodovani).
+#include "Fixture.h"
+#include "TestProstredi.h"
+#include "register/OvladaniOken.h"
+#include "scoring/TBodovani.h"
+#include "scoring/UmisteniBody.h"
+#include "store/Dotaz.h"
+
+#include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// The meet's table as "place:category/subcategory" texts.
+QStringList tabulka(TData& d) {
+    Dotaz q(d.CestaZavodu, "SELECT * FROM UmisteniBody ORDER BY Umisteni");
+    q.otevri();
+    QStringList radky;
+    for (bool dalsi = !q.prazdny(); dalsi; dalsi = q.dalsi())
+        radky.append(QStringLiteral("%1:%2/%3")
+                         .arg(q.cislo("Umisteni"))
+                         .arg(q.cislo("BodyKategorie"))
+                         .arg(q.cislo("BodySubkategorie")));
+    return radky;
+}
+
+// A meet whose table has places 1..n with the points 10*p and p.
+void zavodSMisty(TData& d, int n) {
+    Fixture::zalozZavod(d);
+    Dotaz::proved(d.CestaZavodu, "DELETE FROM UmisteniBody");
+    for (int p = 1; p <= n; ++p)
+        Dotaz::proved(d.CestaZavodu, "INSERT INTO UmisteniBody VALUES (:u, :k, :s)",
+                      {{"u", p}, {"k", 10 * p}, {"s", p}});
+}
+
+} // namespace
+
+class TestBodovani : public QObject {
+    Q_OBJECT
+private slots:
+    void zmenaPoctu_data();
+    void zmenaPoctu();
+    void radekPoZmene_data();
+    void radekPoZmene();
+
+    void oknoZmenaPoctu_data();
+    void oknoZmenaPoctu();
+    void stejnyPocetNicNemeni();
+    void nulaOdstraniVse();
+    void chybaPriZmene();
+    void body_data();
+    void body();
+    void pismenaSeNenapisou();
+    void prechodNaMisto_data();
+    void prechodNaMisto();
+    void posunChodiTamAZpet();
+    void jedenRadek();
+    void modelMrizky();
+};
+
+void TestBodovani::zmenaPoctu_data() {
+    QTest::addColumn<int>("pred");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("potom");
+    QTest::newRow("3 na 5") << 3 << 5
+                            << QStringList({"1:10/1", "2:20/2", "3:30/3", "4:0/0", "5:0/0"});
+    QTest::newRow("5 na 2") << 5 << 2 << QStringList({"1:10/1", "2:20/2"});
+    QTest::newRow("stejne") << 2 << 2 << QStringList({"1:10/1", "2:20/2"});
+    QTest::newRow("na nulu") << 2 << 0 << QStringList();
+    QTest::newRow("z nuly") << 0 << 2 << QStringList({"1:0/0", "2:0/0"});
+}
+
+void TestBodovani::zmenaPoctu() {
+    QFETCH(int, pred);
+    QFETCH(int, n);
+    QFETCH(QStringList, potom);
+    DocasnyProgram program;
+    TData& d = program.data();
+    zavodSMisty(d, pred);
+    UmisteniBody::ZmenPocet(d.CestaZavodu, n);
+    QCOMPARE(tabulka(d), potom);
+    QCOMPARE(UmisteniBody::Pocet(d.CestaZavodu), n);
+}
+
+void TestBodovani::radekPoZmene_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("radek");
+    QTest::addColumn<int>("potom");
+    QTest::newRow("mene nez pozice") << 2 << 3 << 1;
+    QTest::newRow("rovno pozici") << 4 << 3 << 3;
+    QTest::newRow("vice nez pozice") << 5 << 0 << 0;
+    QTest::newRow("nula") << 0 << 2 << -1;
+    QTest::newRow("prazdna tabulka roste") << 3 << -1 << 0;
+}
+
+void TestBodovani::radekPoZmene() {
+    QFETCH(int, n);
+    QFETCH(int, radek);
+    QFETCH(int, potom);
+    QCOMPARE(UmisteniBody::RadekPoZmene(n, radek), potom);
+}
+
+void TestBodovani::oknoZmenaPoctu_data() {
+    QTest::addColumn<int>("pred");
+    QTest::addColumn<int>("vybrane");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<int>("radku");
+    QTest::addColumn<QString>("misto");
+    QTest::newRow("3 na 5 vybere prvni") << 3 << 1 << "5" << 5 << "1";
+    QTest::newRow("5 na 2 pri 4. miste") << 5 << 4 << "2" << 2 << "2";
+    QTest::newRow("5 na 4 pri 4. miste") << 5 << 4 << "4" << 4 << "4";
+    QTest::newRow("prazdna na 3") << 0 << 0 << "3" << 3 << "1";
+}
+
+void TestBodovani::oknoZmenaPoctu() {
+    QFETCH(int, pred);
+    QFETCH(int, vybrane);
+    QFETCH(QString, n);
+    QFETCH(int, radku);
+    QFETCH(QString, misto);
+    DocasnyProgram program;
+    TData& d = program.data();
+    ZachytZpravy zpravy;
+    zavodSMisty(d, pred);
+    TBodovani okno(d);
+    okno.show();
+    auto* pocet = prvek<QLineEdit>(okno, "ePocetMist");
+    QCOMPARE(pocet->text(), QString::number(pred));
+    auto* mrizka = prvek<QTableView>(okno, "dbgUmisteniBody");
+    if (vybrane > 0)
+        vyberRadek(mrizka, vybrane - 1);
+    napis(pocet, n);
+    opust(pocet);
+    QVERIFY(zpravy.zaznamy.isEmpty());
+    QCOMPARE(tabulka(d).size(), radku);
+    QCOMPARE(mrizka->model()->rowCount(), radku);
+    QCOMPARE(prvek<QLineEdit>(okno, "eUmisteni")->text(), misto);
+    QCOMPARE(aktualniRadek(mrizka), misto.toInt() - 1);
+    QVERIFY(prvek<QLineEdit>(okno, "eBodyKategorie")->isEnabled());
+    QVERIFY(prvek<QPushButton>(okno, "bPosun")->isEnabled());
+    QCOMPARE(tabulka(d).last(), radku > pred
+                                    ? QStringLiteral("%1:0/0").arg(radku)
+                                    : QStringLiteral("%1:%2/%1").arg(radku).arg(10 * radku));
+}
+
+void TestBodovani::stejnyPocetNicNemeni() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    zavodSMisty(d, 4);
+    TBodovani okno(d);
+    okno.show();
+    auto* mrizka = prvek<QTableView>(okno, "dbgUmisteniBody");
+    vyberRadek(mrizka, 2);
+    auto* pocet = prvek<QLineEdit>(okno, "ePocetMist");
+    napis(pocet, "4");
+    opust(pocet);
+    QCOMPARE(tabulka(d), QStringList({"1:10/1", "2:20/2", "3:30/3", "4:40/4"}));
+    QCOMPARE(aktualniRadek(mrizka), 2);
+}
+
+void TestBodovani::nulaOdstraniVse() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    ZachytZpravy zpravy;
+    zavodSMisty(d, 3);
+    TBodovani okno(d);
+    okno.show();
+    auto* pocet = prvek<QLineEdit>(okno, "ePocetMist");
+    pocet->clear();
+    opust(pocet);
+    QVERIFY(zpravy.zaznamy.isEmpty());
+    QVERIFY(tabulka(d).isEmpty());
+    QCOMPARE(pocet->text(), QStringLiteral("0"));
+    QVERIFY(!prvek<QLineEdit>(okno, "eBodyKategorie")->isEnabled());
+    QVERIFY(!prvek<QLineEdit>(okno, "eBodySubkategorie")->isEnabled());
+    QVERIFY(!prvek<QPushButton>(okno, "bPosun")->isEnabled());
+}
+
+void TestBodovani::chybaPriZmene() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    ZachytZpravy zpravy;
+    zavodSMisty(d, 2);
+    TBodovani okno(d);
+    okno.show();
+    // A table the engine refuses to extend: a place 3 already there under another key.
+    Dotaz::proved(d.CestaZavodu, "UPDATE UmisteniBody SET Umisteni = 3 WHERE Umisteni = 2");
+    auto* pocet = prvek<QLineEdit>(okno, "ePocetMist");
+    napis(pocet, "4");
+    opust(pocet);
+    QCOMPARE(zpravy.zaznamy.size(), 1);
+    QVERIFY2(zpravy.posledni().startsWith("Při úpravě tabulky s body se objevila chyba: "),
+             qPrintable(zpravy.posledni()));
+    QVERIFY(zpravy.posledni().endsWith(
+        "\nZavřete formulář a zkuste znovu upravit tabulku a pokud by se chyba opakovala, "
+        "kontaktujte autory programu."));
+    // Stored whole or not at all.
+    QCOMPARE(tabulka(d), QStringList({"1:10/1", "3:20/2"}));
+    QVERIFY(okno.isVisible());
+}
+
+void TestBodovani::body_data() {
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("radek");
+    QTest::newRow("kategorie") << QByteArray("eBodyKategorie") << "15"
+                               << "2:15/2";
+    QTest::newRow("subkategorie") << QByteArray("eBodySubkategorie") << "7"
+                                  << "2:20/7";
+    QTest::newRow("prazdny je nula") << QByteArray("eBodyKategorie") << ""
+                                     << "2:0/2";
+}
+
+void TestBodovani::body() {
+    QFETCH(QByteArray, box);
+    QFETCH(QString, text);
+    QFETCH(QString, radek);
+    DocasnyProgram program;
+    TData& d = program.data();
+    zavodSMisty(d, 3);
+    TBodovani okno(d);
+    okno.show();
+    auto* mrizka = prvek<QTableView>(okno, "dbgUmisteniBody");
+    vyberRadek(mrizka, 1);
+    auto* e = prvek<QLineEdit>(okno, box.constData());
+    napis(e, text);
+    opust(e);
+    QCOMPARE(tabulka(d).at(1), radek);
+    QCOMPARE(aktualniRadek(mrizka), 1);
+    const QString kategorie = radek.section(':', 1).section('/', 0, 0) + "b";
+    QCOMPARE(bunka(mrizka, 1, 1), kategorie);
+    QCOMPARE(bunka(mrizka, 1, 0), QStringLiteral("2."));
+}
+
+void TestBodovani::pismenaSeNenapisou() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    zavodSMisty(d, 3);
+    TBodovani okno(d);
+    okno.show();
+    for (const char* jmeno : {"ePocetMist", "eUmisteni", "eBodyKategorie", "eBodySubkategorie"}) {
+        auto* e = prvek<QLineEdit>(okno, jmeno);
+        napis(e, "1a-2č ");
+        QCOMPARE(e->text(), QStringLiteral("12"));
+        // Pasted text goes the same way as typed text.
+        e->clear();
+        QGuiApplication::clipboard()->setText("x9y");
+        e->paste();
+        QCOMPARE(e->text(), QStringLiteral("9"));
+    }
+}
+
+void TestBodovani::prechodNaMisto_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("radek");
+    QTest::newRow("99 je posledni") << "99" << 9;
+    QTest::newRow("0 je prvni") << "0" << 0;
+    QTest::newRow("prazdne je prvni") << "" << 0;
+    QTest::newRow("5") << "5" << 4;
+}
+
+void TestBodovani::prechodNaMisto() {
+    QFETCH(QString, text);
+    QFETCH(int, radek);
+    DocasnyProgram program;
+    TData& d = program.data();
+    zavodSMisty(d, 10);
+    TBodovani okno(d);
+    okno.show();
+    auto* mrizka = prvek<QTableView>(okno, "dbgUmisteniBody");
+    vyberRadek(mrizka, 6);
+    auto* misto = prvek<QLineEdit>(okno, "eUmisteni");
+    napis(misto, text);
+    opust(misto);
+    QCOMPARE(aktualniRadek(mrizka), radek);
+    QCOMPARE(misto->text(), QString::number(radek + 1));
+}
+
+void TestBodovani::posunChodiTamAZpet() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    zavodSMisty(d, 3);
+    TBodovani okno(d);
+    okno.show();
+    auto* mrizka = prvek<QTableView>(okno, "dbgUmisteniBody");
+    auto* posun = prvek<QPushButton>(okno, "bPosun");
+    auto* kategorie = prvek<QLineEdit>(okno, "eBodyKategorie");
+    QStringList cesta;
+    for (int i = 0; i < 6; ++i) {
+        // What was typed is stored when the box is left for the button.
+        napis(kategorie, QString::number(100 + i));
+        opust(kategorie);
+        posun->click();
+        cesta.append(QStringLiteral("%1 %2").arg(aktualniRadek(mrizka) + 1).arg(posun->text()));
+    }
+    QCOMPARE(cesta, QStringList({"2 Další", "3 Předchozí", "2 Předchozí", "1 Další", "2 Další",
+                                 "3 Předchozí"}));
+    QCOMPARE(tabulka(d), QStringList({"1:104/1", "2:105/2", "3:102/3"}));
+}
+
+void TestBodovani::jedenRadek() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    zavodSMisty(d, 1);
+    TBodovani okno(d);
+    okno.show();
+    auto* posun = prvek<QPushButton>(okno, "bPosun");
+    QCOMPARE(posun->text(), QStringLiteral("Další"));
+    posun->click();
+    QCOMPARE(aktualniRadek(prvek<QTableView>(okno, "dbgUmisteniBody")), 0);
+    QCOMPARE(posun->text(), QStringLiteral("Další"));
+}
+
+void TestBodovani::modelMrizky() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    zavodSMisty(d, 3);
+    TBodovani okno(d);
+    auto* mrizka = prvek<QTableView>(okno, "dbgUmisteniBody");
+    QAbstractItemModelTester tester(mrizka->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(sloupec(mrizka, 0), QStringList({"1.", "2.", "3."}));
+    QCOMPARE(sloupec(mrizka, 2), QStringList({"1b", "2b", "3b"}));
+    okno.show();
+    auto* pocet = prvek<QLineEdit>(okno, "ePocetMist");
+    napis(pocet, "5");
+    opust(pocet);
+    napis(pocet, "1");
+    opust(pocet);
+    QCOMPARE(mrizka->model()->rowCount(), 1);
+}
+
+ZELVON_TEST_MAIN(TestBodovani)
+#include "test_bodovani.moc"
