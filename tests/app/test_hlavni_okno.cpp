@@ -1,0 +1,535 @@
+#include "Modalni.h"
+#include "TestProstredi.h"
+#include "app/Otevirani.h"
+#include "app/TData.h"
+#include "app/TMainForm.h"
+#include "app/Zavody.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/Pomocne.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableView>
+#include <QtTest>
+
+// Stands in for the meet control window: owned by the main window, found by its class.
+class TRizeniZavodu : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    int obnoveni = 0;
+    Q_INVOKABLE void ObnovRozpis() { ++obnoveni; }
+};
+
+// The main window driven as a user drives it: the menu, the meet dialogs, the title.
+class TestHlavniOkno : public QObject {
+    Q_OBJECT
+
+    static QAction* akce(TMainForm& okno, const char* jmeno) {
+        auto* a = okno.findChild<QAction*>(jmeno);
+        if (!a)
+            qFatal("chybí položka %s", jmeno);
+        return a;
+    }
+    template <class T> static T* prvek(QWidget* okno, const char* jmeno) {
+        T* w = okno->findChild<T*>(jmeno);
+        if (!w)
+            qFatal("chybí prvek %s", jmeno);
+        return w;
+    }
+    static int pocetZavodu(TData& d) {
+        return Dotaz::hodnota(d.CestaZavody, "SELECT COUNT(*) FROM Zavody").toInt();
+    }
+    // A meet row and directory as "&Nové" leaves them, without the windows.
+    static int zavod(TData& d, const QString& nazev, QDate od, int desetinnaMista = 2) {
+        ParametryZavodu p;
+        p.nazev = nazev;
+        p.datumOd = od;
+        p.datumDo = od;
+        p.pocetDesMist = desetinnaMista;
+        const int id = VlozZavod(d, p);
+        if (!ZalozAdresarZavodu(d, id))
+            qFatal("adresář závodů nevznikl");
+        d.qZavody->znovu();
+        return id;
+    }
+    // "&Nové" with the parameters dialog filled and confirmed.
+    static void zalozPresMenu(TMainForm& okno, const QString& nazev, int desetinnaMista) {
+        NaModalniOkno([=](QWidget* dlg) {
+            prvek<QLineEdit>(dlg, "eNazevZavodu")->setText(nazev);
+            prvek<QDateEdit>(dlg, "dtDatumOd")->setDate(QDate(2002, 9, 17));
+            prvek<QDateEdit>(dlg, "dtDatumDo")->setDate(QDate(2002, 9, 19));
+            prvek<QSpinBox>(dlg, "ePocetDesMist")->setValue(desetinnaMista);
+            prvek<QPushButton>(dlg, "bOk")->click();
+        });
+        akce(okno, "miNove")->trigger();
+    }
+    // "&Otevřít" choosing the meet with this name.
+    static void otevriPresMenu(TMainForm& okno, const QString& nazev) {
+        NaModalniOkno([=](QWidget* dlg) {
+            auto* mrizka = prvek<QTableView>(dlg, "dbgZavody");
+            for (int r = 0; r < mrizka->model()->rowCount(); ++r)
+                if (mrizka->model()->index(r, 0).data().toString() == nazev)
+                    mrizka->selectRow(r);
+            prvek<QPushButton>(dlg, "bVybrat")->click();
+        });
+        akce(okno, "miOtevrit")->trigger();
+    }
+    static bool viditelne(TMainForm& okno, const char* jmeno) {
+        return akce(okno, jmeno)->isVisible();
+    }
+    static bool menuViditelne(TMainForm& okno, const char* jmeno) {
+        auto* m = okno.findChild<QMenu*>(jmeno);
+        if (!m)
+            qFatal("chybí menu %s", jmeno);
+        return m->menuAction()->isVisible();
+    }
+
+private slots:
+    void init() {
+        QSettings("Zelvon", "Zelvon").remove("TMainForm");
+        Otevirani::nastavOtviratko([](const QUrl&) { return true; });
+    }
+    void cleanup() { Otevirani::nastavOtviratko({}); }
+
+    void menuObsahujeVsechnyPolozky() {
+        DocasnyProgram prog;
+        TMainForm okno(prog.data());
+        const QList<QPair<const char*, QString>> polozky{
+            {"miNove", "&Nové"},
+            {"miOtevrit", "&Otevřít"},
+            {"miZavrit", "&Zavřít"},
+            {"miZavodyMain", "&Hlavní okno"},
+            {"miKonec", "&Konec"},
+            {"miKluby", "Kluby"},
+            {"miDiscipliny", "Disciplíny"},
+            {"miKategorie", "Kategorie"},
+            {"miZobrazitRozpis", "Zobrazit"},
+            {"miNovyRozpis", "Nový"},
+            {"miOtevritRozpis", "Otevřít"},
+            {"miEditacePrihlasek", "&Editace"},
+            {"miPrihlaskyRozlosovani", "&Rozlosování"},
+            {"miOdhlasky", "Odhlášky"},
+            {"miOdhlaseni", "Odhlášení"},
+            {"miVyssiKola", "Vyšší kola"},
+            {"miBodovani", "Bodování"},
+            {"miVsechnyKluby", "Adresář"},
+            {"miZucastneneKluby", "Zůčastněné"},
+            {"miPrihlaskyKlubyDetail", "Podle klubů - detail"},
+            {"miPrihlaskyKlubySouhrn", "Podle klubů - statistika"},
+            {"miPrihlaskyDiscipliny", "Podle disciplín"},
+            {"miPredbStartList", "Předběžná"},
+            {"miKonecStartList", "Konečná"},
+            {"miStartovniListky", "Startovní lístky"},
+            {"miSestavyRozpisDisciplin", "Rozpis disciplín"},
+            {"miVyslCelkove", "Celkové"},
+            {"miVyslRocniky", "Podle ročníků"},
+            {"miVyslJednNej", "Přehled nejlepších výkonů"},
+            {"miVyslJednVse", "Přehled všech výkonů"},
+            {"miVyslDruzDisc", "Podle umístění disciplínách"},
+            {"miVyslDruzRoc", "Podle umístění v ročnících"},
+            {"miVyslDruzFINA", "Podle FINA bodů"},
+            {"miAutomUprCasu", "Automatická úprava časů"},
+            {"miNastaveniParams", "Parametry"},
+            {"miNapovedaNapoveda", "Nápověda"},
+            {"miOProgramu", "O programu"},
+        };
+        for (const auto& [jmeno, popis] : polozky)
+            QCOMPARE(akce(okno, jmeno)->text(), popis);
+        // Top menus in their order, "Bodování" without a submenu.
+        QStringList hlavni;
+        for (QAction* a : okno.menuBar()->actions())
+            hlavni << a->text();
+        QCOMPARE(hlavni, (QStringList{"Závody", "Databáze", "Rozpis disciplín", "Přihlášky",
+                                      "Bodování", "Sestavy", "Nastavení", "Nápověda"}));
+        QVERIFY(!akce(okno, "miBodovani")->menu());
+        // Separators: before "&Hlavní okno" (named), before "&Konec", inside "Nápověda".
+        const QList<QAction*> zavody = okno.findChild<QMenu*>("miZavody")->actions();
+        QCOMPARE(zavody.size(), 7);
+        QCOMPARE(zavody[3]->objectName(), QString("miZavMainBreak"));
+        QVERIFY(zavody[3]->isSeparator());
+        QVERIFY(zavody[5]->isSeparator());
+        const QList<QAction*> napoveda = okno.findChild<QMenu*>("miNapoveda")->actions();
+        QCOMPARE(napoveda.size(), 3);
+        QVERIFY(napoveda[1]->isSeparator());
+        QCOMPARE(okno.centralWidget()->size(), QSize(660, 396));
+    }
+
+    void stavMenu_data() {
+        QTest::addColumn<bool>("otevren");
+        QTest::newRow("zadne zavody") << false;
+        QTest::newRow("otevrene zavody") << true;
+    }
+    void stavMenu() {
+        QFETCH(bool, otevren);
+        DocasnyProgram prog;
+        ZachytZpravy zpravy;
+        TMainForm okno(prog.data());
+        if (otevren) {
+            zavod(prog.data(), "Velká cena", QDate(2002, 9, 17));
+            otevriPresMenu(okno, "Velká cena");
+            QVERIFY(prog.data().zavodOtevren());
+        }
+        QCOMPARE(akce(okno, "miNove")->isEnabled(), !otevren);
+        QCOMPARE(akce(okno, "miOtevrit")->isEnabled(), !otevren);
+        QCOMPARE(akce(okno, "miZavrit")->isEnabled(), otevren);
+        QCOMPARE(viditelne(okno, "miZavodyMain"), otevren);
+        QCOMPARE(viditelne(okno, "miZavMainBreak"), otevren);
+        QCOMPARE(viditelne(okno, "miZobrazitRozpis"), otevren);
+        QCOMPARE(viditelne(okno, "miNovyRozpis"), !otevren);
+        QCOMPARE(viditelne(okno, "miOtevritRozpis"), !otevren);
+        for (const char* m : {"miPrihlasky", "miSestavy", "miNastaveni"})
+            QCOMPARE(menuViditelne(okno, m), otevren);
+        QCOMPARE(viditelne(okno, "miBodovani"), otevren);
+        for (const char* m : {"miZavody", "miDatabaze", "miRozpisDisciplin", "miNapoveda"})
+            QVERIFY(menuViditelne(okno, m));
+        for (const char* a : {"miKonec", "miKluby", "miDiscipliny", "miKategorie",
+                              "miNapovedaNapoveda", "miOProgramu"})
+            QVERIFY(viditelne(okno, a) && akce(okno, a)->isEnabled());
+        QCOMPARE(okno.windowTitle(), otevren ? QString("Zelvon - Velká cena 17.09.2002")
+                                             : QString("Zelvon - nejsou vybrány žádné závody"));
+        QVERIFY(zpravy.zaznamy.isEmpty());
+    }
+
+    void novyZavodPresMenu() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZachytZpravy zpravy;
+        TMainForm okno(d);
+        zalozPresMenu(okno, "Velká cena", 3);
+        QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+        QVERIFY(d.zavodOtevren());
+        const int id = d.idZavodu();
+        QVERIFY(id > 0);
+        QCOMPARE(d.CestaZavodu, d.CestaZavody + NazevAdresareZavodu(id));
+        QCOMPARE(QDir(d.CestaZavodu).entryList(QDir::Files),
+                 QDir(d.CestaEmpty).entryList(QDir::Files));
+        for (const char* tabulka : {"RozpisDisciplin", "Prihlasky"})
+            QVERIFY(Databaze::maTabulku(d.CestaZavodu, tabulka));
+        QCOMPARE(d.DesetinnaMista, 3);
+        QVERIFY(d.AutomUpravaCasu);
+        QCOMPARE(okno.windowTitle(), QString("Zelvon - Velká cena 17.09. - 19.09.2002"));
+        QVERIFY(!akce(okno, "miNove")->isEnabled());
+    }
+
+    // The template cannot be copied: the meet is not created and leaves nothing behind.
+    void novyZavodBezSablony() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZachytZpravy zpravy;
+        TMainForm okno(d);
+        Databaze::odpojVse();
+        QVERIFY(QDir(d.CestaEmpty).removeRecursively());
+        zalozPresMenu(okno, "Velká cena", 2);
+        QCOMPARE(zpravy.texty(), QStringList{"Nepodařilo se založit adresář pro nové závody! Nové "
+                                             "závody nebudou založeny!"});
+        QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Varovani);
+        QCOMPARE(pocetZavodu(d), 0);
+        QCOMPARE(d.qZavody->pocet(), 0);
+        QVERIFY(!d.zavodOtevren());
+        QVERIFY(QDir(d.CestaZavody).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(akce(okno, "miNove")->isEnabled());
+        QCOMPARE(okno.windowTitle(), QString("Zelvon - nejsou vybrány žádné závody"));
+    }
+
+    void zruseniNovehoNicNezalozi() {
+        DocasnyProgram prog;
+        TMainForm okno(prog.data());
+        NaModalniOkno([](QWidget* dlg) { prvek<QPushButton>(dlg, "bZavrit")->click(); });
+        akce(okno, "miNove")->trigger();
+        QCOMPARE(pocetZavodu(prog.data()), 0);
+        QVERIFY(!prog.data().zavodOtevren());
+    }
+
+    void zavreniZavodu() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZachytZpravy zpravy;
+        TMainForm okno(d);
+        zalozPresMenu(okno, "Velká cena", 3);
+        QVERIFY(d.zavodOtevren());
+        QPointer<TRizeniZavodu> rizeni = new TRizeniZavodu(&okno);
+        rizeni->setWindowFlag(Qt::Window);
+        QPointer<QWidget> vlastni = new QWidget(rizeni, Qt::Window);
+        QCOMPARE(okno.rizeniZavodu(), rizeni.data());
+        akce(okno, "miZavrit")->trigger();
+        QVERIFY(!d.zavodOtevren());
+        QCOMPARE(d.DesetinnaMista, 2);
+        QVERIFY(d.AutomUpravaCasu);
+        QCOMPARE(okno.windowTitle(), QString("Zelvon - nejsou vybrány žádné závody"));
+        QVERIFY(akce(okno, "miNove")->isEnabled());
+        QVERIFY(akce(okno, "miOtevrit")->isEnabled());
+        QVERIFY(!akce(okno, "miZavrit")->isEnabled());
+        QVERIFY(!okno.rizeniZavodu());
+        QTRY_VERIFY(rizeni.isNull());
+        QVERIFY(vlastni.isNull());
+        // The register stays open; the meet can be opened again.
+        QCOMPARE(d.qZavody->pocet(), 1);
+        otevriPresMenu(okno, "Velká cena");
+        QVERIFY(d.zavodOtevren());
+        QCOMPARE(d.DesetinnaMista, 3);
+        QVERIFY(zpravy.zaznamy.isEmpty());
+    }
+
+    void hlavniOknoObnoviExistujici() {
+        DocasnyProgram prog;
+        TMainForm okno(prog.data());
+        zavod(prog.data(), "Velká cena", QDate(2002, 9, 17));
+        otevriPresMenu(okno, "Velká cena");
+        auto* rizeni = new TRizeniZavodu(&okno);
+        rizeni->setWindowFlag(Qt::Window);
+        rizeni->showMinimized();
+        akce(okno, "miZavodyMain")->trigger();
+        QCOMPARE(rizeni->obnoveni, 1);
+        QVERIFY(!rizeni->isMinimized());
+        QVERIFY(rizeni->isVisible());
+        akce(okno, "miZavodyMain")->trigger();
+        QCOMPARE(rizeni->obnoveni, 2);
+        QCOMPARE(okno.findChildren<TRizeniZavodu*>().size(), 1);
+    }
+
+    void otevritPrazdnyRegistr() {
+        DocasnyProgram prog;
+        TMainForm okno(prog.data());
+        bool zkontrolovano = false;
+        NaModalniOkno([&](QWidget* dlg) {
+            QCOMPARE(dlg->windowTitle(), QString("Otevřít závody"));
+            QVERIFY(!prvek<QPushButton>(dlg, "bVybrat")->isEnabled());
+            QVERIFY(!prvek<QPushButton>(dlg, "bOdstranit")->isEnabled());
+            // A double click on an empty grid chooses nothing.
+            auto* mrizka = prvek<QTableView>(dlg, "dbgZavody");
+            QTest::mouseClick(mrizka->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+            QTest::mouseDClick(mrizka->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+            QVERIFY(dlg->isVisible());
+            zkontrolovano = true;
+            prvek<QPushButton>(dlg, "bZavrit")->click();
+        });
+        akce(okno, "miOtevrit")->trigger();
+        QVERIFY(zkontrolovano);
+        QVERIFY(!prog.data().zavodOtevren());
+    }
+
+    void dvojklikOtevre() {
+        DocasnyProgram prog;
+        TMainForm okno(prog.data());
+        zavod(prog.data(), "Jarní", QDate(2002, 3, 1));
+        zavod(prog.data(), "Letní", QDate(2002, 7, 1));
+        NaModalniOkno([](QWidget* dlg) {
+            auto* mrizka = prvek<QTableView>(dlg, "dbgZavody");
+            QCOMPARE(mrizka->model()->headerData(0, Qt::Horizontal).toString(),
+                     QString("Název závodů"));
+            QCOMPARE(mrizka->model()->headerData(1, Qt::Horizontal).toString(),
+                     QString("Datum konání"));
+            QCOMPARE(mrizka->model()->headerData(2, Qt::Horizontal).toString(), QString("Adresář"));
+            mrizka->selectRow(1);
+            const QRect bunka = mrizka->visualRect(mrizka->model()->index(1, 0));
+            QTest::mouseClick(mrizka->viewport(), Qt::LeftButton, {}, bunka.center());
+            QTest::mouseDClick(mrizka->viewport(), Qt::LeftButton, {}, bunka.center());
+        });
+        akce(okno, "miOtevrit")->trigger();
+        QVERIFY(prog.data().zavodOtevren());
+        QCOMPARE(okno.windowTitle(), QString("Zelvon - Letní 01.07.2002"));
+    }
+
+    // Deleting a meet selects the one that followed it, or the new last one.
+    void odstraneni_data() {
+        QTest::addColumn<int>("radek");
+        QTest::addColumn<bool>("ano");
+        QTest::addColumn<QStringList>("zbyva");
+        QTest::addColumn<QString>("vybrany");
+        QTest::newRow("prostredni") << 1 << true << QStringList{"Jarní", "Podzimní"} << "Podzimní";
+        QTest::newRow("posledni") << 2 << true << QStringList{"Jarní", "Letní"} << "Letní";
+        QTest::newRow("prvni") << 0 << true << QStringList{"Letní", "Podzimní"} << "Letní";
+        QTest::newRow("ne") << 1 << false << QStringList{"Jarní", "Letní", "Podzimní"} << "Letní";
+    }
+    void odstraneni() {
+        QFETCH(int, radek);
+        QFETCH(bool, ano);
+        QFETCH(QStringList, zbyva);
+        QFETCH(QString, vybrany);
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        TMainForm okno(d);
+        QList<int> id{zavod(d, "Podzimní", QDate(2002, 10, 1)),
+                      zavod(d, "Jarní", QDate(2002, 3, 1)), zavod(d, "Letní", QDate(2002, 7, 1))};
+        const QString smazany = d.qZavody->hodnota(radek, "Adresar").toString();
+        ZachytZpravy zpravy;
+        zpravy.odpovedi << ano;
+        QStringList nazvy;
+        QString aktualni;
+        NaModalniOkno([&](QWidget* dlg) {
+            auto* mrizka = prvek<QTableView>(dlg, "dbgZavody");
+            mrizka->selectRow(radek);
+            prvek<QPushButton>(dlg, "bOdstranit")->click();
+            for (int r = 0; r < mrizka->model()->rowCount(); ++r)
+                nazvy << mrizka->model()->index(r, 0).data().toString();
+            aktualni = mrizka->model()->index(mrizka->currentIndex().row(), 0).data().toString();
+            prvek<QPushButton>(dlg, "bZavrit")->click();
+        });
+        akce(okno, "miOtevrit")->trigger();
+        QCOMPARE(zpravy.texty(), QStringList{"Opravdu chcete odstranit vybraný závod! Data budou "
+                                             "nenávratně ztracena!"});
+        QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Otazka);
+        QCOMPARE(nazvy, zbyva);
+        QCOMPARE(aktualni, vybrany);
+        QCOMPARE(d.qZavody->text("NazevZavodu"), vybrany);
+        QCOMPARE(QDir(d.CestaZavody + smazany).exists(), !ano);
+        QCOMPARE(pocetZavodu(d), int(zbyva.size()));
+        QVERIFY(!d.zavodOtevren());
+    }
+
+    void odstraneniPoslednihoZakazeTlacitka() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        TMainForm okno(d);
+        zavod(d, "Jediný", QDate(2002, 3, 1));
+        ZachytZpravy zpravy;
+        bool vybratPovolen = true, odstranitPovolen = true;
+        NaModalniOkno([&](QWidget* dlg) {
+            prvek<QPushButton>(dlg, "bOdstranit")->click();
+            vybratPovolen = prvek<QPushButton>(dlg, "bVybrat")->isEnabled();
+            odstranitPovolen = prvek<QPushButton>(dlg, "bOdstranit")->isEnabled();
+            prvek<QPushButton>(dlg, "bZavrit")->click();
+        });
+        akce(okno, "miOtevrit")->trigger();
+        QVERIFY(!vybratPovolen);
+        QVERIFY(!odstranitPovolen);
+        QCOMPARE(pocetZavodu(d), 0);
+    }
+
+    void parametryOtevrenehoZavodu() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZachytZpravy zpravy;
+        TMainForm okno(d);
+        zavod(d, "Jiné", QDate(2002, 1, 1));
+        zalozPresMenu(okno, "Velká cena", 2);
+        const int id = d.idZavodu();
+        NaModalniOkno([](QWidget* dlg) {
+            QCOMPARE(prvek<QLineEdit>(dlg, "eNazevZavodu")->text(), QString("Velká cena"));
+            prvek<QLineEdit>(dlg, "eNazevZavodu")->setText("Malá cena");
+            prvek<QSpinBox>(dlg, "ePocetDesMist")->setValue(1);
+            prvek<QPushButton>(dlg, "bOk")->click();
+        });
+        akce(okno, "miNastaveniParams")->trigger();
+        QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+        QCOMPARE(d.idZavodu(), id);
+        QCOMPARE(d.DesetinnaMista, 1);
+        QCOMPARE(okno.windowTitle(), QString("Zelvon - Malá cena 17.09. - 19.09.2002"));
+    }
+
+    void automatickaUpravaPrezijeRestart() {
+        DocasnyProgram prog;
+        {
+            TMainForm okno(prog.data());
+            QAction* check = akce(okno, "miAutomUprCasu");
+            QVERIFY(check->isCheckable());
+            QVERIFY(check->isChecked()); // checked before anything is stored
+            QVERIFY(prog.data().AutomUpravaCasu);
+            check->trigger();
+            QVERIFY(!check->isChecked());
+            QVERIFY(!prog.data().AutomUpravaCasu);
+            okno.close();
+        }
+        prog.ukonci();
+        {
+            TMainForm okno(prog.data());
+            QVERIFY(!akce(okno, "miAutomUprCasu")->isChecked());
+            QVERIFY(!prog.data().AutomUpravaCasu);
+            zavod(prog.data(), "Velká cena", QDate(2002, 9, 17));
+            otevriPresMenu(okno, "Velká cena");
+            QVERIFY(!prog.data().AutomUpravaCasu);
+            akce(okno, "miAutomUprCasu")->trigger();
+            QVERIFY(prog.data().AutomUpravaCasu);
+        }
+        prog.ukonci();
+        TMainForm okno(prog.data());
+        QVERIFY(akce(okno, "miAutomUprCasu")->isChecked());
+    }
+
+    void napovedaZMenu_data() {
+        QTest::addColumn<bool>("existuje");
+        QTest::addColumn<bool>("otevre");
+        QTest::addColumn<QStringList>("zpravy");
+        QTest::newRow("otevrena") << true << true << QStringList{};
+        QTest::newRow("chybi") << false << true
+                               << QStringList{"Nepodařilo se najít soubor s nápovědou!"};
+        QTest::newRow("selhani") << true << false
+                                 << QStringList{"Nepodařilo se otevřít soubor s nápovědou!"};
+    }
+    void napovedaZMenu() {
+        QFETCH(bool, existuje);
+        QFETCH(bool, otevre);
+        QFETCH(QStringList, zpravy);
+        DocasnyProgram prog;
+        TMainForm okno(prog.data());
+        const QString help = prog.data().CestaProgramu + "help.htm";
+        if (!existuje)
+            QVERIFY(QFile::remove(help));
+        QList<QUrl> otevrene;
+        Otevirani::nastavOtviratko([&](const QUrl& u) {
+            otevrene << u;
+            return otevre;
+        });
+        ZachytZpravy zachyt;
+        akce(okno, "miNapovedaNapoveda")->trigger();
+        QCOMPARE(zachyt.texty(), zpravy);
+        QCOMPARE(otevrene.size(), existuje ? 1 : 0);
+    }
+
+    void oProgramu() {
+        DocasnyProgram prog;
+        TMainForm okno(prog.data());
+        QList<QUrl> otevrene;
+        Otevirani::nastavOtviratko([&](const QUrl& u) {
+            otevrene << u;
+            return false;
+        });
+        ZachytZpravy zpravy;
+        QString verze;
+        bool podtrzeno = false, podtrzenoPoOdchodu = true;
+        QColor barva;
+        NaModalniOkno([&](QWidget* dlg) {
+            verze = prvek<QLabel>(dlg, "lVerze")->text();
+            auto* odkaz = prvek<QLabel>(dlg, "lWWWAdresa");
+            QEnterEvent vstup(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+            QApplication::sendEvent(odkaz, &vstup);
+            podtrzeno = odkaz->font().underline();
+            barva = odkaz->palette().color(QPalette::WindowText);
+            QTest::mouseClick(odkaz, Qt::LeftButton);
+            QEvent odchod(QEvent::Leave);
+            QApplication::sendEvent(odkaz, &odchod);
+            podtrzenoPoOdchodu = odkaz->font().underline();
+            prvek<QPushButton>(dlg, "bOk")->click();
+        });
+        akce(okno, "miOProgramu")->trigger();
+        QCOMPARE(verze, QString("Zelvon verze 1.00"));
+        QVERIFY(podtrzeno);
+        QCOMPARE(barva, QColor(Qt::blue));
+        QVERIFY(!podtrzenoPoOdchodu);
+        QCOMPARE(otevrene.size(), 1);
+        QCOMPARE(otevrene[0].host(), QString("www.zelvon.example"));
+        QCOMPARE(zpravy.texty(), QStringList{"Nepodařilo se otevřít odkaz!"});
+    }
+
+    void hodiny() {
+        DocasnyProgram prog;
+        PevneHodiny hodiny(QDateTime(QDate(2002, 9, 17), QTime(9, 5, 7)));
+        TMainForm okno(prog.data());
+        QCOMPARE(prvek<QLabel>(&okno, "lTime")->text(), QString("9:05:07"));
+        QCOMPARE(prvek<QLabel>(&okno, "lDate")->text(), QString("17. září 2002"));
+    }
+};
+
+ZELVON_TEST_MAIN(TestHlavniOkno)
+#include "test_hlavni_okno.moc"

@@ -1,0 +1,244 @@
+#include "TestProstredi.h"
+#include "app/TData.h"
+#include "app/TParametry.h"
+#include "app/Zavody.h"
+#include "store/Dotaz.h"
+#include "store/Pomocne.h"
+
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+class TestParametry : public QObject {
+    Q_OBJECT
+
+    template <class T> static T* prvek(QWidget* okno, const char* jmeno) {
+        T* w = okno->findChild<T*>(jmeno);
+        if (!w)
+            qFatal("chybí prvek %s", jmeno);
+        return w;
+    }
+    static void opust(QWidget* w) {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    }
+    static int pocetZavodu(TData& d) {
+        return Dotaz::hodnota(d.CestaZavody, "SELECT COUNT(*) FROM Zavody").toInt();
+    }
+    static int vlozZavod(TData& d, const QString& nazev, QDate od, QDate doDne) {
+        ParametryZavodu p;
+        p.nazev = nazev;
+        p.datumOd = od;
+        p.datumDo = doDne;
+        const int id = VlozZavod(d, p);
+        d.qZavody->znovu();
+        return id;
+    }
+
+private slots:
+    void novyZavodMaVychoziHodnoty() {
+        DocasnyProgram prog;
+        PevneHodiny hodiny(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
+        TParametry dlg(prog.data(), TParametry::NovyZavod);
+        QCOMPARE(dlg.windowTitle(), QString("Parametry závodů"));
+        QCOMPARE(prvek<QLineEdit>(&dlg, "eNazevZavodu")->text(), QString("Nové závody"));
+        QCOMPARE(prvek<QLineEdit>(&dlg, "eNazevZavodu")->maxLength(), 50);
+        QCOMPARE(prvek<QDateEdit>(&dlg, "dtDatumOd")->date(), QDate(2026, 3, 14));
+        QCOMPARE(prvek<QDateEdit>(&dlg, "dtDatumDo")->date(), QDate(2026, 3, 14));
+        QVERIFY(prvek<QRadioButton>(&dlg, "rb25m")->isChecked());
+        QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDrah")->value(), 6);
+        QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDesMist")->value(), 2);
+        QVERIFY(prvek<QRadioButton>(&dlg, "rgPreference0")->isChecked());
+        QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDrah")->minimum(), 2);
+        QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDrah")->maximum(), 100);
+        QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDesMist")->minimum(), 0);
+        QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDesMist")->maximum(), 3);
+    }
+
+    void ulozeniNovehoZavodu() {
+        DocasnyProgram prog;
+        ZachytZpravy zpravy;
+        TParametry dlg(prog.data(), TParametry::NovyZavod);
+        prvek<QLineEdit>(&dlg, "eNazevZavodu")->setText("Velká cena");
+        prvek<QDateEdit>(&dlg, "dtDatumOd")->setDate(QDate(2002, 9, 17));
+        prvek<QDateEdit>(&dlg, "dtDatumDo")->setDate(QDate(2002, 9, 19));
+        prvek<QRadioButton>(&dlg, "rb50m")->setChecked(true);
+        prvek<QSpinBox>(&dlg, "ePocetDrah")->setValue(10);
+        prvek<QSpinBox>(&dlg, "ePocetDesMist")->setValue(3);
+        prvek<QRadioButton>(&dlg, "rgPreference1")->setChecked(true);
+        prvek<QPushButton>(&dlg, "bOk")->click();
+        QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(dlg.idNovehoZavodu() > 0);
+        Dotaz q(prog.data().CestaZavody, "SELECT * FROM Zavody WHERE ID = :id");
+        q("id", dlg.idNovehoZavodu()).otevri();
+        QCOMPARE(q.text("NazevZavodu"), QString("Velká cena"));
+        QCOMPARE(q.datum("DatumOd"), QDate(2002, 9, 17));
+        QCOMPARE(q.datum("DatumDo"), QDate(2002, 9, 19));
+        QCOMPARE(q.cislo("DelkaBazenu"), 50);
+        QCOMPARE(q.cislo("PocetDrah"), 10);
+        QCOMPARE(q.cislo("PocetDesMist"), 3);
+        QCOMPARE(q.cislo("TypDoplNahr"), 1);
+        QCOMPARE(q.text("Adresar"), NazevAdresareZavodu(dlg.idNovehoZavodu()));
+    }
+
+    void prazdnyNazevJeOdmitnut() {
+        DocasnyProgram prog;
+        ZachytZpravy zpravy;
+        TParametry dlg(prog.data(), TParametry::NovyZavod);
+        prvek<QLineEdit>(&dlg, "eNazevZavodu")->clear();
+        prvek<QPushButton>(&dlg, "bOk")->click();
+        QCOMPARE(zpravy.zaznamy.size(), 1);
+        QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Varovani);
+        QCOMPARE(zpravy.posledni(), QString("Není zadán název závodu!"));
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(pocetZavodu(prog.data()), 0);
+    }
+
+    void duplicita_data() {
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<QDate>("od");
+        QTest::addColumn<QDate>("doDne");
+        QTest::addColumn<bool>("odmitnut");
+        const QDate od(2002, 9, 17), doDne(2002, 9, 19);
+        QTest::newRow("stejne") << "Plavecké závody" << od << doDne << true;
+        QTest::newRow("velka pismena vcetne cestiny") << "PLAVECKÉ ZÁVODY" << od << doDne << true;
+        QTest::newRow("mala pismena") << "plavecké závody" << od << doDne << true;
+        QTest::newRow("jiny zacatek") << "plavecké závody" << od.addDays(-1) << doDne << false;
+        QTest::newRow("jiny konec") << "plavecké závody" << od << doDne.addDays(1) << false;
+        QTest::newRow("jiny nazev") << "Plavecké závody II" << od << doDne << false;
+        QTest::newRow("bez diakritiky neni totez") << "Plavecke zavody" << od << doDne << false;
+    }
+    void duplicita() {
+        QFETCH(QString, nazev);
+        QFETCH(QDate, od);
+        QFETCH(QDate, doDne);
+        QFETCH(bool, odmitnut);
+        DocasnyProgram prog;
+        vlozZavod(prog.data(), "Plavecké ZÁVODY", QDate(2002, 9, 17), QDate(2002, 9, 19));
+        ZachytZpravy zpravy;
+        TParametry dlg(prog.data(), TParametry::NovyZavod);
+        prvek<QLineEdit>(&dlg, "eNazevZavodu")->setText(nazev);
+        prvek<QDateEdit>(&dlg, "dtDatumOd")->setDate(od);
+        prvek<QDateEdit>(&dlg, "dtDatumDo")->setDate(doDne);
+        prvek<QPushButton>(&dlg, "bOk")->click();
+        if (odmitnut) {
+            QCOMPARE(
+                zpravy.texty(),
+                QStringList{"Závody se stejným názvem a konající se ve stejnou dobu už existují."});
+            QCOMPARE(dlg.result(), int(QDialog::Rejected));
+            QCOMPARE(pocetZavodu(prog.data()), 1);
+        } else {
+            QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+            QCOMPARE(pocetZavodu(prog.data()), 2);
+        }
+    }
+
+    void editaceNactiAUlozZavod() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        vlozZavod(d, "Jiné závody", QDate(2002, 9, 17), QDate(2002, 9, 19));
+        ParametryZavodu p;
+        p.nazev = "Velká cena";
+        p.datumOd = QDate(2002, 9, 17);
+        p.datumDo = QDate(2002, 9, 19);
+        p.delkaBazenu = 50;
+        p.pocetDrah = 10;
+        p.pocetDesMist = 1;
+        p.typDoplNahr = 1;
+        const int id = VlozZavod(d, p);
+        QVERIFY(ZalozAdresarZavodu(d, id));
+        QVERIFY(OtevriZavod(d, id));
+
+        ZachytZpravy zpravy;
+        TParametry dlg(d, TParametry::Editace);
+        QCOMPARE(prvek<QLineEdit>(&dlg, "eNazevZavodu")->text(), p.nazev);
+        QCOMPARE(prvek<QDateEdit>(&dlg, "dtDatumOd")->date(), p.datumOd);
+        QCOMPARE(prvek<QDateEdit>(&dlg, "dtDatumDo")->date(), p.datumDo);
+        QVERIFY(prvek<QRadioButton>(&dlg, "rb50m")->isChecked());
+        QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDrah")->value(), 10);
+        QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDesMist")->value(), 1);
+        QVERIFY(prvek<QRadioButton>(&dlg, "rgPreference1")->isChecked());
+
+        // Its own row does not count as a duplicate; the other meet's does.
+        prvek<QSpinBox>(&dlg, "ePocetDesMist")->setValue(3);
+        prvek<QPushButton>(&dlg, "bOk")->click();
+        QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(Dotaz::hodnota(d.CestaZavody, "SELECT PocetDesMist FROM Zavody WHERE ID = :id",
+                                {{"id", id}})
+                     .toInt(),
+                 3);
+        QCOMPARE(pocetZavodu(d), 2);
+
+        TParametry dlg2(d, TParametry::Editace);
+        prvek<QLineEdit>(&dlg2, "eNazevZavodu")->setText("JINÉ ZÁVODY");
+        prvek<QPushButton>(&dlg2, "bOk")->click();
+        QCOMPARE(zpravy.posledni(),
+                 QString("Závody se stejným názvem a konající se ve stejnou dobu už existují."));
+        QCOMPARE(dlg2.result(), int(QDialog::Rejected));
+    }
+
+    void datumyZustavajiVPoradi_data() {
+        QTest::addColumn<QString>("opusteny");
+        QTest::addColumn<QDate>("od");
+        QTest::addColumn<QDate>("doDne");
+        QTest::addColumn<QDate>("ocekavaneOd");
+        QTest::addColumn<QDate>("ocekavaneDo");
+        const QDate a(2002, 9, 17), b(2002, 9, 19);
+        QTest::newRow("zacatek po konci") << "dtDatumOd" << b << a << b << b;
+        QTest::newRow("konec pred zacatkem") << "dtDatumDo" << b << a << a << a;
+        QTest::newRow("v poradi") << "dtDatumOd" << a << b << a << b;
+    }
+    void datumyZustavajiVPoradi() {
+        QFETCH(QString, opusteny);
+        QFETCH(QDate, od);
+        QFETCH(QDate, doDne);
+        QFETCH(QDate, ocekavaneOd);
+        QFETCH(QDate, ocekavaneDo);
+        DocasnyProgram prog;
+        TParametry dlg(prog.data(), TParametry::NovyZavod);
+        prvek<QDateEdit>(&dlg, "dtDatumOd")->setDate(od);
+        prvek<QDateEdit>(&dlg, "dtDatumDo")->setDate(doDne);
+        opust(prvek<QDateEdit>(&dlg, qPrintable(opusteny)));
+        QCOMPARE(prvek<QDateEdit>(&dlg, "dtDatumOd")->date(), ocekavaneOd);
+        QCOMPARE(prvek<QDateEdit>(&dlg, "dtDatumDo")->date(), ocekavaneDo);
+    }
+
+    void prazdneCisloDostaneMinimum_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("minimum");
+        QTest::newRow("drahy") << "ePocetDrah" << 2;
+        QTest::newRow("desetinna mista") << "ePocetDesMist" << 0;
+    }
+    void prazdneCisloDostaneMinimum() {
+        QFETCH(QString, box);
+        QFETCH(int, minimum);
+        DocasnyProgram prog;
+        TParametry dlg(prog.data(), TParametry::NovyZavod);
+        auto* spin = prvek<QSpinBox>(&dlg, qPrintable(box));
+        auto* edit = spin->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->clear();
+        QVERIFY(spin->text().isEmpty());
+        opust(spin);
+        QCOMPARE(spin->value(), minimum);
+        QCOMPARE(spin->text(), QString::number(minimum));
+    }
+
+    void zavritNicNeulozi() {
+        DocasnyProgram prog;
+        TParametry dlg(prog.data(), TParametry::NovyZavod);
+        prvek<QPushButton>(&dlg, "bZavrit")->click();
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(pocetZavodu(prog.data()), 0);
+    }
+};
+
+ZELVON_TEST_MAIN(TestParametry)
+#include "test_parametry.moc"
