@@ -8,6 +8,7 @@
 #include "app/TParametry.h"
 #include "app/Zavody.h"
 #include "draw/TRozlosovani.h"
+#include "reports/PrikazySestav.h"
 #include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -433,39 +434,39 @@ void TMainForm::miBodovaniClick() {
 // --- Sestavy ---
 
 void TMainForm::miVsechnyKlubyClick() {
-    // TQRKlubyVse in the preview
+    PrikazySestav::adresarKlubu(m_data, this);
 }
 
 void TMainForm::miZucastneneKlubyClick() {
-    // TQRKlubyPrihl in the preview
+    PrikazySestav::zucastneneKluby(m_data, this);
 }
 
 void TMainForm::miPrihlaskyKlubyDetailClick() {
-    // TQRKlubyPrijati in the preview
+    PrikazySestav::prijatiPodleKlubu(m_data, this);
 }
 
 void TMainForm::miPrihlaskyKlubySouhrnClick() {
-    // TQRStatistika in the preview
+    PrikazySestav::statistikaPodleKlubu(m_data, this);
 }
 
 void TMainForm::miPrihlaskyDisciplinyClick() {
-    // TQRDiscPrihl in the preview
+    PrikazySestav::prihlaskyPodleDisciplin(m_data, this);
 }
 
 void TMainForm::miPredbStartListClick() {
-    // TQRPredbRozl in the preview
+    PrikazySestav::predbeznaStartovniListina(m_data, this);
 }
 
 void TMainForm::miKonecStartListClick() {
-    // TVyberDisciplin (drawn events), then TQRKonecRozl in the preview
+    PrikazySestav::konecnaStartovniListina(m_data, this);
 }
 
 void TMainForm::miStartovniListkyClick() {
-    // TVyberDisciplin (drawn events), then TQRStartListky in the preview
+    PrikazySestav::startovniListky(m_data, this);
 }
 
 void TMainForm::miSestavyRozpisDisciplinClick() {
-    // TQRRozpisDisc in the preview
+    PrikazySestav::rozpisDisciplin(m_data, this);
 }
 
 void TMainForm::miVyslCelkoveClick() {

@@ -1,8 +1,14 @@
 #include "reports/Dokument.h"
 
+#include <QHash>
 #include <QStringList>
 
 QFont Pismo::font() const {
+    // Reports use a handful of fonts: each is built once.
+    static QHash<int, QFont> fonty;
+    const int klic = qRound(body * 10) * 8 + tucne * 4 + kurziva * 2 + podtrzene;
+    if (auto it = fonty.constFind(klic); it != fonty.constEnd())
+        return *it;
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(body);
@@ -11,6 +17,7 @@ QFont Pismo::font() const {
     f.setUnderline(podtrzene);
     // Measures and drawing at any resolution use the same unhinted outlines.
     f.setHintingPreference(QFont::PreferNoHinting);
+    fonty.insert(klic, f);
     return f;
 }
 

@@ -20,6 +20,7 @@ struct Pismo {
     bool podtrzene = false;
 
     QFont font() const;
+    bool operator==(const Pismo&) const = default;
     Pismo tucnym() const {
         Pismo p = *this;
         p.tucne = true;

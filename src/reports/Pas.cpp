@@ -75,23 +75,31 @@ double naMm(double body) {
 }
 } // namespace
 
+namespace {
+// Metrics of the fonts in use, built once each.
+const QFontMetricsF& metriky(const Pismo& pismo) {
+    static QHash<int, QFontMetricsF*> metriky;
+    const int klic =
+        qRound(pismo.body * 10) * 8 + pismo.tucne * 4 + pismo.kurziva * 2 + pismo.podtrzene;
+    QFontMetricsF*& fm = metriky[klic];
+    if (!fm)
+        fm = new QFontMetricsF(pismo.font(), const_cast<QImage*>(&mericiPlocha()));
+    return *fm;
+}
+} // namespace
+
 namespace Mereni {
 
 double sirka(const QString& text, const Pismo& pismo) {
-    QImage& plocha = const_cast<QImage&>(mericiPlocha());
-    QFontMetricsF fm(pismo.font(), &plocha);
-    return naMm(fm.horizontalAdvance(text));
+    return naMm(metriky(pismo).horizontalAdvance(text));
 }
 
 double radek(const Pismo& pismo) {
-    QImage& plocha = const_cast<QImage&>(mericiPlocha());
-    QFontMetricsF fm(pismo.font(), &plocha);
-    return naMm(fm.height());
+    return naMm(metriky(pismo).height());
 }
 
 double vyskaZalomeneho(const QString& text, const Pismo& pismo, double sirka) {
-    QImage& plocha = const_cast<QImage&>(mericiPlocha());
-    QFontMetricsF fm(pismo.font(), &plocha);
+    const QFontMetricsF& fm = metriky(pismo);
     const double px = sirka * MericiDpi / 25.4;
     QRectF r = fm.boundingRect(QRectF(0, 0, px, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
     return naMm(qMax(r.height(), fm.height()));

@@ -38,7 +38,8 @@ Pas pasHlavicky(double sirka, bool prvni) {
         p.text(x, 10, w, 5, QStringLiteral("Muži"), maly, Qt::AlignRight);
         p.text(x + w, 10, w, 5, QStringLiteral("Ženy"), maly, Qt::AlignRight);
         p.text(x + 2 * w, 10, w, 5, QStringLiteral("Celkem"), maly, Qt::AlignRight);
-        p.cara(x, 0.5, x, 15.5, DruhCary::Tenka);
+        // Lines between the groups run from the top, inside a group under its title.
+        p.cara(x, i % 2 == 0 ? 0.5 : 5, x, 15.5, DruhCary::Tenka);
     }
     p.text(0, 10, SirkaKlubu, 5, prvni ? QStringLiteral("K l u b") : QStringLiteral("Klub"),
            Pismo::velikost(10, true));

@@ -1,10 +1,12 @@
 #include "reports/Vykresleni.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -38,14 +40,41 @@ void VykresliStranu(QPainter& painter, const Strana& strana) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setBrush(Qt::NoBrush);
+    std::optional<Pismo> pismo;
+    std::optional<QFontMetricsF> metriky;
     for (const Polozka& p : strana.polozky) {
         switch (p.druh) {
         case Polozka::Text: {
+            if (p.text.isEmpty())
+                break;
             painter.setPen(Qt::black);
-            painter.setFont(p.pismo.font());
-            const int priznaky =
-                int(p.zarovnani) | (p.zalomit ? Qt::TextWordWrap : Qt::TextSingleLine);
-            painter.drawText(naBody(p.obdelnik), priznaky, p.text);
+            if (pismo != p.pismo) {
+                pismo = p.pismo;
+                painter.setFont(p.pismo.font());
+                metriky.emplace(painter.font(), painter.device());
+            }
+            const QRectF r = naBody(p.obdelnik);
+            const double sirka = p.zalomit ? 0 : metriky->horizontalAdvance(p.text);
+            if (p.zalomit || sirka > r.width()) {
+                // Wrapped, or clipped to its box.
+                const int priznaky =
+                    int(p.zarovnani) | (p.zalomit ? Qt::TextWordWrap : Qt::TextSingleLine);
+                painter.drawText(r, priznaky, p.text);
+                break;
+            }
+            // A line that fits: placed directly, the fast path for long lists.
+            double x = r.left();
+            if (p.zarovnani & Qt::AlignRight)
+                x = r.right() - sirka;
+            else if (p.zarovnani & Qt::AlignHCenter)
+                x = r.left() + (r.width() - sirka) / 2;
+            const double vyska = metriky->ascent() + metriky->descent();
+            double y = r.top() + (r.height() - vyska) / 2 + metriky->ascent();
+            if (p.zarovnani & Qt::AlignTop)
+                y = r.top() + metriky->ascent();
+            else if (p.zarovnani & Qt::AlignBottom)
+                y = r.bottom() - metriky->descent();
+            painter.drawText(QPointF(x, y), p.text);
             break;
         }
         case Polozka::Cara:
