@@ -38,6 +38,7 @@ TSeznam::TSeznam(QWidget* parent) : QDialog(parent) {
     mrizka->verticalHeader()->hide();
     mrizka->verticalHeader()->setDefaultSectionSize(mrizka->fontMetrics().height() + 6);
     mrizka->horizontalHeader()->setHighlightSections(false);
+    mrizka->horizontalHeader()->setStretchLastSection(true);
     m_radekMrizky->addWidget(mrizka, 1);
     m_hlavni->addLayout(m_radekMrizky, 1);
 
@@ -87,8 +88,10 @@ void TSeznam::nastavOdstraneni(Dotaz* prikaz, const QString& otazka) {
 }
 
 void TSeznam::spust() {
-    Okna::priprav(this);
     chranene([this] { m_seznam->otevri(); });
+    // Widths to fit the rows; a layout the user left last time wins.
+    mrizka->resizeColumnsToContents();
+    Okna::priprav(this);
     NastavTlacitka();
     radekZmenen();
 }

@@ -52,6 +52,7 @@ private slots:
     void ulozANovaPoOprave();
     void ulozANovaPoPridaniNajdeNovyRadek();
     void zrusitVratiHodnotyRadku();
+    void dvojklikOpravuje();
     void odstraneni_data();
     void odstraneni();
     void odstraneniNeZrusi();
@@ -281,6 +282,22 @@ void TestKategorie::zrusitVratiHodnotyRadku() {
     QCOMPARE(prvek<QLineEdit>(okno, "eNazev")->text(), QStringLiteral("Ženy"));
     QVERIFY(volba(okno, "rgBodovaTabulka", 1)->isChecked());
     QCOMPARE(nacti(d, 1).nazev, QStringLiteral("Ženy"));
+}
+
+void TestKategorie::dvojklikOpravuje() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    Fixture::pridejKategorii(d, "A", 3, 1990);
+    Fixture::pridejKategorii(d, "B", 3, 1990);
+    TKategorie okno(d);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    auto* mrizka = prvek<QTableView>(okno, "dbgKategorie");
+    dvojklik(mrizka, 1);
+    QCOMPARE(okno.rezim(), 2);
+    QCOMPARE(prvek<QLineEdit>(okno, "eNazev")->text(), QStringLiteral("B"));
+    QVERIFY(prvek<QWidget>(okno, "pBottom")->isEnabled());
+    QVERIFY(!prvek<QPushButton>(okno, "bOpravit")->isEnabled());
 }
 
 void TestKategorie::odstraneni_data() {
