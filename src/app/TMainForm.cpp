@@ -8,7 +8,11 @@
 #include "app/TParametry.h"
 #include "app/Zavody.h"
 #include "draw/TRozlosovani.h"
+#include "register/TDisciplinyForm.h"
+#include "register/TKategorie.h"
+#include "register/TKluby.h"
 #include "reports/PrikazySestav.h"
+#include "scoring/TBodovani.h"
 #include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -376,15 +380,18 @@ void TMainForm::miKonecClick() {
 // --- Databáze ---
 
 void TMainForm::miKlubyClick() {
-    // TKluby, modal
+    TKluby kluby(m_data, this);
+    kluby.exec();
 }
 
 void TMainForm::miDisciplinyClick() {
-    // TDisciplinyForm, modal
+    TDisciplinyForm discipliny(m_data, this);
+    discipliny.exec();
 }
 
 void TMainForm::miKategorieClick() {
-    // TKategorie, modal
+    TKategorie kategorie(m_data, this);
+    kategorie.exec();
 }
 
 // --- Rozpis disciplín ---
@@ -428,7 +435,10 @@ void TMainForm::miVyssiKolaClick() {
 // --- Bodování ---
 
 void TMainForm::miBodovaniClick() {
-    // TBodovani, modal
+    if (!m_data.zavodOtevren())
+        return;
+    TBodovani bodovani(m_data, this);
+    bodovani.exec();
 }
 
 // --- Sestavy ---
