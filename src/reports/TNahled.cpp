@@ -89,7 +89,7 @@ TNahled::TNahled(const Dokument& dokument, QWidget* parent)
     connect(bText, &QPushButton::clicked, this, &TNahled::bUlozitTextClick);
     connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
 
-    resize(900, 760);
+    setMinimumSize(500, 400);
     Okna::priprav(this, false);
     nastavZoom(m_zoom);
 }

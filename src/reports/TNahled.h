@@ -21,6 +21,7 @@ public:
     double zoom() const { return m_zoom; }
     void nastavStranu(int strana);
     void nastavZoom(double zoom);
+    QSize sizeHint() const override { return QSize(900, 760); }
 
 public slots:
     void bTiskClick();

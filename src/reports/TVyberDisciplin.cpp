@@ -7,7 +7,6 @@ TVyberDisciplin::TVyberDisciplin(TData& data, SeznamVyberu& vyber, DruhDisciplin
     : VyberZeSeznamu(vyber, QStringLiteral("Výběr disciplín"), "clbDiscipliny", parent) {
     setObjectName(QStringLiteral("TVyberDisciplin"));
     setMinimumSize(450, 200);
-    resize(500, 250);
     naplnit(NabidkaDisciplin(data, druh));
     Okna::priprav(this, false);
 }

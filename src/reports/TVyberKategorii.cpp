@@ -11,7 +11,6 @@ TVyberKategorii::TVyberKategorii(TData& data, SeznamVyberu& vyber, QWidget* pare
     m_cbZvlast = new QCheckBox(QStringLiteral("Každou kategorii zvlášť"), this);
     m_cbZvlast->setObjectName(QStringLiteral("cbKategorieZvlast"));
     rozvrzeni()->insertWidget(2, m_cbZvlast);
-    resize(500, 250);
     naplnit(NabidkaKategorii(data));
     Okna::priprav(this, false);
 }

@@ -16,6 +16,7 @@ class VyberZeSeznamu : public QDialog {
     Q_OBJECT
 public:
     QLabel* lPopis = nullptr;
+    QSize sizeHint() const override { return QSize(500, 250); }
 
 public slots:
     void bOznacitVseClick();
