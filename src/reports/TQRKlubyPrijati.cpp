@@ -59,8 +59,7 @@ void TQRKlubyPrijati::rozvrhni(Sazec& sazec) {
             starty.zavri();
 
             const QString kdo = plavci.text("Prijmeni") + QLatin1Char(' ') + plavci.text("Jmeno") +
-                                QStringLiteral(" (") + plavci.text("Rocnik") +
-                                QStringLiteral(") :");
+                                QStringLiteral("(") + plavci.text("Rocnik") + QStringLiteral(") :");
             const QString text = textStartu(seznam);
             Pas radek(vyskaRadku(text, pismo, sirka - 80, 4.8));
             radek.text(4, 0, 74, 4.8, kdo, pismo);

@@ -172,19 +172,19 @@ private slots:
                  (QStringList{"KOM - Kometa Brno", "ODS - Odstraněný klub", "SLA - Slavia Praha"}));
         QVERIFY(najdi(dok, "KOM - Kometa Brno")->pismo.tucne);
         // Accepted starts before reserve places, each by event number.
-        QCOMPARE(radek(dok, "Novák Jan (1990) :"),
-                 (QStringList{"Novák Jan (1990) :", "1(1/4), 4(1/3), 6(n)"}));
-        QCOMPARE(radek(dok, "Nováková Eva (1992) :").last(), QString("2(2/5)"));
+        QCOMPARE(radek(dok, "Novák Jan(1990) :"),
+                 (QStringList{"Novák Jan(1990) :", "1(1/4), 4(1/3), 6(n)"}));
+        QCOMPARE(radek(dok, "Nováková Eva(1992) :").last(), QString("2(2/5)"));
         // The same name and year in two clubs: once under each club.
-        QCOMPARE(dok.texty().count("Novák Jan (1990) :"), 2);
+        QCOMPARE(dok.texty().count("Novák Jan(1990) :"), 2);
         QVERIFY(poradi(dok, "SLA - Slavia Praha") <
-                int(dok.texty().lastIndexOf("Novák Jan (1990) :")));
-        QVERIFY(!najdi(dok, "Svobodová Jana (1991) :"));
-        QVERIFY(!najdi(dok, "Zapomenutý Petr (1990) :"));
+                int(dok.texty().lastIndexOf("Novák Jan(1990) :")));
+        QVERIFY(!najdi(dok, "Svobodová Jana(1991) :"));
+        QVERIFY(!najdi(dok, "Zapomenutý Petr(1990) :"));
         // A legend closes every club.
         QCOMPARE(textyPasu(dok, "Legenda").size(), 3);
         QVERIFY(textyPasu(dok, "Legenda").first().startsWith("Vysvětlivky: přijatí - 1(2/3)"));
-        QVERIFY(poradi(dok, "Nováková Eva (1992) :") < poradi(dok, textyPasu(dok, "Legenda")[0]));
+        QVERIFY(poradi(dok, "Nováková Eva(1992) :") < poradi(dok, textyPasu(dok, "Legenda")[0]));
     }
 
     void statistika() {

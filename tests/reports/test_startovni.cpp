@@ -207,6 +207,14 @@ private slots:
         for (const Polozka& p : dok.strany[0].polozky)
             pravySloupec |= p.pas == "Detail" && p.obdelnik.left() > 100;
         QVERIFY(pravySloupec);
+        // No band is split: all items of a band stand on one page inside the margins.
+        QHash<int, int> stranaPasu;
+        for (int s = 0; s < dok.strany.size(); ++s)
+            for (const Polozka& p : dok.strany[s].polozky) {
+                QCOMPARE(stranaPasu.value(p.cisloPasu, s), s);
+                stranaPasu.insert(p.cisloPasu, s);
+                QVERIFY(p.obdelnik.bottom() <= 287 + 1e-6);
+            }
         // Each heat heading is followed on its page and column by its first lane.
         for (int s = 0; s < dok.strany.size(); ++s) {
             const QList<Polozka>& pol = dok.strany[s].polozky;
