@@ -212,7 +212,8 @@ void instalujDialogy() {
             QMessageBox::warning(rodic, QStringLiteral("Upozornění"), p.text);
             break;
         case Zpravy::Druh::Otazka: {
-            QMessageBox box(QMessageBox::Question, QStringLiteral("Upozornění"), p.text,
+            QMessageBox box(QMessageBox::Question,
+                            p.nadpis.isEmpty() ? QStringLiteral("Upozornění") : p.nadpis, p.text,
                             QMessageBox::Yes | QMessageBox::No, rodic);
             box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ano"));
             box.button(QMessageBox::No)->setText(QStringLiteral("&Ne"));

@@ -22,7 +22,7 @@ Prezenter& prezenter() {
 
 Odpoved zobraz(Druh druh, const QString& text, const QString& adresar = {},
                const QString& filtr = {}) {
-    return prezenter()(Pozadavek{druh, text, adresar, filtr});
+    return prezenter()(Pozadavek{druh, text, adresar, filtr, {}});
 }
 
 } // namespace
@@ -41,6 +41,9 @@ void varovani(const QString& text) {
 }
 bool otazka(const QString& text) {
     return zobraz(Druh::Otazka, text).ano;
+}
+bool otazka(const QString& text, const QString& nadpis) {
+    return prezenter()(Pozadavek{Druh::Otazka, text, {}, {}, nadpis}).ano;
 }
 void chyba(const QString& text) {
     zobraz(Druh::Chyba, text);

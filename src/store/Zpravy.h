@@ -23,6 +23,7 @@ struct Pozadavek {
     QString text;    // message, or a file dialog's title
     QString adresar; // file dialogs: start directory
     QString filtr;   // file dialogs: name filter
+    QString nadpis;  // caption of a message box, when not its usual one
 };
 
 struct Odpoved {
@@ -37,6 +38,8 @@ Prezenter nastavPrezenter(Prezenter prezenter);
 void zprava(const QString& text);
 void varovani(const QString& text);
 bool otazka(const QString& text);
+// A question under its own caption ("Potvrzení").
+bool otazka(const QString& text, const QString& nadpis);
 void chyba(const QString& text);
 QString souborKOtevreni(const QString& titulek, const QString& adresar, const QString& filtr);
 QString souborKUlozeni(const QString& titulek, const QString& adresar, const QString& filtr);

@@ -1,0 +1,129 @@
+#include "entries/EvidencePrihlasek.h"
+
+#include "app/TData.h"
+#include "store/Dotaz.h"
+#include "store/Editace.h"
+#include "store/Zpravy.h"
+
+namespace {
+
+const char* const SqlPridat = "INSERT INTO Prihlasky"
+                              " (KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, RozpDiscID,"
+                              " VyssiKolo, Rozplavba, Draha, VyslCas, Mezicasy, RozplPoradi,"
+                              " DiscPoradi, WP, Body1, Body2)"
+                              " VALUES(:paramKlubID, :paramPrijmeni, :paramJmeno, :paramRocnik,"
+                              " :paramCas, '*', :paramRozpDiscID, :paramRozpDiscID, 0, 0,"
+                              " 0, '', 0, 0, 0, 0, 0)";
+
+// An entry moved to another event starts there afresh: its heat, lane, status and result
+// belonged to the old event. SQLite evaluates every SET expression on the old row.
+const char* const SqlOpravit =
+    "UPDATE Prihlasky"
+    " SET KlubID = :paramKlubID, Prijmeni = :paramPrijmeni,"
+    " Jmeno = :paramJmeno, Rocnik = :paramRocnik, Cas = :paramCas,"
+    " RozpDiscID = :paramRozpDiscID, VyssiKolo = :paramRozpDiscID,"
+    " VyslRozlos = CASE WHEN RozpDiscID = :paramRozpDiscID THEN VyslRozlos ELSE '*' END,"
+    " Rozplavba = CASE WHEN RozpDiscID = :paramRozpDiscID THEN Rozplavba ELSE 0 END,"
+    " Draha = CASE WHEN RozpDiscID = :paramRozpDiscID THEN Draha ELSE 0 END,"
+    " VyslCas = CASE WHEN RozpDiscID = :paramRozpDiscID THEN VyslCas ELSE 0 END,"
+    " Mezicasy = CASE WHEN RozpDiscID = :paramRozpDiscID THEN Mezicasy ELSE '' END,"
+    " RozplPoradi = CASE WHEN RozpDiscID = :paramRozpDiscID THEN RozplPoradi ELSE 0 END,"
+    " DiscPoradi = CASE WHEN RozpDiscID = :paramRozpDiscID THEN DiscPoradi ELSE 0 END,"
+    " WP = CASE WHEN RozpDiscID = :paramRozpDiscID THEN WP ELSE 0 END,"
+    " Body1 = CASE WHEN RozpDiscID = :paramRozpDiscID THEN Body1 ELSE 0 END,"
+    " Body2 = CASE WHEN RozpDiscID = :paramRozpDiscID THEN Body2 ELSE 0 END"
+    " WHERE ID = :paramID";
+
+} // namespace
+
+EvidencePrihlasek::EvidencePrihlasek(TData& data, QObject* parent)
+    : QObject(parent), m_data(data), m_udalosti(NactiUdalosti(data)) {
+    m_qPrihlasky =
+        new Dotaz(data.CestaZavodu,
+                  "SELECT P.ID, P.Prijmeni, P.Jmeno, P.Rocnik, P.RozpDiscID, P.Cas,"
+                  " P.KlubID, K.Zkratka, K.Zkratka || ' - ' || K.Nazev AS KlubText"
+                  " FROM Prihlasky P, Obecne.Kluby K"
+                  " WHERE P.KlubID = K.ID"
+                  " ORDER BY K.Zkratka COLLATE CZ, P.Prijmeni COLLATE CZ, P.Jmeno COLLATE CZ, P.ID",
+                  this);
+    m_qPrihlasky->pripoj("Obecne", data.CestaObecne);
+    m_qPrihlasky->pridejPocitanePole("DiscFullText");
+    m_qPrihlasky->nastavVypocet([this](RadekDotazu& r) {
+        const int id = r.cislo("RozpDiscID");
+        const UdalostPrihlasky* u = udalost(id);
+        r.nastav("DiscFullText",
+                 QString::number(id) + QStringLiteral(". ") + (u ? u->popis() : QString()));
+    });
+    m_qPrihlasky->otevri();
+    m_qOdstranit = new Dotaz(data.CestaZavodu, "DELETE FROM Prihlasky WHERE ID = :ID", this);
+}
+
+QStringList EvidencePrihlasek::textyUdalosti() const {
+    QStringList texty;
+    for (const UdalostPrihlasky& u : m_udalosti)
+        texty.append(u.text());
+    return texty;
+}
+
+const UdalostPrihlasky* EvidencePrihlasek::udalost(int id) const {
+    for (const UdalostPrihlasky& u : m_udalosti)
+        if (u.id == id)
+            return &u;
+    return nullptr;
+}
+
+bool EvidencePrihlasek::lzeZadavat(int udalostId) const {
+    const UdalostPrihlasky* u = udalost(udalostId);
+    return u && ZadavaSePrihlaska(u->typDiscipliny);
+}
+
+bool EvidencePrihlasek::jeDuplicitni(const UdajePrihlasky& p, int udalostId, int vlastniId) const {
+    const QVariant nalezeno = Dotaz::hodnota(
+        m_data.CestaZavodu,
+        "SELECT ID FROM Prihlasky"
+        " WHERE KlubID = :paramKlubID AND UPPER(TRIM(Prijmeni)) = UPPER(TRIM(:paramPrijmeni))"
+        " AND UPPER(TRIM(Jmeno)) = UPPER(TRIM(:paramJmeno))"
+        " AND TRIM(Rocnik) = TRIM(:paramRocnik)"
+        " AND RozpDiscID = :paramRozpDiscID AND ID <> :paramID",
+        {{"paramKlubID", p.klubId},
+         {"paramPrijmeni", p.prijmeni},
+         {"paramJmeno", p.jmeno},
+         {"paramRocnik", p.rocnik},
+         {"paramRozpDiscID", udalostId},
+         {"paramID", vlastniId}});
+    return nalezeno.isValid();
+}
+
+EvidencePrihlasek::Vysledek EvidencePrihlasek::uloz(int rezim, const UdajePrihlasky& p) {
+    const auto odmitni = [](const QString& zprava, PolePrihlasky pole) {
+        Zpravy::zprava(zprava);
+        return Vysledek{false, pole};
+    };
+
+    const int udalostId = CisloUdalosti(p.udalostText);
+    if (udalostId == 0)
+        return odmitni(TextyPrihlasky::ChybaDiscipliny, PolePrihlasky::Disciplina);
+    const UdalostPrihlasky* u = udalost(udalostId);
+    if (!u)
+        return odmitni(TextyPrihlasky::ChybaRozpisu, PolePrihlasky::Disciplina);
+    const ZamitnutiPrihlasky z = ZkontrolujUdaje(p, *u);
+    if (!z.plati())
+        return odmitni(z.zprava, z.pole);
+
+    const bool maRadek = !m_qPrihlasky->prazdny();
+    const int aktualniId = maRadek ? m_qPrihlasky->cislo("ID") : -1;
+    if (jeDuplicitni(p, udalostId, rezim == Editace::Opravovani && maRadek ? aktualniId : -1))
+        return odmitni(TextyPrihlasky::Duplicita, PolePrihlasky::Prijmeni);
+    if (rezim != Editace::Pridavani && rezim != Editace::Opravovani)
+        return {};
+
+    Dotaz q(m_data.CestaZavodu, rezim == Editace::Pridavani ? SqlPridat : SqlOpravit);
+    q("paramKlubID", p.klubId)("paramPrijmeni", p.prijmeni.trimmed())(
+        "paramJmeno", p.jmeno.trimmed())("paramRocnik", p.rocnik.trimmed())(
+        "paramRozpDiscID", udalostId)("paramCas", CasPrihlasky(p.cas));
+    if (rezim == Editace::Opravovani)
+        q("paramID", aktualniId);
+    if (!Editace::ProvedUlozeni(q, rezim))
+        return {};
+    return {true, PolePrihlasky::Zadne};
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "entries/KontrolaPrihlasky.h"
+#include "entries/Udalosti.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class Dotaz;
+class TData;
+
+// What the entry editor does with the tables: the list of the meet's entries with its event
+// texts, the events to choose from, storing an entry after its checks.
+class EvidencePrihlasek : public QObject {
+    Q_OBJECT
+public:
+    explicit EvidencePrihlasek(TData& data, QObject* parent = nullptr);
+
+    // The list: ID, Prijmeni, Jmeno, Rocnik, RozpDiscID, Cas, KlubID, Zkratka, KlubText and
+    // the calculated DiscFullText, in club, surname and first-name order.
+    Dotaz* qPrihlasky() const { return m_qPrihlasky; }
+    // Deletes the entry :ID (not a withdrawal: the row goes).
+    Dotaz* qOdstranit() const { return m_qOdstranit; }
+
+    const QList<UdalostPrihlasky>& udalosti() const { return m_udalosti; }
+    QStringList textyUdalosti() const;
+    const UdalostPrihlasky* udalost(int id) const;
+    // Whether the save buttons serve the event: it exists and is a first round.
+    bool lzeZadavat(int udalostId) const;
+
+    // The checks, then the insert (adding) or update (editing the list's current row) by the
+    // editor's mode (Editace::Rezim). A refusal or an engine error is shown to the user and
+    // nothing is written. The caller reopens the list.
+    struct Vysledek {
+        bool ulozeno = false;
+        PolePrihlasky pole = PolePrihlasky::Zadne; // where the focus goes on a refusal
+    };
+    Vysledek uloz(int rezim, const UdajePrihlasky& p);
+
+    // Whether another entry has the swimmer in the event (names and year compared without
+    // regard to letter case and surrounding blanks).
+    bool jeDuplicitni(const UdajePrihlasky& p, int udalostId, int vlastniId) const;
+
+private:
+    TData& m_data;
+    Dotaz* m_qPrihlasky;
+    Dotaz* m_qOdstranit;
+    QList<UdalostPrihlasky> m_udalosti;
+};

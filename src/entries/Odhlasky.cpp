@@ -1,0 +1,171 @@
+#include "entries/Odhlasky.h"
+
+#include "app/TData.h"
+#include "entries/Udalosti.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+
+#include <memory>
+
+// A start with a result keeps its status, heat and lane: withdrawing it would drop a swum
+// result from the heat and from the results.
+#define ZBYVA_ODHLASIT "VyslCas = 0 AND (VyslRozlos = 'Z' OR VyslRozlos = 'N')"
+
+namespace {
+
+const char* const SqlOdhlasPlavce =
+    "UPDATE Prihlasky SET VyslRozlos = 'O', Draha = 0, Rozplavba = 0"
+    " WHERE KlubID = :paramKlubID AND Prijmeni = :paramPrijmeni AND"
+    " Jmeno = :paramJmeno AND Rocnik = :paramRocnik AND " ZBYVA_ODHLASIT;
+
+} // namespace
+
+QString KlubKOdhlaseni::text() const {
+    return zkratka + QStringLiteral(" - ") + nazev;
+}
+
+QString PlavecKOdhlaseni::text() const {
+    return prijmeni + QStringLiteral(", ") + jmeno + QStringLiteral(", r.") + rocnik;
+}
+
+QString StartKOdhlaseni::text() const {
+    return QString::number(rozpDiscId) + QStringLiteral(" - ") + discText + QLatin1Char(' ') +
+           katText;
+}
+
+namespace Odhlasky {
+
+QList<KlubKOdhlaseni> kluby(TData& data) {
+    Dotaz q(data.CestaObecne, "SELECT DISTINCT K.ID, K.Zkratka, K.Nazev"
+                              " FROM Kluby K, Zavod.Prihlasky P"
+                              " WHERE K.ID = P.KlubID AND P.VyslCas = 0 AND"
+                              " (P.VyslRozlos = 'Z' OR P.VyslRozlos = 'N')"
+                              " ORDER BY K.Zkratka COLLATE CZ, K.ID");
+    q.pripoj("Zavod", data.CestaZavodu);
+    q.otevri();
+    QList<KlubKOdhlaseni> kluby;
+    for (bool je = q.prvni(); je; je = q.dalsi())
+        kluby.append({q.cislo("ID"), q.text("Zkratka"), q.text("Nazev")});
+    return kluby;
+}
+
+QList<PlavecKOdhlaseni> jednotlivci(TData& data, int klubId) {
+    Dotaz q(data.CestaZavodu, "SELECT DISTINCT Prijmeni, Jmeno, Rocnik"
+                              " FROM Prihlasky"
+                              " WHERE KlubID = :paramKlubID AND " ZBYVA_ODHLASIT
+                              " ORDER BY Prijmeni COLLATE CZ, Jmeno COLLATE CZ, Rocnik");
+    q("paramKlubID", klubId);
+    q.otevri();
+    QList<PlavecKOdhlaseni> plavci;
+    for (bool je = q.prvni(); je; je = q.dalsi())
+        plavci.append({q.text("Prijmeni"), q.text("Jmeno"), q.text("Rocnik")});
+    return plavci;
+}
+
+QList<StartKOdhlaseni> starty(TData& data, int klubId, const PlavecKOdhlaseni& plavec) {
+    Dotaz q(data.CestaZavodu, "SELECT RozpDiscID FROM Prihlasky"
+                              " WHERE KlubID = :paramKlubID AND Prijmeni = :paramPrijmeni AND"
+                              " Jmeno = :paramJmeno AND Rocnik = :paramRocnik AND " ZBYVA_ODHLASIT
+                              " ORDER BY RozpDiscID");
+    q("paramKlubID", klubId)("paramPrijmeni", plavec.prijmeni)("paramJmeno", plavec.jmeno)(
+        "paramRocnik", plavec.rocnik);
+    q.otevri();
+    const QHash<int, UdalostPrihlasky> udalosti = UdalostiPodleId(data);
+    QList<StartKOdhlaseni> starty;
+    for (bool je = q.prvni(); je; je = q.dalsi()) {
+        StartKOdhlaseni s;
+        s.rozpDiscId = q.cislo("RozpDiscID");
+        const auto u = udalosti.constFind(s.rozpDiscId);
+        if (u != udalosti.cend()) {
+            s.discText = u->discText;
+            s.katText = u->katText;
+        }
+        starty.append(s);
+    }
+    return starty;
+}
+
+int odhlasKluby(TData& data, const QList<int>& klubIds) {
+    Transakce t(data.CestaZavodu);
+    Dotaz q(data.CestaZavodu, "UPDATE Prihlasky SET VyslRozlos = 'O', Draha = 0, Rozplavba = 0"
+                              " WHERE KlubID = :paramKlubID AND " ZBYVA_ODHLASIT);
+    int pocet = 0;
+    for (int id : klubIds)
+        pocet += q("paramKlubID", id).proved();
+    t.potvrd();
+    return pocet;
+}
+
+int odhlasJednotlivce(TData& data, int klubId, const QList<PlavecKOdhlaseni>& plavci) {
+    Transakce t(data.CestaZavodu);
+    Dotaz q(data.CestaZavodu, SqlOdhlasPlavce);
+    int pocet = 0;
+    for (const PlavecKOdhlaseni& p : plavci)
+        pocet += q("paramKlubID", klubId)("paramPrijmeni", p.prijmeni)("paramJmeno", p.jmeno)(
+                     "paramRocnik", p.rocnik)
+                     .proved();
+    t.potvrd();
+    return pocet;
+}
+
+int odhlasStarty(TData& data, int klubId, const PlavecKOdhlaseni& plavec,
+                 const QList<int>& rozpDiscIds) {
+    Transakce t(data.CestaZavodu);
+    Dotaz q(data.CestaZavodu, QString::fromLatin1(SqlOdhlasPlavce) +
+                                  QStringLiteral(" AND RozpDiscID = :paramRozpDiscID"));
+    q("paramKlubID", klubId)("paramPrijmeni", plavec.prijmeni)("paramJmeno", plavec.jmeno)(
+        "paramRocnik", plavec.rocnik);
+    int pocet = 0;
+    for (int id : rozpDiscIds)
+        pocet += q("paramRozpDiscID", id).proved();
+    t.potvrd();
+    return pocet;
+}
+
+QString otazka(Druh druh, int pocet) {
+    const bool jeden = pocet < 2;
+    switch (druh) {
+    case Druh::Kluby:
+        return jeden ? QStringLiteral("Opravdu chcete odstranit vybraný klub?")
+                     : QStringLiteral("Opravdu chcete odstranit vybrané kluby?");
+    case Druh::Jednotlivci:
+        return jeden ? QStringLiteral("Opravdu chcete odstranit vybraného jednotlivce?")
+                     : QStringLiteral("Opravdu chcete odstranit vybrané jednotlivce?");
+    case Druh::Discipliny:
+        break;
+    }
+    return jeden ? QStringLiteral("Opravdu chcete odstranit vybranou disciplínu?")
+                 : QStringLiteral("Opravdu chcete odstranit vybrané disciplíny?");
+}
+
+Dotaz* vytvorSeznamOdhlasenych(TData& data, QObject* parent) {
+    auto* q = new Dotaz(data.CestaZavodu,
+                        "SELECT P.ID, P.Prijmeni, P.Jmeno, P.Rocnik, P.RozpDiscID, P.VyslRozlos,"
+                        " P.KlubID, K.Zkratka"
+                        " FROM Prihlasky P, Obecne.Kluby K"
+                        " WHERE P.KlubID = K.ID AND P.VyslRozlos = 'O'"
+                        " ORDER BY K.Zkratka COLLATE CZ, P.Prijmeni COLLATE CZ,"
+                        " P.Jmeno COLLATE CZ, P.Rocnik, P.ID",
+                        parent);
+    q->pripoj("Obecne", data.CestaObecne);
+    q->pridejPocitanePole("FullDiscText");
+    // The schedule does not change while the list is open.
+    auto udalosti = std::make_shared<QHash<int, UdalostPrihlasky>>(UdalostiPodleId(data));
+    q->nastavVypocet([udalosti](RadekDotazu& r) {
+        const int id = r.cislo("RozpDiscID");
+        const auto u = udalosti->constFind(id);
+        r.nastav("FullDiscText", QString::number(id) + QStringLiteral(". ") +
+                                     (u != udalosti->cend() ? u->popis() : QString()));
+    });
+    q->otevri();
+    return q;
+}
+
+bool zrusOdhlasku(TData& data, int prihlaskaId) {
+    return Dotaz::proved(data.CestaZavodu,
+                         "UPDATE Prihlasky SET VyslRozlos = '*'"
+                         " WHERE ID = :ID AND VyslRozlos = 'O'",
+                         {{"ID", prihlaskaId}}) > 0;
+}
+
+} // namespace Odhlasky
