@@ -1,12 +1,25 @@
 #include "app/TMainForm.h"
 
+#include "app/Instalace.h"
+#include "app/Otevirani.h"
+#include "app/TAbout.h"
 #include "app/TData.h"
+#include "app/TOtevritZavody.h"
+#include "app/TParametry.h"
 #include "app/Zavody.h"
 #include "draw/TRozlosovani.h"
 #include "entries/TOdhlaseni.h"
 #include "entries/TOdhlasky.h"
 #include "entries/TPrihlasky.h"
+#include "register/TDisciplinyForm.h"
+#include "register/TKategorie.h"
+#include "register/TKluby.h"
+#include "reports/PrikazySestav.h"
+#include "scoring/TBodovani.h"
+#include "store/Cesky.h"
 #include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/Hodiny.h"
 #include "store/Okna.h"
 #include "store/Zpravy.h"
 
@@ -16,27 +29,102 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The client area: the background picture of the installation.
+class Plocha : public QWidget {
+public:
+    explicit Plocha(QWidget* rodic)
+        : QWidget(rodic), m_obrazek(QString::fromLatin1(Instalace::ObrazekPozadi)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (m_obrazek.isNull())
+            p.fillRect(rect(), palette().color(QPalette::Window));
+        else
+            p.drawPixmap(rect(), m_obrazek);
+    }
+
+private:
+    QPixmap m_obrazek;
+};
+
+// The rounded frame of the clock.
+class RamecHodin : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x1b, 0x5e, 0x8f), 1.5));
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+    }
+};
+
+} // namespace
 
 TMainForm::TMainForm(TData& data, QWidget* parent) : QMainWindow(parent), m_data(data) {
     setObjectName("TMainForm");
+    // A fixed window: system menu, minimise and close only.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     vytvorMenu();
     vytvorHodiny();
     nastavMenu(false);
     nastavTitulek();
+    m_data.AutomUpravaCasu = akce("miAutomUprCasu")->isChecked();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    // Always centred; the one thing it keeps between runs is the check above.
+    if (QScreen* s = screen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::vytvorHodiny() {
-    auto* plocha = new QWidget(this);
+    auto* plocha = new Plocha(this);
     plocha->setObjectName("plocha");
     plocha->setFixedSize(660, 396);
     setCentralWidget(plocha);
-    m_lTime = new QLabel(plocha);
+    auto* ramec = new RamecHodin(plocha);
+    ramec->setObjectName("ramecHodin");
+    ramec->setGeometry(660 - 112 - 8, 8, 112, 50);
+    auto* svisle = new QVBoxLayout(ramec);
+    svisle->setContentsMargins(2, 4, 2, 4);
+    svisle->setSpacing(0);
+    m_lTime = new QLabel(ramec);
     m_lTime->setObjectName("lTime");
-    m_lDate = new QLabel(plocha);
+    m_lDate = new QLabel(ramec);
     m_lDate->setObjectName("lDate");
+    QFont pismo = m_lTime->font();
+    pismo.setPointSize(13);
+    pismo.setBold(true);
+    m_lTime->setFont(pismo);
+    pismo.setPointSize(8);
+    pismo.setBold(false);
+    m_lDate->setFont(pismo);
+    for (QLabel* l : {m_lTime, m_lDate}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0x10, 0x3f, 0x6b));
+        l->setPalette(p);
+        svisle->addWidget(l);
+    }
     m_hodiny = new QTimer(this);
     m_hodiny->setInterval(1000);
     connect(m_hodiny, &QTimer::timeout, this, &TMainForm::tikHodin);
@@ -44,7 +132,11 @@ void TMainForm::vytvorHodiny() {
     tikHodin();
 }
 
-void TMainForm::tikHodin() {}
+void TMainForm::tikHodin() {
+    const QDateTime ted = Hodiny::ted();
+    m_lDate->setText(Cesky::locale().toString(ted.date(), QStringLiteral("d. MMMM yyyy")));
+    m_lTime->setText(ted.time().toString(QStringLiteral("H:mm:ss")));
+}
 
 QMenu* TMainForm::pridejMenu(QMenu* nadrazene, const char* jmeno, const QString& popis) {
     QMenu* m = nadrazene ? nadrazene->addMenu(popis) : menuBar()->addMenu(popis);
@@ -163,11 +255,42 @@ void TMainForm::nastavMenu(bool otevren) {
     akce("miBodovani")->setVisible(otevren);
 }
 
-void TMainForm::nastavTitulek() {}
+void TMainForm::nastavTitulek() {
+    if (!m_data.zavodOtevren()) {
+        setWindowTitle(QStringLiteral("Zelvon - nejsou vybrány žádné závody"));
+        return;
+    }
+    const Dotaz& q = *m_data.qZavody;
+    setWindowTitle(QStringLiteral("Zelvon - ") + q.text(QStringLiteral("NazevZavodu")) + u' ' +
+                   q.text(QStringLiteral("DatumKonani")));
+}
 
-void TMainForm::otevriAktualniZavod() {}
+bool TMainForm::otevriZavod(int id) {
+    bool nalezen = false;
+    try {
+        nalezen = OtevriZavod(m_data, id, akce("miAutomUprCasu")->isChecked());
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+    if (!nalezen)
+        return false;
+    nastavTitulek();
+    nastavMenu(true);
+    return true;
+}
 
-void TMainForm::zavriZavod() {}
+void TMainForm::zavriZavod() {
+    nastavMenu(false);
+    // The meet control window goes first, so that no window reads the meet after it closed;
+    // its own windows go with it.
+    if (QWidget* rizeni = rizeniZavodu()) {
+        rizeni->hide();
+        rizeni->setParent(nullptr);
+        rizeni->deleteLater();
+    }
+    ZavriZavod(m_data);
+    nastavTitulek();
+}
 
 QWidget* TMainForm::rizeniZavodu() const {
     return NajdiOkno(const_cast<TMainForm*>(this), "TRizeniZavodu");
@@ -193,16 +316,64 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 
 // --- Závody ---
 
-void TMainForm::miNoveClick() {}
+void TMainForm::miNoveClick() {
+    TParametry parametry(m_data, TParametry::NovyZavod, this);
+    if (parametry.exec() != QDialog::Accepted)
+        return;
+    const int id = parametry.idNovehoZavodu();
+    Dotaz* q = m_data.qZavody;
+    bool nalezen = false;
+    try {
+        q->znovu();
+        nalezen = q->najdi(QStringLiteral("ID"), id);
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+    if (!nalezen) {
+        Zpravy::zprava(
+            QStringLiteral("Nepodařilo se nastavit právě vytvořené nové závody! Pokud by "
+                           "se chyba opakovala častěji, kontaktujte autory programu."));
+        return;
+    }
+    if (!ZalozAdresarZavodu(m_data, id)) {
+        Zpravy::varovani(
+            QStringLiteral("Nepodařilo se založit adresář pro nové závody! Nové závody "
+                           "nebudou založeny!"));
+        try {
+            OdstranZavod(m_data, id, q->text(QStringLiteral("Adresar")));
+            q->znovu();
+        } catch (const ChybaDb& e) {
+            Zpravy::chyba(e.zprava());
+        }
+        return;
+    }
+    otevriZavod(id);
+}
 
-void TMainForm::miOtevritClick() {}
+void TMainForm::miOtevritClick() {
+    TOtevritZavody otevrit(m_data, this);
+    if (otevrit.exec() != QDialog::Accepted || m_data.qZavody->prazdny())
+        return;
+    otevriZavod(m_data.qZavody->cislo(QStringLiteral("ID")));
+}
 
 void TMainForm::miZavritClick() {
     zavriZavod();
 }
 
 void TMainForm::miZavodyMainClick() {
-    // TRizeniZavodu: created with this window as owner, or refreshed when it exists.
+    QWidget* rizeni = rizeniZavodu();
+    if (rizeni) {
+        obnovRozpisRizeni();
+    } else {
+        // TRizeniZavodu: created here with this window as its owner.
+        return;
+    }
+    if (rizeni->isMinimized())
+        rizeni->showNormal();
+    rizeni->show();
+    rizeni->raise();
+    rizeni->activateWindow();
 }
 
 void TMainForm::miKonecClick() {
@@ -212,15 +383,18 @@ void TMainForm::miKonecClick() {
 // --- Databáze ---
 
 void TMainForm::miKlubyClick() {
-    // TKluby, modal
+    TKluby kluby(m_data, this);
+    kluby.exec();
 }
 
 void TMainForm::miDisciplinyClick() {
-    // TDisciplinyForm, modal
+    TDisciplinyForm discipliny(m_data, this);
+    discipliny.exec();
 }
 
 void TMainForm::miKategorieClick() {
-    // TKategorie, modal
+    TKategorie kategorie(m_data, this);
+    kategorie.exec();
 }
 
 // --- Rozpis disciplín ---
@@ -280,45 +454,48 @@ void TMainForm::miVyssiKolaClick() {
 // --- Bodování ---
 
 void TMainForm::miBodovaniClick() {
-    // TBodovani, modal
+    if (!m_data.zavodOtevren())
+        return;
+    TBodovani bodovani(m_data, this);
+    bodovani.exec();
 }
 
 // --- Sestavy ---
 
 void TMainForm::miVsechnyKlubyClick() {
-    // TQRKlubyVse in the preview
+    PrikazySestav::adresarKlubu(m_data, this);
 }
 
 void TMainForm::miZucastneneKlubyClick() {
-    // TQRKlubyPrihl in the preview
+    PrikazySestav::zucastneneKluby(m_data, this);
 }
 
 void TMainForm::miPrihlaskyKlubyDetailClick() {
-    // TQRKlubyPrijati in the preview
+    PrikazySestav::prijatiPodleKlubu(m_data, this);
 }
 
 void TMainForm::miPrihlaskyKlubySouhrnClick() {
-    // TQRStatistika in the preview
+    PrikazySestav::statistikaPodleKlubu(m_data, this);
 }
 
 void TMainForm::miPrihlaskyDisciplinyClick() {
-    // TQRDiscPrihl in the preview
+    PrikazySestav::prihlaskyPodleDisciplin(m_data, this);
 }
 
 void TMainForm::miPredbStartListClick() {
-    // TQRPredbRozl in the preview
+    PrikazySestav::predbeznaStartovniListina(m_data, this);
 }
 
 void TMainForm::miKonecStartListClick() {
-    // TVyberDisciplin (drawn events), then TQRKonecRozl in the preview
+    PrikazySestav::konecnaStartovniListina(m_data, this);
 }
 
 void TMainForm::miStartovniListkyClick() {
-    // TVyberDisciplin (drawn events), then TQRStartListky in the preview
+    PrikazySestav::startovniListky(m_data, this);
 }
 
 void TMainForm::miSestavyRozpisDisciplinClick() {
-    // TQRRozpisDisc in the preview
+    PrikazySestav::rozpisDisciplin(m_data, this);
 }
 
 void TMainForm::miVyslCelkoveClick() {
@@ -351,18 +528,46 @@ void TMainForm::miVyslDruzFINAClick() {
 
 // --- Nastavení ---
 
-void TMainForm::miAutomUprCasuClick() {}
+// The action inverts its check itself before it triggers.
+void TMainForm::miAutomUprCasuClick() {
+    m_data.AutomUpravaCasu = akce("miAutomUprCasu")->isChecked();
+    ulozAutomUpravu();
+}
 
 void TMainForm::miNastaveniParamsClick() {
-    // TParametry in editing mode, modal
+    if (!m_data.zavodOtevren())
+        return;
+    const int id = m_data.idZavodu();
+    TParametry parametry(m_data, TParametry::Editace, this);
+    if (parametry.exec() != QDialog::Accepted)
+        return;
+    Dotaz* q = m_data.qZavody;
+    bool nalezen = false;
+    try {
+        q->znovu();
+        nalezen = q->najdi(QStringLiteral("ID"), id);
+    } catch (const ChybaDb&) {
+    }
+    if (!nalezen) {
+        Zpravy::zprava(
+            QStringLiteral("Při změně parametrů se objevila chyba! Pokud se bude problém "
+                           "opakovat, kontaktujte autory programu."));
+        zavriZavod();
+        return;
+    }
+    m_data.DesetinnaMista = q->cislo(QStringLiteral("PocetDesMist"));
+    nastavTitulek();
 }
 
 // --- Nápověda ---
 
 void TMainForm::miNapovedaNapovedaClick() {
-    // help.htm with the system's default handler
+    const QString chyba = Otevirani::otevriNapovedu(m_data.CestaProgramu + "help.htm");
+    if (!chyba.isEmpty())
+        Zpravy::zprava(chyba);
 }
 
 void TMainForm::miOProgramuClick() {
-    // TAbout, modal
+    TAbout about(this);
+    about.exec();
 }
