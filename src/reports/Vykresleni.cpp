@@ -42,12 +42,17 @@ void VykresliStranu(QPainter& painter, const Strana& strana) {
     painter.setBrush(Qt::NoBrush);
     std::optional<Pismo> pismo;
     std::optional<QFontMetricsF> metriky;
+    // Every change of the painter's state is written into a PDF: set only what changes.
+    bool peroTextu = false;
     for (const Polozka& p : strana.polozky) {
         switch (p.druh) {
         case Polozka::Text: {
             if (p.text.isEmpty())
                 break;
-            painter.setPen(Qt::black);
+            if (!peroTextu) {
+                painter.setPen(Qt::black);
+                peroTextu = true;
+            }
             if (pismo != p.pismo) {
                 pismo = p.pismo;
                 painter.setFont(p.pismo.font());
@@ -79,10 +84,12 @@ void VykresliStranu(QPainter& painter, const Strana& strana) {
         }
         case Polozka::Cara:
             painter.setPen(peroCary(p.cara, kx));
+            peroTextu = false;
             painter.drawLine(naBody(p.obdelnik).topLeft(), naBody(p.obdelnik).bottomRight());
             break;
         case Polozka::Ramecek:
             painter.setPen(peroCary(p.cara, kx));
+            peroTextu = false;
             painter.drawRect(naBody(p.obdelnik));
             break;
         }
