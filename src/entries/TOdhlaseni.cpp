@@ -18,7 +18,7 @@
 TOdhlaseni::TOdhlaseni(TData& data, QWidget* parent) : QDialog(parent), m_data(data) {
     setObjectName(QStringLiteral("TOdhlaseni"));
     setWindowTitle(QStringLiteral("Odhlášení"));
-    setMinimumSize(520, 300);
+    setMinimumSize(600, 360);
 
     qOdhlaseni = Odhlasky::vytvorSeznamOdhlasenych(data, this);
     m_model = new DotazModel(qOdhlaseni, this);
@@ -32,6 +32,9 @@ TOdhlaseni::TOdhlaseni(TData& data, QWidget* parent) : QDialog(parent), m_data(d
     dbgOdhlaseni->setObjectName(QStringLiteral("dbgOdhlaseni"));
     Okna::svazMrizku(dbgOdhlaseni, m_model);
     dbgOdhlaseni->horizontalHeader()->setStretchLastSection(true);
+    const int sirky[] = {60, 130, 100, 70};
+    for (int i = 0; i < 4; ++i)
+        dbgOdhlaseni->horizontalHeader()->resizeSection(i, sirky[i]);
 
     bZrusitOdhl = new QPushButton(QStringLiteral("Zrušit odhlášku"), this);
     bZrusitOdhl->setObjectName(QStringLiteral("bZrusitOdhl"));
@@ -49,7 +52,6 @@ TOdhlaseni::TOdhlaseni(TData& data, QWidget* parent) : QDialog(parent), m_data(d
     hlavni->addWidget(dbgOdhlaseni, 1);
     hlavni->addLayout(tlacitka);
 
-    resize(620, 400);
     Okna::priprav(this, false);
     NastavTlacitka();
 }

@@ -82,7 +82,7 @@ TOdhlasky::TOdhlasky(TData& data, QWidget* parent) : QDialog(parent), m_data(dat
     clbData->setFlow(QListView::TopToBottom);
     clbData->setWrapping(true);
     clbData->setResizeMode(QListView::Adjust);
-    clbData->setMinimumHeight(220);
+    clbData->setMinimumSize(520, 240);
 
     bOdstranit = new QPushButton(QStringLiteral("&Odstranit"), this);
     bOdstranit->setObjectName(QStringLiteral("bOdstranit"));
@@ -109,7 +109,6 @@ TOdhlasky::TOdhlasky(TData& data, QWidget* parent) : QDialog(parent), m_data(dat
     connect(bOdstranit, &QPushButton::clicked, this, &TOdhlasky::bOdstranitClick);
     connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
 
-    resize(560, 420);
     // A fixed window: its size comes from its layout.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     try {

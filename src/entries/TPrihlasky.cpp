@@ -56,7 +56,9 @@ TPrihlasky::TPrihlasky(TData& data, QWidget* parent) : TEditor(parent), m_data(d
     nastavTabulku(data.CestaZavodu, QStringLiteral("Prihlasky"));
     nastavOdstraneni(m_evidence->qOdstranit(),
                      QStringLiteral("Opravdu chcete odstranit vybranou přihlášku?"));
-    mrizka->horizontalHeader()->resizeSection(4, 220);
+    const int sirky[] = {50, 115, 95, 70, 185, 65};
+    for (int i = 0; i < 6; ++i)
+        mrizka->horizontalHeader()->resizeSection(i, sirky[i]);
 
     bKontrola = new QPushButton(QStringLiteral("Kontrola údajů"), this);
     bKontrola->setObjectName(QStringLiteral("bKontrola"));
