@@ -26,6 +26,7 @@ private slots:
     void zadaniKlavesnici();
     void stafeta();
     void semifinaleNelzeUlozit();
+    void panelNaSemifinale();
     void odmitnutiPonechaRezim();
     void chybnyCasPriUlozeniZkratkou();
     void opravaZustaneNaPrihlasce();
@@ -51,6 +52,7 @@ private:
     // Types the text key by key, Czech letters included.
     static void napis(QWidget* w, const QString& text);
     int pocetPrihlasek();
+    void otevriZnovu();
 
     std::unique_ptr<DocasnyProgram> m_program;
     std::unique_ptr<TPrihlasky> m_okno;
@@ -79,14 +81,19 @@ void TestTPrihlasky::init() {
     Fixture::pridejPrihlasku(d(), 1, m_klubA, "Adam", "Eva", "1990", 115.3);
     Fixture::pridejPrihlasku(d(), 2, m_klubB, "Zelený", "Ota", "1991");
 
-    m_okno = std::make_unique<TPrihlasky>(d());
-    m_okno->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_okno.get()));
+    otevriZnovu();
 }
 
 void TestTPrihlasky::cleanup() {
     m_okno.reset();
     m_program.reset();
+}
+
+// A fresh window on what the tables hold now.
+void TestTPrihlasky::otevriZnovu() {
+    m_okno = std::make_unique<TPrihlasky>(d());
+    m_okno->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_okno.get()));
 }
 
 int TestTPrihlasky::pocetPrihlasek() {
@@ -261,6 +268,18 @@ void TestTPrihlasky::semifinaleNelzeUlozit() {
     QCOMPARE(prvek<QComboBox>("cbDisciplina")->currentIndex(), 0);
 }
 
+// The panel opened on an entry of a later round does not offer saving either.
+void TestTPrihlasky::panelNaSemifinale() {
+    Fixture::pridejPrihlasku(d(), 4, m_klubA, "Aaron", "Jan", "1990");
+    otevriZnovu();
+    QCOMPARE(prvek<QComboBox>("cbDisciplina")->currentText(), "4. 50 VZ Žáci");
+    klikni("bPridat");
+    QVERIFY(!prvek<QPushButton>("bUlozNova")->isEnabled());
+    QVERIFY(!prvek<QPushButton>("bUlozKonec")->isEnabled());
+    zvolUdalost("1");
+    QVERIFY(prvek<QPushButton>("bUlozNova")->isEnabled());
+}
+
 void TestTPrihlasky::odmitnutiPonechaRezim() {
     ZachytZpravy zpravy;
     klikni("bPridat");
@@ -293,11 +312,8 @@ void TestTPrihlasky::opravaZustaneNaPrihlasce() {
     ZachytZpravy zpravy;
     // Adam is listed first of ABC before Bureš; renamed to Zíka he moves after Bureš, and
     // the list follows him.
-    m_okno.reset();
     Fixture::pridejPrihlasku(d(), 1, m_klubA, "Bureš", "Ota", "1990");
-    m_okno = std::make_unique<TPrihlasky>(d());
-    m_okno->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_okno.get()));
+    otevriZnovu();
     auto* seznam = prvek<QTableView>("dbgPrihlasky");
     const QPoint bod = seznam->visualRect(seznam->model()->index(0, 1)).center();
     QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, bod);
