@@ -138,7 +138,10 @@ bool TKategorie::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TKategorie::ZobrazZaznam() {
-    eNazev->setText(qKategorie->text(QStringLiteral("Nazev")));
+    // A longer name stored by other means is shown whole, never cut on the next save.
+    const QString nazev = qKategorie->text(QStringLiteral("Nazev"));
+    eNazev->setMaxLength(qMax(10, int(nazev.size())));
+    eNazev->setText(nazev);
     rgVekovaKategorie->nastavIndex(qKategorie->cislo(QStringLiteral("Typ")));
     ZobrazRocnik();
     eRocnik->setText(QString::number(qKategorie->cislo(QStringLiteral("Rocnik"))));

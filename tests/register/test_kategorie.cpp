@@ -49,6 +49,7 @@ private slots:
     void doplneniRokuPriOpusteni();
     void popisekSledujeDruhARok();
     void nazevNejvyse10Znaku();
+    void delsiUlozenyNazevSeNeorizne();
     void ulozANovaPoOprave();
     void ulozANovaPoPridaniNajdeNovyRadek();
     void zrusitVratiHodnotyRadku();
@@ -206,6 +207,21 @@ void TestKategorie::nazevNejvyse10Znaku() {
     auto* nazev = prvek<QLineEdit>(okno, "eNazev");
     napis(nazev, "Předžákyně123");
     QCOMPARE(nazev->text(), QStringLiteral("Předžákyně"));
+}
+
+void TestKategorie::delsiUlozenyNazevSeNeorizne() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    PevneHodiny hodiny(Rok2010);
+    ZachytZpravy zpravy;
+    const int id = Fixture::pridejKategorii(d, "Mladší žákyně", 3, 1999);
+    TKategorie okno(d);
+    okno.show();
+    QCOMPARE(prvek<QLineEdit>(okno, "eNazev")->text(), QStringLiteral("Mladší žákyně"));
+    prvek<QPushButton>(okno, "bOpravit")->click();
+    prvek<QPushButton>(okno, "bUlozKonec")->click();
+    QVERIFY(zpravy.zaznamy.isEmpty());
+    QCOMPARE(nacti(d, id).nazev, QStringLiteral("Mladší žákyně"));
 }
 
 void TestKategorie::ulozANovaPoOprave() {
