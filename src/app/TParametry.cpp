@@ -24,8 +24,18 @@
 
 namespace {
 
+// A date box that Enter and Tab leave at once instead of walking through day, month and
+// year (the dot typed after the day moves to the month).
+class DatumovyBox : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool dalsi) override { return QWidget::focusNextPrevChild(dalsi); }
+};
+
 QDateEdit* datumovyBox(const char* jmeno, const QString& titulekKalendare, QWidget* rodic) {
-    auto* d = new QDateEdit(rodic);
+    auto* d = new DatumovyBox(rodic);
     d->setObjectName(jmeno);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

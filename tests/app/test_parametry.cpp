@@ -231,6 +231,29 @@ private slots:
         QCOMPARE(spin->text(), QString::number(minimum));
     }
 
+    // Enter moves to the next box and never presses "&Ok" from a box.
+    void enterPosouvaFokus() {
+        DocasnyProgram prog;
+        TParametry dlg(prog.data(), TParametry::NovyZavod);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        auto* nazev = prvek<QLineEdit>(&dlg, "eNazevZavodu");
+        nazev->setFocus();
+        QTRY_VERIFY(nazev->hasFocus());
+        QTest::keyClick(nazev, Qt::Key_Return);
+        QVERIFY(prvek<QDateEdit>(&dlg, "dtDatumOd")->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(prvek<QDateEdit>(&dlg, "dtDatumDo")->hasFocus());
+        auto* drahy = prvek<QSpinBox>(&dlg, "ePocetDrah");
+        drahy->setFocus();
+        QTRY_VERIFY(drahy->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!drahy->hasFocus());
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.idNovehoZavodu(), 0);
+    }
+
     void zavritNicNeulozi() {
         DocasnyProgram prog;
         TParametry dlg(prog.data(), TParametry::NovyZavod);
