@@ -5,7 +5,9 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 DocasnyProgram::DocasnyProgram() {
     // Blanks, an apostrophe and Czech letters, as a user's folder may have.
@@ -65,6 +67,11 @@ PevneHodiny::~PevneHodiny() {
 
 void PripravTestovaciProstredi() {
     QStandardPaths::setTestModeEnabled(true);
+    // Window placement and settings of this test process only: a run never sees what an
+    // earlier run (or a test running beside it) stored.
+    static QTemporaryDir nastaveni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nastaveni.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nastaveni.path());
     Zpravy::nastavPrezenter([](const Zpravy::Pozadavek& p) {
         qWarning().noquote() << "Neočekávaná zpráva:" << p.text;
         return Zpravy::Odpoved{};
