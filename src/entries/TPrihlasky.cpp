@@ -70,12 +70,6 @@ TPrihlasky::TPrihlasky(TData& data, QWidget* parent) : TEditor(parent), m_data(d
     spust();
 }
 
-// The list base forgets an added button when it is destroyed; let that happen while the
-// base's lists still exist, not when the base deletes its children.
-TPrihlasky::~TPrihlasky() {
-    delete bKontrola;
-}
-
 void TPrihlasky::vytvorPanel() {
     QWidget* panel = obsahPanelu();
     auto* mrizkaPanelu = new QGridLayout(panel);

@@ -16,7 +16,6 @@ class TPrihlasky : public TEditor {
     Q_OBJECT
 public:
     explicit TPrihlasky(TData& data, QWidget* parent = nullptr);
-    ~TPrihlasky() override;
 
 public slots:
     void bKontrolaClick();

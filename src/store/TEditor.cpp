@@ -69,6 +69,13 @@ TSeznam::TSeznam(QWidget* parent) : QDialog(parent) {
     });
 }
 
+// Added buttons die with the window's children, after the lists that name them: they must
+// not report back then.
+TSeznam::~TSeznam() {
+    for (QWidget* w : m_tlacitkaRadku + m_tlacitkaProhlizeni)
+        disconnect(w, &QObject::destroyed, this, nullptr);
+}
+
 void TSeznam::nastavSeznam(Dotaz* seznam, DotazModel* model) {
     m_seznam = seznam;
     m_model = model;

@@ -38,6 +38,7 @@ class TSeznam : public QDialog {
     Q_OBJECT
 public:
     explicit TSeznam(QWidget* parent = nullptr);
+    ~TSeznam() override;
 
     Dotaz* seznam() const { return m_seznam; }
 
