@@ -1,8 +1,8 @@
 #include "draw/Losovani.h"
 
 #include "app/TData.h"
-#include "draw/Davka.h"
 #include "draw/Nasazeni.h"
+#include "draw/PametPrihlasek.h"
 #include "draw/SeznamZavodniku.h"
 #include "draw/Vyber.h"
 #include "store/Dotaz.h"
@@ -14,8 +14,9 @@ QString TextPrubehu(int pozice, int maximum) {
 }
 
 Losovani::Losovani(TData& data)
-    : m_data(data), m_vyber(std::make_unique<Vyber>(data)),
-      m_nasazeni(std::make_unique<Nasazeni>(data)) {}
+    : m_data(data), m_pamet(std::make_shared<PametPrihlasek>(data.CestaZavodu)),
+      m_vyber(std::make_unique<Vyber>(data, m_pamet)),
+      m_nasazeni(std::make_unique<Nasazeni>(data, m_pamet)) {}
 
 Losovani::~Losovani() = default;
 
@@ -44,9 +45,10 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
 
     // The whole draw is one transaction: the meet is stored with every event drawn so far
     // (also after "&Zrušit" or a failed event), or, after an engine failure, as it was.
-    Davka celek(m_data.CestaZavodu);
-    // The schedule stays as it is while the draw runs.
+    PametPrihlasek::Krok celek(*m_pamet);
+    // The schedule stays as it is while the draw runs; the entries change only by the draw.
     m_vyber->zapamatujRozpis();
+    m_pamet->nactiVse();
     struct Zapomen {
         Vyber& vyber;
         ~Zapomen() { vyber.zapomenRozpis(); }
@@ -60,22 +62,19 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
         }
         prubeh.NastavPozici(i + 1);
         const Udalost& u = udalosti[i];
-        Davka davka(m_data.CestaZavodu);
         if (!m_vyber->VyberDoDiscipliny(u.id, '*', 'Z', nullptr, true)) {
             celek.potvrd();
             Zpravy::zprava(ZpravaZavodnici);
             return Vysledek::Chyba;
         }
         // A failed seeding writes nothing; the selection before it stays stored.
-        const bool nasazeno = nasad(u.id, u.kategorieId, u.rozlosovani);
-        davka.potvrd();
-        if (!nasazeno) {
+        if (!nasad(u.id, u.kategorieId, u.rozlosovani)) {
             celek.potvrd();
             return Vysledek::Chyba;
         }
     }
 
-    const SeznamZavodniku seznam = SeznamZavodniku::nacti(m_data.CestaZavodu);
+    const SeznamZavodniku seznam = m_pamet->zavodnici();
     prubeh.nastavPopis(PopisNahradnici);
     for (int j = 0; j < udalosti.size(); ++j) {
         if (prubeh.Zruseno()) {
@@ -101,7 +100,7 @@ bool Losovani::RozlosujDisciplinu(int idDiscipliny) {
         Zpravy::zprava(ZpravaZavodnici);
         return false;
     }
-    Davka davka(m_data.CestaZavodu);
+    PametPrihlasek::Krok krok(*m_pamet);
     const int vybrano = m_vyber->PocetVybranych(idDiscipliny, 'Z', 0) +
                         m_vyber->PocetVybranych(idDiscipliny, 'P', 0) +
                         m_vyber->PocetVybranych(idDiscipliny, 'N', 0);
@@ -112,7 +111,7 @@ bool Losovani::RozlosujDisciplinu(int idDiscipliny) {
         Zpravy::zprava(ZpravaZavodnici);
         ok = false;
     } else {
-        const SeznamZavodniku seznam = SeznamZavodniku::nacti(m_data.CestaZavodu);
+        const SeznamZavodniku seznam = m_pamet->zavodnici();
         if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'N', &seznam, false)) {
             Zpravy::zprava(ZpravaNahradnici);
             ok = false;
@@ -120,7 +119,7 @@ bool Losovani::RozlosujDisciplinu(int idDiscipliny) {
             ok = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
         }
     }
-    davka.potvrd();
+    krok.potvrd();
     return ok;
 }
 
@@ -130,14 +129,14 @@ bool Losovani::DoplnDisciplinu(int idDiscipliny) {
         Zpravy::zprava(ZpravaDoplneni);
         return false;
     }
-    Davka davka(m_data.CestaZavodu);
+    PametPrihlasek::Krok krok(*m_pamet);
     const QChar zdroj = p->pocetNahradniku() > 0 ? 'N' : '*';
     bool ok = m_vyber->VyberDoDiscipliny(idDiscipliny, zdroj, 'Z', nullptr, false);
     if (!ok)
         Zpravy::zprava(ZpravaDoplneni);
     else
         ok = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
-    davka.potvrd();
+    krok.potvrd();
     return ok;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 class Nasazeni;
+class PametPrihlasek;
 class TData;
 class Vyber;
 
@@ -70,6 +71,7 @@ private:
     bool nasad(int idDiscipliny, int kategorieId, int rozlosovani);
 
     TData& m_data;
+    std::shared_ptr<PametPrihlasek> m_pamet;
     std::unique_ptr<Vyber> m_vyber;
     std::unique_ptr<Nasazeni> m_nasazeni;
 };

@@ -1,38 +1,20 @@
 #include "draw/Nasazeni.h"
 
 #include "app/TData.h"
-#include "draw/Davka.h"
 #include "draw/Drahy.h"
 #include "draw/LosovaciSoubor.h"
-#include "draw/SeznamId.h"
 #include "store/Dotaz.h"
 #include "store/Zpravy.h"
 
 #include <QFileInfo>
 #include <cmath>
 
-Nasazeni::Nasazeni(TData& data) : m_data(data) {
+Nasazeni::Nasazeni(TData& data, std::shared_ptr<PametPrihlasek> pamet)
+    : m_data(data),
+      m_pamet(pamet ? std::move(pamet) : std::make_shared<PametPrihlasek>(data.CestaZavodu)) {
     const QString& zavod = data.CestaZavodu;
-    m_qPrijate = std::make_unique<Dotaz>(zavod, "SELECT ID, KlubID, Cas FROM Prihlasky "
-                                                "WHERE RozpDiscID = :ID AND VyslRozlos = 'Z' "
-                                                "ORDER BY Cas, ID");
-    m_qKluby = std::make_unique<Dotaz>(
-        zavod, "SELECT DISTINCT KlubID FROM Prihlasky P, RozpisDisciplin RD "
-               "WHERE P.RozpDiscID = RD.ID AND RD.KategorieID = :KategorieID "
-               "ORDER BY KlubID");
-    m_qNejvetsiDruzstvo = std::make_unique<Dotaz>(
-        zavod, "SELECT COUNT(*) AS Pocet FROM Prihlasky P, RozpisDisciplin RD "
-               "WHERE P.RozpDiscID = :ID AND P.RozpDiscID = RD.ID AND "
-               "RD.KategorieID = :KategorieID "
-               "GROUP BY KlubID ORDER BY Pocet DESC");
     m_qDisciplinyKategorie = std::make_unique<Dotaz>(
         zavod, "SELECT ID FROM RozpisDisciplin WHERE KategorieID = :KategorieID ORDER BY ID");
-    // Rows [ID, heat, lane] of the whole event, written by one statement.
-    m_qZapis = std::make_unique<Dotaz>(
-        zavod, "UPDATE Prihlasky SET Rozplavba = json_extract(S.value, '$[1]'), "
-               "Draha = json_extract(S.value, '$[2]') "
-               "FROM json_each(:paramSloty) AS S "
-               "WHERE Prihlasky.ID = json_extract(S.value, '$[0]')");
 }
 
 Nasazeni::~Nasazeni() = default;
@@ -42,29 +24,24 @@ int Nasazeni::pocetDrah() const {
 }
 
 void Nasazeni::nactiPrijate(int idDiscipliny) {
-    Dotaz& q = *m_qPrijate;
-    q.nastavParametr("ID", idDiscipliny);
-    q.znovu();
+    // In the order of entry time, then of entry.
     m_prijate.clear();
-    m_prijate.reserve(q.pocet());
-    for (int i = 0; i < q.pocet(); ++i)
-        m_prijate.append(
-            {q.hodnota(i, 0).toInt(), q.hodnota(i, 1).toInt(), q.hodnota(i, 2).toDouble()});
-    q.zavri();
+    for (const PrihlaskaLosovani& p : m_pamet->udalost(idDiscipliny))
+        if (p.stav == 'Z')
+            m_prijate.append({p.id, p.klubId, p.cas});
 }
 
-void Nasazeni::zapis(const QList<Zapis>& zapisy) {
-    if (zapisy.isEmpty())
-        return;
-    SeznamId sloty;
-    for (const Zapis& z : zapisy)
-        sloty.pridej({z.id, z.rozplavba, z.draha});
-    m_qZapis->nastavParametr("paramSloty", sloty.text());
-    m_qZapis->proved();
+int Nasazeni::nejvetsiDruzstvo(int idDiscipliny) {
+    // Entries of any status count.
+    QHash<int, int> pocty;
+    int nejvetsi = 0;
+    for (const PrihlaskaLosovani& p : m_pamet->udalost(idDiscipliny))
+        nejvetsi = qMax(nejvetsi, ++pocty[p.klubId]);
+    return nejvetsi;
 }
 
 bool Nasazeni::RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozlosovani) {
-    Davka davka(m_data.CestaZavodu);
+    PametPrihlasek::Krok krok(*m_pamet);
     nactiPrijate(idDiscipliny);
     QList<Zapis> zapisy;
     if (rozlosovani >= 0) {
@@ -76,27 +53,16 @@ bool Nasazeni::RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozloso
     } else if (!zapisDruzstva(idDiscipliny, kategorieId, zapisy)) {
         return false;
     }
-    zapis(zapisy);
-    davka.potvrd();
+    m_pamet->nastavSloty(zapisy);
+    krok.potvrd();
     return true;
 }
 
 bool Nasazeni::zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& zapisy) {
-    Dotaz& kluby = *m_qKluby;
-    kluby.nastavParametr("KategorieID", kategorieId);
-    kluby.znovu();
-    QList<int> klubyKategorie;
-    for (int i = 0; i < kluby.pocet(); ++i)
-        klubyKategorie.append(kluby.hodnota(i, 0).toInt());
-    kluby.zavri();
+    const QList<int> klubyKategorie = m_pamet->klubyKategorie(kategorieId);
     const int e = int(klubyKategorie.size());
 
-    Dotaz& nejvetsi = *m_qNejvetsiDruzstvo;
-    nejvetsi.nastavParametr("ID", idDiscipliny);
-    nejvetsi.nastavParametr("KategorieID", kategorieId);
-    nejvetsi.znovu();
-    const int p = nejvetsi.prazdny() ? 0 : nejvetsi.hodnota(0, 0).toInt();
-    nejvetsi.zavri();
+    const int p = nejvetsiDruzstvo(idDiscipliny);
 
     const std::vector<Slot> sloty = RozdelDoRozplaveb(e * p, -1, pocetDrah());
     if (e == 0)
@@ -105,7 +71,7 @@ bool Nasazeni::zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& za
     if (!pozice)
         return false;
 
-    for (const Prihlaska& prihlaska : m_prijate) {
+    for (const Prijata& prihlaska : m_prijate) {
         const int a = int(klubyKategorie.indexOf(prihlaska.klubId)) + 1;
         // The entry time of a club-team event is the swimmer's number within the team.
         const double t = std::round(prihlaska.cas);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/PametPrihlasek.h"
+
 #include <QList>
 #include <memory>
 #include <optional>
@@ -12,7 +14,8 @@ class TData;
 // repeated use. Engine failures throw ChybaDb.
 class Nasazeni {
 public:
-    explicit Nasazeni(TData& data);
+    // The entries are shared with the selection of the same draw step when given.
+    explicit Nasazeni(TData& data, std::shared_ptr<PametPrihlasek> pamet = nullptr);
     ~Nasazeni();
 
     // Writes heat and lane of the event's "Z" entries in one transaction. False when the
@@ -30,29 +33,22 @@ public:
         "Objevila se chyba při práci se souborem pro rozlosování!";
 
 private:
-    struct Prihlaska {
+    struct Prijata {
         int id;
         int klubId;
         double cas;
     };
-    struct Zapis {
-        int id;
-        int rozplavba;
-        int draha;
-    };
+    using Zapis = PametPrihlasek::Slot;
 
     int pocetDrah() const;
     void nactiPrijate(int idDiscipliny);
+    int nejvetsiDruzstvo(int idDiscipliny);
     // Seeding positions of all e clubs in this event, or nothing after a message.
     std::optional<QList<int>> poziceKlubu(int e, int idDiscipliny, int kategorieId);
     bool zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& zapisy);
-    void zapis(const QList<Zapis>& zapisy);
 
     TData& m_data;
-    QList<Prihlaska> m_prijate;
-    std::unique_ptr<Dotaz> m_qPrijate;
-    std::unique_ptr<Dotaz> m_qKluby;
-    std::unique_ptr<Dotaz> m_qNejvetsiDruzstvo;
+    std::shared_ptr<PametPrihlasek> m_pamet;
+    QList<Prijata> m_prijate;
     std::unique_ptr<Dotaz> m_qDisciplinyKategorie;
-    std::unique_ptr<Dotaz> m_qZapis;
 };

@@ -5,17 +5,17 @@ void SeznamId::pridej(int cislo) {
     m_json += QByteArray::number(cislo);
 }
 
-void SeznamId::pridej(std::initializer_list<int> radek) {
-    m_json += m_pocet++ == 0 ? '[' : ',';
-    char oddelovac = '[';
-    for (int cislo : radek) {
-        m_json += oddelovac;
-        m_json += QByteArray::number(cislo);
-        oddelovac = ',';
-    }
-    m_json += ']';
-}
-
 QString SeznamId::text() const {
     return m_pocet == 0 ? QStringLiteral("[]") : QString::fromLatin1(m_json + ']');
+}
+
+void MapaId::pridej(int id, int hodnota) {
+    m_json += m_pocet++ == 0 ? "{\"" : ",\"";
+    m_json += QByteArray::number(id);
+    m_json += "\":";
+    m_json += QByteArray::number(hodnota);
+}
+
+QString MapaId::text() const {
+    return m_pocet == 0 ? QStringLiteral("{}") : QString::fromLatin1(m_json + '}');
 }

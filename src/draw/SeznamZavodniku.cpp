@@ -14,22 +14,31 @@ SeznamZavodniku SeznamZavodniku::nacti(const QString& adresarZavodu) {
     return seznam;
 }
 
-QString SeznamZavodniku::klic(int klubId, const QString& prijmeni, const QString& jmeno,
-                              const QString& rocnik) {
-    // The unit separator cannot be typed into a name, so the parts cannot run together.
-    const QChar oddelovac(0x1f);
-    return QString::number(klubId) + oddelovac + prijmeni.toCaseFolded() + oddelovac +
-           jmeno.toCaseFolded() + oddelovac + rocnik.toCaseFolded();
+namespace {
+
+bool stejne(const QString& a, const QString& b) {
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
+} // namespace
 
 void SeznamZavodniku::pridej(int klubId, const QString& prijmeni, const QString& jmeno,
                              const QString& rocnik) {
-    m_klice.insert(klic(klubId, prijmeni, jmeno, rocnik));
+    if (obsahuje(klubId, prijmeni, jmeno, rocnik))
+        return;
+    m_plavci[{klubId, rocnik.toCaseFolded()}].append({prijmeni, jmeno});
+    ++m_pocet;
 }
 
 bool SeznamZavodniku::obsahuje(int klubId, const QString& prijmeni, const QString& jmeno,
                                const QString& rocnik) const {
-    return m_klice.contains(klic(klubId, prijmeni, jmeno, rocnik));
+    const auto kbelik = m_plavci.constFind({klubId, rocnik.toCaseFolded()});
+    if (kbelik == m_plavci.cend())
+        return false;
+    for (const Jmeno& j : *kbelik)
+        if (stejne(j.prijmeni, prijmeni) && stejne(j.jmeno, jmeno))
+            return true;
+    return false;
 }
 
 bool JeZavodnikem(int klubId, const QString& prijmeni, const QString& jmeno, const QString& rocnik,

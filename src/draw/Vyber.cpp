@@ -1,10 +1,11 @@
 #include "draw/Vyber.h"
 
 #include "app/TData.h"
-#include "draw/Davka.h"
-#include "draw/SeznamId.h"
+#include "draw/PametPrihlasek.h"
 #include "draw/SeznamZavodniku.h"
 #include "store/Dotaz.h"
+
+#include <limits>
 
 namespace {
 
@@ -14,48 +15,15 @@ const char* const SqlDisciplin =
     "SELECT ID, KategorieID, Rozlosovani, CasLimit, PocetZav1, PocetZav2, PocetZav3, "
     "PocetNahr1, PocetNahr2, PocetNahr3 FROM RozpisDisciplin";
 
-QString textStavu(QChar stav) {
-    return QString(stav);
-}
-
-// The candidates fastest first. Without a list of accepted swimmers no candidate is passed
-// over, so no more than n rows are needed, and the names are not.
-QString sqlKandidatu(bool seznam, bool odhlaseniBerouMista, bool rocnik) {
-    QString sql = seznam ? "SELECT ID, VyslRozlos, KlubID, Prijmeni, Jmeno, Rocnik "
-                         : "SELECT ID, VyslRozlos ";
-    sql += "FROM Prihlasky WHERE ";
-    sql += odhlaseniBerouMista ? "(VyslRozlos = :paramZdroj OR VyslRozlos = 'O') "
-                               : "VyslRozlos = :paramZdroj ";
-    sql += "AND RozpDiscID = :paramRozpDiscID ";
-    if (rocnik)
-        sql += "AND Rocnik = :paramRocnik ";
-    // Equal entry times are taken in the order of entry, as the seeding orders them.
-    sql += "ORDER BY Cas, ID";
-    if (!seznam)
-        sql += " LIMIT :paramPocet";
-    return sql;
-}
-
 } // namespace
 
-Vyber::Vyber(TData& data) : m_data(data) {
-    const QString& zavod = data.CestaZavodu;
-    m_qDisciplina = std::make_unique<Dotaz>(zavod, QString(SqlDisciplin) + " WHERE ID = :paramID");
+Vyber::Vyber(TData& data, std::shared_ptr<PametPrihlasek> pamet)
+    : m_data(data),
+      m_pamet(pamet ? std::move(pamet) : std::make_shared<PametPrihlasek>(data.CestaZavodu)) {
+    m_qDisciplina =
+        std::make_unique<Dotaz>(data.CestaZavodu, QString(SqlDisciplin) + " WHERE ID = :paramID");
     m_qKategorie = std::make_unique<Dotaz>(data.CestaObecne,
                                            "SELECT Typ, Rocnik FROM Kategorie WHERE ID = :paramID");
-    const QString pocet = "SELECT COUNT(*) FROM Prihlasky "
-                          "WHERE VyslRozlos = :paramStav AND RozpDiscID = :paramRozpDiscID";
-    m_qPocet[0] = std::make_unique<Dotaz>(zavod, pocet);
-    m_qPocet[1] = std::make_unique<Dotaz>(zavod, pocet + " AND Rocnik = :paramRocnik");
-    for (int i = 0; i < 8; ++i)
-        m_qKandidati[i] = std::make_unique<Dotaz>(zavod, sqlKandidatu(i & 4, i & 2, i & 1));
-    m_qNastavStav =
-        std::make_unique<Dotaz>(zavod, "UPDATE Prihlasky SET VyslRozlos = :paramStav "
-                                       "WHERE ID IN (SELECT value FROM json_each(:paramSeznamID))");
-    const QString prijmi = "UPDATE Prihlasky SET VyslRozlos = 'Z' "
-                           "WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = '*'";
-    m_qPrijmiVse = std::make_unique<Dotaz>(zavod, prijmi);
-    m_qPrijmiDoLimitu = std::make_unique<Dotaz>(zavod, prijmi + " AND Cas <= :paramCasLimit");
 }
 
 Vyber::~Vyber() = default;
@@ -128,15 +96,12 @@ void Vyber::zapomenRozpis() {
 }
 
 int Vyber::PocetVybranych(int idDiscipliny, QChar stav, int rocnik) {
-    Dotaz& q = *m_qPocet[rocnik != 0 ? 1 : 0];
-    q.nastavParametr("paramStav", textStavu(stav));
-    q.nastavParametr("paramRozpDiscID", idDiscipliny);
-    // The year is text: only an entry whose year text is exactly that number matches.
-    if (rocnik != 0)
-        q.nastavParametr("paramRocnik", QString::number(rocnik));
-    q.znovu();
-    const int pocet = q.prazdny() ? 0 : q.hodnota(0, 0).toInt();
-    q.zavri();
+    PametPrihlasek::Krok krok(*m_pamet);
+    const QString rok = QString::number(rocnik);
+    int pocet = 0;
+    for (const PrihlaskaLosovani& p : m_pamet->udalost(idDiscipliny))
+        if (p.stav == stav && (rocnik == 0 || p.rocnik == rok))
+            ++pocet;
     return pocet;
 }
 
@@ -144,53 +109,52 @@ void Vyber::VyberNejlepsi(int idDiscipliny, QChar zdroj, QChar cil, const Seznam
                           bool odhlaseniBerouMista, int n, int rocnik) {
     if (n <= 0)
         return;
-    Dotaz& q =
-        *m_qKandidati[(seznam ? 4 : 0) + (odhlaseniBerouMista ? 2 : 0) + (rocnik != 0 ? 1 : 0)];
-    q.nastavParametr("paramZdroj", textStavu(zdroj));
-    q.nastavParametr("paramRozpDiscID", idDiscipliny);
-    if (rocnik != 0)
-        q.nastavParametr("paramRocnik", QString::number(rocnik));
-    if (!seznam)
-        q.nastavParametr("paramPocet", n);
-    q.znovu();
-    SeznamId vybrane;
-    for (int i = 0; i < q.pocet() && n > 0; ++i) {
-        if (q.hodnota(i, 1).toString() == "O") {
+    PametPrihlasek::Krok krok(*m_pamet);
+    const QList<PrihlaskaLosovani>& prihlasky = m_pamet->udalost(idDiscipliny);
+    const QString rok = QString::number(rocnik);
+    QList<int> vybrane;
+    // The entries are in the order of entry time, then of entry.
+    for (int i = 0; i < prihlasky.size() && n > 0; ++i) {
+        const PrihlaskaLosovani& p = prihlasky[i];
+        const bool odhlasena = p.stav == 'O';
+        if (p.stav != zdroj && !(odhlaseniBerouMista && odhlasena))
+            continue;
+        if (rocnik != 0 && p.rocnik != rok)
+            continue;
+        if (odhlasena) {
             // A withdrawn entry keeps the place its entry time earned.
             --n;
             continue;
         }
-        if (seznam && !JeZavodnikem(q.hodnota(i, 2).toInt(), q.hodnota(i, 3).toString(),
-                                    q.hodnota(i, 4).toString(), q.hodnota(i, 5).toString(), seznam))
+        if (!JeZavodnikem(p.klubId, p.prijmeni, p.jmeno, p.rocnik, seznam))
             continue;
-        vybrane.pridej(q.hodnota(i, 0).toInt());
+        vybrane.append(i);
         --n;
     }
-    q.zavri();
-    // The chosen entries get the target status together, by one statement.
-    if (!vybrane.prazdny()) {
-        m_qNastavStav->nastavParametr("paramStav", textStavu(cil));
-        m_qNastavStav->nastavParametr("paramSeznamID", vybrane.text());
-        m_qNastavStav->proved();
-    }
+    m_pamet->nastavStav(idDiscipliny, vybrane, cil);
+    krok.potvrd();
 }
 
 void Vyber::PrijmiVse(int idDiscipliny) {
-    m_qPrijmiVse->nastavParametr("paramRozpDiscID", idDiscipliny);
-    m_qPrijmiVse->proved();
+    PrijmiDoLimitu(idDiscipliny, std::numeric_limits<double>::infinity());
 }
 
 void Vyber::PrijmiDoLimitu(int idDiscipliny, double casLimit) {
-    m_qPrijmiDoLimitu->nastavParametr("paramRozpDiscID", idDiscipliny);
-    m_qPrijmiDoLimitu->nastavParametr("paramCasLimit", casLimit);
-    m_qPrijmiDoLimitu->proved();
+    PametPrihlasek::Krok krok(*m_pamet);
+    const QList<PrihlaskaLosovani>& prihlasky = m_pamet->udalost(idDiscipliny);
+    QList<int> prijate;
+    for (int i = 0; i < prihlasky.size(); ++i)
+        if (prihlasky[i].stav == '*' && prihlasky[i].cas <= casLimit)
+            prijate.append(i);
+    m_pamet->nastavStav(idDiscipliny, prijate, 'Z');
+    krok.potvrd();
 }
 
 bool Vyber::VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil,
                               const SeznamZavodniku* seznam, bool odhlaseniBerouMista) {
     if (cil != 'Z' && cil != 'N')
         return false;
-    Davka davka(m_data.CestaZavodu);
+    PametPrihlasek::Krok krok(*m_pamet);
     const std::optional<ParametryDiscipliny> p = nactiDisciplinu(idDiscipliny);
     if (!p)
         return false;
@@ -203,7 +167,7 @@ bool Vyber::VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil,
             else
                 PrijmiDoLimitu(idDiscipliny, p->casLimit);
         }
-        davka.potvrd();
+        krok.potvrd();
         return true;
     }
 
@@ -212,7 +176,7 @@ bool Vyber::VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil,
     if (celkem == 0) {
         if (cil == 'Z')
             PrijmiVse(idDiscipliny);
-        davka.potvrd();
+        krok.potvrd();
         return true;
     }
 
@@ -230,6 +194,6 @@ bool Vyber::VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil,
     const int k = celkem - PocetVybranych(idDiscipliny, cil, 0);
     if (k > 0)
         VyberNejlepsi(idDiscipliny, zdroj, cil, seznam, odhlaseniBerouMista, k, 0);
-    davka.potvrd();
+    krok.potvrd();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 class Dotaz;
+class PametPrihlasek;
 class SeznamZavodniku;
 class TData;
 
@@ -25,11 +26,11 @@ struct ParametryDiscipliny {
 };
 
 // Selection of competitors ("Z") and reserves ("N") of one event of the open meet by its
-// time limit or its numbers of places. Holds its prepared statements for repeated use.
-// Engine failures throw ChybaDb.
+// time limit or its numbers of places. Engine failures throw ChybaDb.
 class Vyber {
 public:
-    explicit Vyber(TData& data);
+    // The entries are shared with the seeding of the same draw step when given.
+    explicit Vyber(TData& data, std::shared_ptr<PametPrihlasek> pamet = nullptr);
     ~Vyber();
 
     // The event and its category, or nothing when either is missing.
@@ -47,7 +48,8 @@ public:
     bool VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil, const SeznamZavodniku* seznam,
                            bool odhlaseniBerouMista);
 
-    // Entries of the event with the status, of the year of birth (0 for any year).
+    // Entries of the event with the status, of the year of birth (0 for any year). The year
+    // is text: a relay's list of years never matches one year.
     int PocetVybranych(int idDiscipliny, QChar stav, int rocnik);
     // Gives the target status to the n fastest candidates (ties by order of entry).
     void VyberNejlepsi(int idDiscipliny, QChar zdroj, QChar cil, const SeznamZavodniku* seznam,
@@ -57,17 +59,15 @@ public:
     // Every "*" entry of the event with an entry time within the limit becomes "Z".
     void PrijmiDoLimitu(int idDiscipliny, double casLimit);
 
+    PametPrihlasek& pamet() { return *m_pamet; }
+
 private:
     int typDoplnovani() const;
     static ParametryDiscipliny ctiDisciplinu(const Dotaz& q, int radek);
 
     TData& m_data;
+    std::shared_ptr<PametPrihlasek> m_pamet;
     std::unique_ptr<Dotaz> m_qDisciplina;
     std::unique_ptr<Dotaz> m_qKategorie;
-    std::unique_ptr<Dotaz> m_qPocet[2];     // any year, one year
-    std::unique_ptr<Dotaz> m_qKandidati[8]; // [list][withdrawn take places][one year]
-    std::unique_ptr<Dotaz> m_qNastavStav;
     std::optional<QHash<int, ParametryDiscipliny>> m_rozpis;
-    std::unique_ptr<Dotaz> m_qPrijmiVse;
-    std::unique_ptr<Dotaz> m_qPrijmiDoLimitu;
 };

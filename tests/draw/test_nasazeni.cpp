@@ -337,8 +337,8 @@ void TestNasazeni::udalostMimoKategorii() {
     QCOMPARE(zpravy.texty(), QStringList{Nasazeni::ZpravaChybaVypoctu});
     QVERIFY(!QFile::exists(t.soubor()));
     zpravy.vymaz();
-    QCOMPARE(nasazeni.PoziceKlubu(2, 2, t.udalosti[0], t.z.kategorie),
-             (cislaSouboru(t.soubor(), 2).value(1) + 1) % 2 + 1);
+    const int pozice = nasazeni.PoziceKlubu(2, 2, t.udalosti[0], t.z.kategorie);
+    QCOMPARE(pozice, (cislaSouboru(t.soubor(), 2).value(1) + 1) % 2 + 1);
     QCOMPARE(zpravy.texty(), QStringList());
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "draw/Davka.h"
+
+#include <QChar>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class Dotaz;
+class SeznamZavodniku;
+
+// An entry as the draw reads it.
+struct PrihlaskaLosovani {
+    int id = 0;
+    int klubId = 0;
+    QString prijmeni;
+    QString jmeno;
+    QString rocnik;
+    double cas = 0;
+    QChar stav;
+};
+
+// The entries of the events a draw step works on, read from Prihlasky once per step and kept
+// in step with the table by the step's own writes: the selection counts, ranks and chooses
+// in memory and stores each event's changes by one statement.
+class PametPrihlasek {
+public:
+    explicit PametPrihlasek(const QString& adresarZavodu);
+    ~PametPrihlasek();
+
+    // The entries of the event in the order of entry time, then ID (order of entry).
+    QList<PrihlaskaLosovani>& udalost(int idDiscipliny);
+    // Reads the entries of every event at once (the whole-meet draw).
+    void nactiVse();
+
+    // Gives the status to the entries of the event at the positions, in the table too.
+    void nastavStav(int idDiscipliny, const QList<int>& pozice, QChar stav);
+    // Writes heat and lane of entries: rows of (ID, heat, lane).
+    struct Slot {
+        int id;
+        int rozplavba;
+        int draha;
+    };
+    void nastavSloty(const QList<Slot>& sloty);
+
+    // The swimmers holding "Z" or "P" in any event of the meet.
+    SeznamZavodniku zavodnici();
+    // Every club with an entry of any status in an event of the category, by KlubID.
+    QList<int> klubyKategorie(int kategorieId);
+
+    // One draw step: a transaction, and the entries read afresh from the table when the
+    // outermost step begins and forgotten when it ends. Steps within a step share both.
+    class Krok {
+    public:
+        explicit Krok(PametPrihlasek& pamet);
+        ~Krok();
+        Krok(const Krok&) = delete;
+        Krok& operator=(const Krok&) = delete;
+        void potvrd() { m_davka.potvrd(); }
+
+    private:
+        PametPrihlasek& m_pamet;
+        Davka m_davka;
+    };
+
+private:
+    void nacti(Dotaz& q);
+    void vymaz();
+
+    QString m_adresar;
+    QHash<int, QList<PrihlaskaLosovani>> m_udalosti;
+    QHash<int, int> m_kategorieUdalosti; // after nactiVse: the category of each event
+    std::unique_ptr<Dotaz> m_qKluby;
+    bool m_vse = false;
+    int m_hloubka = 0;
+    std::unique_ptr<Dotaz> m_qUdalost;
+    std::unique_ptr<Dotaz> m_qStav;
+    std::unique_ptr<Dotaz> m_qSloty;
+};
