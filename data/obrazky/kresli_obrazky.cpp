@@ -29,7 +29,8 @@ void voda(QPainter& p, const QRectF& bazen) {
     // Light rippling on the surface.
     p.save();
     p.setClipRect(bazen);
-    p.setPen(QPen(QColor(255, 255, 255, 26), 1.4));
+    p.setPen(QPen(QColor(255, 255, 255, 40), 1.4));
+    p.setBrush(Qt::NoBrush);
     for (int radek = 0; radek < 22; ++radek) {
         QPainterPath vlna;
         const double y0 = bazen.top() + radek * 14.0;
@@ -56,8 +57,8 @@ void lano(QPainter& p, const QRectF& bazen, double y) {
     for (double x = bazen.left() + 2; x < bazen.right() - 4; x += krok, ++i) {
         // Red floats at both ends, blue and white in between.
         const bool konec = x < bazen.left() + 55 || x > bazen.right() - 60;
-        QColor c = konec ? QColor(0xd7, 0x3a, 0x31) : (i % 2 ? QColor(0xf4, 0xf4, 0xf0)
-                                                             : QColor(0x1f, 0x4e, 0xa3));
+        QColor c = konec ? QColor(0xd7, 0x3a, 0x31)
+                         : (i % 2 ? QColor(0xf4, 0xf4, 0xf0) : QColor(0x1f, 0x4e, 0xa3));
         QRadialGradient g(QPointF(x + 3, y - 1.5), 5);
         g.setColorAt(0, c.lighter(135));
         g.setColorAt(1, c.darker(115));
@@ -170,6 +171,7 @@ QImage oProgramu() {
     p.save();
     p.setClipRect(ramec.adjusted(2, 2, -2, -2));
     p.setPen(QPen(QColor(255, 255, 255, 60), 2));
+    p.setBrush(Qt::NoBrush);
     for (int r = 0; r < 12; ++r) {
         QPainterPath vlna;
         const double y0 = 20 + r * 17.0;
