@@ -24,7 +24,8 @@ public:
 
     // The meet control window ("TRizeniZavodu", owned by this window), or null.
     QWidget* rizeniZavodu() const;
-    // Re-reads the meet control window's schedule (its ObnovRozpis) when the window exists.
+    // Re-reads the meet control window's schedule when the window exists: calls its
+    // ObnovRozpis, which that window declares as a slot or Q_INVOKABLE.
     void obnovRozpisRizeni();
 
     // Menus of an open meet (true) or of no open meet (false).

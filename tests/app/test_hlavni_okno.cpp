@@ -23,6 +23,8 @@
 #include <QtTest>
 
 // Stands in for the meet control window: owned by the main window, found by its class.
+// When the real window joins the windows library, these tests create it through
+// "&Hlavní okno" instead: the two classes of one name cannot be linked together.
 class TRizeniZavodu : public QWidget {
     Q_OBJECT
 public:
