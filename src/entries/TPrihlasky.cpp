@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -147,6 +148,8 @@ void TPrihlasky::vytvorPanel() {
     connect(bNovyKlub, &QPushButton::clicked, this, &TPrihlasky::bNovyKlubClick);
     connect(ePrijmeni, &QLineEdit::textEdited, this, [this] { velkePrvniPismeno(ePrijmeni); });
     connect(eJmeno, &QLineEdit::textEdited, this, [this] { velkePrvniPismeno(eJmeno); });
+    // Entering the event list selects its text, so that typing starts a new choice.
+    cbDisciplina->installEventFilter(this);
     connect(cbDisciplina->lineEdit(), &QLineEdit::textEdited, this,
             &TPrihlasky::cbDisciplinaChange);
     connect(cbDisciplina, &QComboBox::activated, this, &TPrihlasky::cbDisciplinaChange);
@@ -306,5 +309,7 @@ bool TPrihlasky::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
+    if (o == cbDisciplina && e->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, cbDisciplina->lineEdit(), &QLineEdit::selectAll);
     return TEditor::eventFilter(o, e);
 }

@@ -206,8 +206,8 @@ void TestTPrihlasky::zadaniKlavesnici() {
     auto* grid = prvek<QTableView>("dbgPrihlasky");
     QCOMPARE(grid->currentIndex().siblingAtColumn(1).data().toString(), "Čermák");
 
-    // The same swimmer into another event: only the event changes.
-    udalost->lineEdit()->selectAll();
+    // The same swimmer into another event: only the event is typed.
+    QTRY_COMPARE(udalost->lineEdit()->selectedText(), udalost->currentText());
     napis(udalost->lineEdit(), "1");
     QCOMPARE(udalost->currentText(), "1. 100 VZ Žáci");
     klikni("bUlozNova");
