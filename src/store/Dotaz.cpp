@@ -275,19 +275,17 @@ void Dotaz::nastavFiltr(const QString& pole, const QVariant& hodnota) {
     m_maFiltr = true;
     m_filtrPole = pole;
     m_filtrHodnota = hodnota;
-    if (!m_otevren)
-        return;
-    emit predZmenou();
-    vyfiltruj();
-    nastavPozici(m_viditelne.empty() ? -1 : 0);
-    emit zmeneno();
-    emit posunuto(m_pozice);
+    if (m_otevren)
+        prefiltruj();
 }
 
 void Dotaz::zrusFiltr() {
     m_maFiltr = false;
-    if (!m_otevren)
-        return;
+    if (m_otevren)
+        prefiltruj();
+}
+
+void Dotaz::prefiltruj() {
     emit predZmenou();
     vyfiltruj();
     nastavPozici(m_viditelne.empty() ? -1 : 0);

@@ -118,6 +118,7 @@ private:
     void nastavPozici(int radek);
     int fyzickyRadek() const;
     void vyfiltruj();
+    void prefiltruj();
 
     QString m_adresar;
     QString m_sql;

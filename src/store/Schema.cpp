@@ -262,14 +262,31 @@ void zalozData(const QString& program) {
     for (const QString& a : {obecne, zavody, empty, discList})
         zajistiAdresar(a);
 
-    zalozTabulku(obecne, QStringLiteral("Kluby"), {QString::fromUtf8(SqlKluby)});
-    zalozTabulku(obecne, QStringLiteral("Kategorie"), {QString::fromUtf8(SqlKategorie)});
-    zalozTabulku(obecne, QStringLiteral("Discipliny"), {QString::fromUtf8(SqlDiscipliny)});
-    zalozStyly(obecne);
-    zalozBodTabulku(obecne);
-    zalozTabulku(zavody, QStringLiteral("Zavody"), {QString::fromUtf8(SqlZavody)});
-    zalozMeetTabulky(empty);
-    zalozTabulku(discList, QStringLiteral("RDList"), {QString::fromUtf8(SqlRDList)});
+    // Each database is laid out whole or not at all.
+    {
+        Transakce t(obecne);
+        zalozTabulku(obecne, QStringLiteral("Kluby"), {QString::fromUtf8(SqlKluby)});
+        zalozTabulku(obecne, QStringLiteral("Kategorie"), {QString::fromUtf8(SqlKategorie)});
+        zalozTabulku(obecne, QStringLiteral("Discipliny"), {QString::fromUtf8(SqlDiscipliny)});
+        zalozStyly(obecne);
+        zalozBodTabulku(obecne);
+        t.potvrd();
+    }
+    {
+        Transakce t(zavody);
+        zalozTabulku(zavody, QStringLiteral("Zavody"), {QString::fromUtf8(SqlZavody)});
+        t.potvrd();
+    }
+    {
+        Transakce t(empty);
+        zalozMeetTabulky(empty);
+        t.potvrd();
+    }
+    {
+        Transakce t(discList);
+        zalozTabulku(discList, QStringLiteral("RDList"), {QString::fromUtf8(SqlRDList)});
+        t.potvrd();
+    }
 
     zkopirujNeexistujici(QStringLiteral(":/data/help.htm"), p.filePath(QStringLiteral("help.htm")));
     zkopirujNeexistujici(QStringLiteral(":/data/diskvalifikace.dat"),
