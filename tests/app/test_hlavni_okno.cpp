@@ -430,6 +430,47 @@ private slots:
         QCOMPARE(okno.windowTitle(), QString("Zelvon - Malá cena 17.09. - 19.09.2002"));
     }
 
+    // The meet's row disappears while the dialog is open: the meet is closed with a message.
+    void parametryZtracenehoZavodu() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZachytZpravy zpravy;
+        TMainForm okno(d);
+        zalozPresMenu(okno, "Velká cena", 3);
+        const int id = d.idZavodu();
+        NaModalniOkno([&](QWidget* dlg) {
+            Dotaz::proved(d.CestaZavody, "DELETE FROM Zavody WHERE ID = :id", {{"id", id}});
+            prvek<QPushButton>(dlg, "bOk")->click();
+        });
+        akce(okno, "miNastaveniParams")->trigger();
+        QCOMPARE(zpravy.texty(), QStringList{"Při změně parametrů se objevila chyba! Pokud se bude "
+                                             "problém opakovat, kontaktujte autory programu."});
+        QVERIFY(!d.zavodOtevren());
+        QCOMPARE(d.DesetinnaMista, 2);
+        QCOMPARE(okno.windowTitle(), QString("Zelvon - nejsou vybrány žádné závody"));
+        QVERIFY(akce(okno, "miNove")->isEnabled());
+    }
+
+    // The new row is gone before the meet could be opened: no meet is open, no directory.
+    void novyZavodSeNenajde() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZachytZpravy zpravy;
+        TMainForm okno(d);
+        NaModalniOkno([&](QWidget* dlg) {
+            prvek<QLineEdit>(dlg, "eNazevZavodu")->setText("Velká cena");
+            prvek<QPushButton>(dlg, "bOk")->click();
+            Dotaz::proved(d.CestaZavody, "DELETE FROM Zavody");
+        });
+        akce(okno, "miNove")->trigger();
+        QCOMPARE(zpravy.texty(),
+                 QStringList{"Nepodařilo se nastavit právě vytvořené nové závody! Pokud by se "
+                             "chyba opakovala častěji, kontaktujte autory programu."});
+        QVERIFY(!d.zavodOtevren());
+        QVERIFY(QDir(d.CestaZavody).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(akce(okno, "miNove")->isEnabled());
+    }
+
     void automatickaUpravaPrezijeRestart() {
         DocasnyProgram prog;
         {
