@@ -1,0 +1,59 @@
+// The main menu's register commands open their windows.
+#include "Fixture.h"
+#include "TestProstredi.h"
+#include "app/TMainForm.h"
+#include "register/OvladaniOken.h"
+#include "register/TDisciplinyForm.h"
+#include "register/TKategorie.h"
+#include "register/TKluby.h"
+#include "scoring/TBodovani.h"
+
+#include <QAction>
+#include <QtTest>
+
+class TestMenuRegistru : public QObject {
+    Q_OBJECT
+private slots:
+    void prikazy_data();
+    void prikazy();
+};
+
+void TestMenuRegistru::prikazy_data() {
+    QTest::addColumn<QByteArray>("polozka");
+    QTest::addColumn<QByteArray>("trida");
+    QTest::addColumn<QString>("titulek");
+    QTest::newRow("kluby") << QByteArray("miKluby") << QByteArray("TKluby") << "Kluby";
+    QTest::newRow("discipliny") << QByteArray("miDiscipliny") << QByteArray("TDisciplinyForm")
+                                << "Disciplíny";
+    QTest::newRow("kategorie") << QByteArray("miKategorie") << QByteArray("TKategorie")
+                               << "Kategorie";
+    QTest::newRow("bodovani") << QByteArray("miBodovani") << QByteArray("TBodovani")
+                              << "Body za umístění";
+}
+
+void TestMenuRegistru::prikazy() {
+    QFETCH(QByteArray, polozka);
+    QFETCH(QByteArray, trida);
+    QFETCH(QString, titulek);
+    DocasnyProgram program;
+    TData& d = program.data();
+    TMainForm hlavni(d);
+    Fixture::zalozZavod(d);
+    hlavni.nastavMenu(true);
+    auto* akce = hlavni.findChild<QAction*>(QString::fromLatin1(polozka));
+    QVERIFY(akce);
+    QString otevreno;
+    QString nadpis;
+    auto probehlo = priModalnim<QDialog>([&](QDialog* okno) {
+        otevreno = QString::fromLatin1(okno->metaObject()->className());
+        nadpis = okno->windowTitle();
+        okno->reject();
+    });
+    akce->trigger();
+    QVERIFY(*probehlo);
+    QCOMPARE(otevreno, QString::fromLatin1(trida));
+    QCOMPARE(nadpis, titulek);
+}
+
+ZELVON_TEST_MAIN(TestMenuRegistru)
+#include "test_menu_registru.moc"
