@@ -43,6 +43,9 @@ int Nasazeni::nejvetsiDruzstvo(int idDiscipliny) {
 bool Nasazeni::RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozlosovani) {
     PametPrihlasek::Krok krok(*m_pamet);
     nactiPrijate(idDiscipliny);
+    // A meet without lanes cannot seed anybody; that is no success.
+    if (pocetDrah() < 1 && !m_prijate.isEmpty())
+        return false;
     QList<Zapis> zapisy;
     if (rozlosovani >= 0) {
         const std::vector<Slot> sloty =

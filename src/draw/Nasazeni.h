@@ -18,9 +18,9 @@ public:
     explicit Nasazeni(TData& data, std::shared_ptr<PametPrihlasek> pamet = nullptr);
     ~Nasazeni();
 
-    // Writes heat and lane of the event's "Z" entries in one transaction. False when the
-    // club order of a club-team draw cannot be found (its own message has been shown);
-    // nothing is written then.
+    // Writes heat and lane of the event's "Z" entries in one transaction. False, with
+    // nothing written, when the meet has no lanes or the club order of a club-team draw
+    // cannot be found (after its own message).
     bool RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozlosovani);
 
     // Position 1..e in this event's seeding order of the a-th club (1..e) of the category,

@@ -88,6 +88,7 @@ private slots:
     void novySoubor();
     void souborNelzeZapsat();
     void udalostMimoKategorii();
+    void zavodBezDrah();
 };
 
 void TestNasazeni::nasazeni_data() {
@@ -340,6 +341,20 @@ void TestNasazeni::udalostMimoKategorii() {
     const int pozice = nasazeni.PoziceKlubu(2, 2, t.udalosti[0], t.z.kategorie);
     QCOMPARE(pozice, (cislaSouboru(t.soubor(), 2).value(1) + 1) % 2 + 1);
     QCOMPARE(zpravy.texty(), QStringList());
+}
+
+void TestNasazeni::zavodBezDrah() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    const ZavodKLosovani z = ZalozZavodKLosovani(d, 1);
+    const int udalost = Fixture::pridejUdalost(d, z.disciplina, z.kategorie);
+    const QList<int> id = PridejPrihlasky(d, udalost, z.kluby[0], {"50 1990 Z"});
+    const int zavod = d.idZavodu();
+    Dotaz::proved(d.CestaZavody, "UPDATE Zavody SET PocetDrah = 0");
+    QVERIFY(OtevriZavod(d, zavod));
+    Nasazeni nasazeni(d);
+    QVERIFY(!nasazeni.RozlosujDisciplinu(udalost, z.kategorie, 0));
+    QCOMPARE(Sloty(d, id), QString("0/0"));
 }
 
 ZELVON_TEST_MAIN(TestNasazeni)
