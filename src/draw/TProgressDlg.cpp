@@ -3,6 +3,7 @@
 #include "store/Okna.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -68,4 +69,9 @@ void TProgressDlg::NastavRozsah(int maximum) {
 void TProgressDlg::NastavPozici(int pozice) {
     m_progBar->setValue(pozice);
     ukaz();
+}
+
+void TProgressDlg::closeEvent(QCloseEvent* e) {
+    m_zruseno = true;
+    e->ignore();
 }

@@ -22,6 +22,12 @@ public:
     bool Zruseno() const override { return m_zruseno; }
     void skryj() override { hide(); }
 
+protected:
+    // Escape or closing the window asks to stop, as the button does; the dialog stays until
+    // the draw is over, so that nothing else can start meanwhile.
+    void reject() override { m_zruseno = true; }
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void ukaz();
 

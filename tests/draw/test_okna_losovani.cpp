@@ -60,6 +60,7 @@ private slots:
     void dialogPrubehu_data();
     void dialogPrubehu();
     void zruseniTlacitkem();
+    void escapeZrusiAleNezavre();
     void rozlosovaniZMenu();
     void zruseniBehemPrvniDiscipliny();
 };
@@ -107,6 +108,18 @@ void TestOknaLosovani::zruseniTlacitkem() {
     QVERIFY(dialog.Zruseno());
     // Pressing only raises the flag; the draw hides the dialog itself.
     QVERIFY(dialog.isVisible());
+}
+
+void TestOknaLosovani::escapeZrusiAleNezavre() {
+    TProgressDlg dialog;
+    dialog.zobraz("x");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.Zruseno());
+    QVERIFY(dialog.isVisible());
+    dialog.close();
+    QVERIFY(dialog.isVisible());
+    dialog.skryj();
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestOknaLosovani::rozlosovaniZMenu() {
