@@ -53,6 +53,13 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
         Vyber& vyber;
         ~Zapomen() { vyber.zapomenRozpis(); }
     } zapomen{*m_vyber};
+    // A failure ends the draw: what is done stays, the dialog goes, the message comes.
+    const auto chyba = [&](const char* zprava) {
+        celek.potvrd();
+        prubeh.skryj();
+        Zpravy::zprava(zprava);
+        return Vysledek::Chyba;
+    };
     prubeh.zobraz(PopisZavodnici);
     prubeh.NastavRozsah(int(udalosti.size()));
     for (int i = 0; i < udalosti.size(); ++i) {
@@ -62,16 +69,11 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
         }
         prubeh.NastavPozici(i + 1);
         const Udalost& u = udalosti[i];
-        if (!m_vyber->VyberDoDiscipliny(u.id, '*', 'Z', nullptr, true)) {
-            celek.potvrd();
-            Zpravy::zprava(ZpravaZavodnici);
-            return Vysledek::Chyba;
-        }
+        if (!m_vyber->VyberDoDiscipliny(u.id, '*', 'Z', nullptr, true))
+            return chyba(ZpravaZavodnici);
         // A failed seeding writes nothing; the selection before it stays stored.
-        if (!nasad(u.id, u.kategorieId, u.rozlosovani)) {
-            celek.potvrd();
-            return Vysledek::Chyba;
-        }
+        if (!m_nasazeni->RozlosujDisciplinu(u.id, u.kategorieId, u.rozlosovani))
+            return chyba(ZpravaRozplavby);
     }
 
     const SeznamZavodniku seznam = m_pamet->zavodnici();
@@ -83,11 +85,8 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
             return Vysledek::Zruseno;
         }
         prubeh.NastavPozici(j + 1);
-        if (!m_vyber->VyberDoDiscipliny(udalosti[j].id, '*', 'N', &seznam, false)) {
-            celek.potvrd();
-            Zpravy::zprava(ZpravaNahradnici);
-            return Vysledek::Chyba;
-        }
+        if (!m_vyber->VyberDoDiscipliny(udalosti[j].id, '*', 'N', &seznam, false))
+            return chyba(ZpravaNahradnici);
     }
     celek.potvrd();
     prubeh.skryj();

@@ -1,10 +1,12 @@
 #include "PomocLosovani.h"
 #include "app/TData.h"
 #include "common/TestProstredi.h"
+#include "draw/LosovaciSoubor.h"
 #include "draw/Losovani.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -107,6 +109,7 @@ private slots:
     void zruseniBehemPrvniDiscipliny();
     void chybnaDisciplinaUkonciLosovani();
     void poruchaVraciUdalostCelou();
+    void nezdarenePoradiKlubuUkonciLosovani();
     void disciplinaVybereANasadi();
     void disciplinaSVybranymiSeJenPrenasadi();
     void disciplinaPriPoruseZustaneJakByla();
@@ -169,6 +172,7 @@ void TestLosovani::chybnaDisciplinaUkonciLosovani() {
     Losovani losovani(*t.d);
     QCOMPARE(losovani.RozlosujZavod(prubeh), Losovani::Vysledek::Chyba);
     QCOMPARE(zpravy.texty(), QStringList{Losovani::ZpravaZavodnici});
+    QCOMPARE(prubeh.zaznam.mid(2), (QStringList{"pozice 1", "pozice 2", "skryj"}));
     QCOMPARE(Stavy(*t.d, t.u1), QString("ZZ***"));
     QCOMPARE(Stavy(*t.d, t.u2 + t.u3), QString("***"));
 }
@@ -186,6 +190,24 @@ void TestLosovani::poruchaVraciUdalostCelou() {
     Dotaz::proved(t.d->CestaZavodu, "DROP TRIGGER Porucha");
     QCOMPARE(losovani.RozlosujZavod(prubeh), Losovani::Vysledek::Hotovo);
     QCOMPARE(Stavy(*t.d, t.u1 + t.u2 + t.u3), QString("ZZN*NZZZ"));
+}
+
+void TestLosovani::nezdarenePoradiKlubuUkonciLosovani() {
+    MalyZavod t;
+    Dotaz::proved(t.d->CestaZavodu, "UPDATE RozpisDisciplin SET Rozlosovani = -1 WHERE ID = 2");
+    // A folder stands in the way of the category's draw file.
+    QVERIFY(QDir().mkpath(LosovaciSoubor::cesta(t.d->CestaZavodu, t.z.kategorie)));
+    ZaznamPrubehu prubeh;
+    ZachytZpravy zpravy;
+    Losovani losovani(*t.d);
+    QCOMPARE(losovani.RozlosujZavod(prubeh), Losovani::Vysledek::Chyba);
+    QCOMPARE(zpravy.zaznamy.size(), 2);
+    QVERIFY(zpravy.texty().at(0).startsWith("Při přípravě rozlosování se vyskytla chyba: "));
+    QCOMPARE(zpravy.texty().at(1), QString(Losovani::ZpravaRozplavby));
+    QCOMPARE(prubeh.zaznam.last(), QString("skryj"));
+    // The selection of the event stays; it got no heats, and nothing after it ran.
+    QCOMPARE(Stavy(*t.d, t.u1 + t.u2 + t.u3), QString("ZZ***ZZ*"));
+    QCOMPARE(Sloty(*t.d, t.u2), QString("0/0 0/0"));
 }
 
 void TestLosovani::disciplinaVybereANasadi() {
