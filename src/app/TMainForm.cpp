@@ -11,6 +11,7 @@
 #include "entries/TOdhlaseni.h"
 #include "entries/TOdhlasky.h"
 #include "entries/TPrihlasky.h"
+#include "programme/PrikazyRozpisu.h"
 #include "register/TDisciplinyForm.h"
 #include "register/TKategorie.h"
 #include "register/TKluby.h"
@@ -400,15 +401,16 @@ void TMainForm::miKategorieClick() {
 // --- Rozpis disciplín ---
 
 void TMainForm::miZobrazitRozpisClick() {
-    // TRozpisDisciplin on the open meet's schedule, modal; then obnovRozpisRizeni()
+    ZobrazitRozpis(m_data, this);
+    obnovRozpisRizeni();
 }
 
 void TMainForm::miNovyRozpisClick() {
-    // a new template, then TRozpisDisciplin on it, modal
+    NovyRozpis(m_data, this);
 }
 
 void TMainForm::miOtevritRozpisClick() {
-    // TOtevritRD, then TRozpisDisciplin on the chosen template, modal
+    OtevritRozpis(m_data, this);
 }
 
 // --- Přihlášky ---

@@ -67,39 +67,52 @@ int Rozpis::pocetUdalosti() const {
         .toInt();
 }
 
-int Rozpis::pridej(const UdalostRozpisu& u) {
+int Rozpis::pripravPridani(Dotaz& q, const UdalostRozpisu& u) const {
     // The next number after the highest keeps numbers unique even in a table with a gap.
-    const int id = Dotaz::hodnota(m_adresar, QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 "
-                                                            "FROM %1")
-                                                 .arg(m_tabulka))
-                       .toInt();
-    Dotaz q(m_adresar, QStringLiteral("INSERT INTO %1 (ID, %2) VALUES (:paramID, "
-                                      ":paramDisciplinaID, :paramKategorieID, :paramPocetZav1, "
-                                      ":paramPocetZav2, :paramPocetZav3, :paramPocetNahr1, "
-                                      ":paramPocetNahr2, :paramPocetNahr3, :paramTypDiscipliny, "
-                                      ":paramRozlosovani, :paramCasLimit, :paramPocetMezicasu, "
-                                      ":paramPocetBodovanych, :paramMezicasy, 0)")
-                           .arg(m_tabulka, PoleUdalosti));
+    const int id =
+        Dotaz::hodnota(m_adresar,
+                       QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM %1").arg(m_tabulka))
+            .toInt();
+    q.nastavAdresar(m_adresar);
+    q.nastavSql(QStringLiteral("INSERT INTO %1 (ID, %2) VALUES (:paramID, "
+                               ":paramDisciplinaID, :paramKategorieID, :paramPocetZav1, "
+                               ":paramPocetZav2, :paramPocetZav3, :paramPocetNahr1, "
+                               ":paramPocetNahr2, :paramPocetNahr3, :paramTypDiscipliny, "
+                               ":paramRozlosovani, :paramCasLimit, :paramPocetMezicasu, "
+                               ":paramPocetBodovanych, :paramMezicasy, 0)")
+                    .arg(m_tabulka, PoleUdalosti));
     q.nastavParametr("paramID", id);
     nastavHodnoty(q, u);
+    return id;
+}
+
+void Rozpis::pripravOpravu(Dotaz& q, int id, const UdalostRozpisu& u) const {
+    q.nastavAdresar(m_adresar);
+    q.nastavSql(QStringLiteral("UPDATE %1 SET DisciplinaID = :paramDisciplinaID, "
+                               "KategorieID = :paramKategorieID, PocetZav1 = :paramPocetZav1, "
+                               "PocetZav2 = :paramPocetZav2, PocetZav3 = :paramPocetZav3, "
+                               "PocetNahr1 = :paramPocetNahr1, PocetNahr2 = :paramPocetNahr2, "
+                               "PocetNahr3 = :paramPocetNahr3, "
+                               "TypDiscipliny = :paramTypDiscipliny, "
+                               "Rozlosovani = :paramRozlosovani, CasLimit = :paramCasLimit, "
+                               "PocetMezicasu = :paramPocetMezicasu, "
+                               "PocetBodovanych = :paramPocetBodovanych, "
+                               "Mezicasy = :paramMezicasy WHERE ID = :paramID")
+                    .arg(m_tabulka));
+    q.nastavParametr("paramID", id);
+    nastavHodnoty(q, u);
+}
+
+int Rozpis::pridej(const UdalostRozpisu& u) {
+    Dotaz q;
+    const int id = pripravPridani(q, u);
     q.proved();
     return id;
 }
 
 int Rozpis::oprav(int id, const UdalostRozpisu& u) {
-    Dotaz q(m_adresar,
-            QStringLiteral("UPDATE %1 SET DisciplinaID = :paramDisciplinaID, "
-                           "KategorieID = :paramKategorieID, PocetZav1 = :paramPocetZav1, "
-                           "PocetZav2 = :paramPocetZav2, PocetZav3 = :paramPocetZav3, "
-                           "PocetNahr1 = :paramPocetNahr1, PocetNahr2 = :paramPocetNahr2, "
-                           "PocetNahr3 = :paramPocetNahr3, TypDiscipliny = :paramTypDiscipliny, "
-                           "Rozlosovani = :paramRozlosovani, CasLimit = :paramCasLimit, "
-                           "PocetMezicasu = :paramPocetMezicasu, "
-                           "PocetBodovanych = :paramPocetBodovanych, Mezicasy = :paramMezicasy "
-                           "WHERE ID = :paramID")
-                .arg(m_tabulka));
-    q.nastavParametr("paramID", id);
-    nastavHodnoty(q, u);
+    Dotaz q;
+    pripravOpravu(q, id, u);
     return q.proved();
 }
 

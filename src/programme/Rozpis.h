@@ -2,6 +2,8 @@
 
 #include "programme/UdalostRozpisu.h"
 
+class Dotaz;
+
 #include <QString>
 
 // One schedule table: the open meet's RozpisDisciplin or a template table in DiscList.
@@ -29,6 +31,10 @@ public:
     int pridej(const UdalostRozpisu& u);
     // Stores every value but the number and the skip flag; returns the affected rows.
     int oprav(int id, const UdalostRozpisu& u);
+    // The same statements prepared, for an editor that runs them itself; the insert's
+    // number is returned.
+    int pripravPridani(Dotaz& q, const UdalostRozpisu& u) const;
+    void pripravOpravu(Dotaz& q, int id, const UdalostRozpisu& u) const;
     // Removes an event and closes the gap. Refused while entries refer to it.
     bool odstran(int id, QString* duvod = nullptr);
     // Swaps the numbers of two events (and of their entries).
