@@ -30,10 +30,12 @@ PametPrihlasek::PametPrihlasek(const QString& adresarZavodu) : m_adresar(adresar
                                       "UPDATE Prihlasky SET VyslRozlos = :paramStav "
                                       "WHERE ID IN (SELECT value FROM json_each(:paramSeznamID))");
     // Heat and lane travel as one number, heat * 1000 + lane (lanes are at most 100).
-    m_qSloty = std::make_unique<Dotaz>(
-        m_adresar, "UPDATE Prihlasky SET Rozplavba = S.value / 1000, Draha = S.value % 1000 "
-                   "FROM json_each(:paramSloty) AS S "
-                   "WHERE Prihlasky.ID = CAST(S.key AS INTEGER)");
+    const QString sloty = "Rozplavba = S.value / 1000, Draha = S.value % 1000 "
+                          "FROM json_each(:paramSloty) AS S "
+                          "WHERE Prihlasky.ID = CAST(S.key AS INTEGER)";
+    m_qSloty = std::make_unique<Dotaz>(m_adresar, "UPDATE Prihlasky SET " + sloty);
+    m_qStavASloty = std::make_unique<Dotaz>(
+        m_adresar, "UPDATE Prihlasky SET VyslRozlos = :paramStav, " + sloty);
 }
 
 PametPrihlasek::~PametPrihlasek() = default;
@@ -112,32 +114,55 @@ QList<int> PametPrihlasek::klubyKategorie(int kategorieId) {
 }
 
 void PametPrihlasek::nastavStav(int idDiscipliny, const QList<int>& pozice, QChar stav) {
-    if (pozice.isEmpty())
-        return;
     QList<PrihlaskaLosovani>& prihlasky = udalost(idDiscipliny);
-    SeznamId id;
     for (int i : pozice) {
-        id.pridej(prihlasky[i].id);
         prihlasky[i].stav = stav;
+        m_zmeny[prihlasky[i].id].stav = stav;
     }
-    m_qStav->nastavParametr("paramStav", QString(stav));
-    m_qStav->nastavParametr("paramSeznamID", id.text());
-    m_qStav->proved();
 }
 
 void PametPrihlasek::nastavSloty(const QList<Slot>& sloty) {
-    if (sloty.isEmpty())
-        return;
-    MapaId radky;
     for (const Slot& s : sloty)
-        radky.pridej(s.id, s.rozplavba * 1000 + s.draha);
-    m_qSloty->nastavParametr("paramSloty", radky.text());
-    m_qSloty->proved();
+        m_zmeny[s.id].slot = s.rozplavba * 1000 + s.draha;
+}
+
+void PametPrihlasek::zapisZmeny() {
+    // One statement per new status with its rows' heats and lanes, one per status alone,
+    // one for heats and lanes alone.
+    QHash<QChar, MapaId> stavASloty;
+    QHash<QChar, SeznamId> jenStav;
+    MapaId jenSloty;
+    for (auto z = m_zmeny.cbegin(); z != m_zmeny.cend(); ++z) {
+        if (!z->stav.isNull() && z->slot >= 0)
+            stavASloty[z->stav].pridej(z.key(), z->slot);
+        else if (!z->stav.isNull())
+            jenStav[z->stav].pridej(z.key());
+        else
+            jenSloty.pridej(z.key(), z->slot);
+    }
+    m_zmeny.clear();
+    for (auto i = stavASloty.cbegin(); i != stavASloty.cend(); ++i) {
+        m_qStavASloty->nastavParametr("paramStav", QString(i.key()));
+        m_qStavASloty->nastavParametr("paramSloty", i->text());
+        m_qStavASloty->proved();
+    }
+    for (auto i = jenStav.cbegin(); i != jenStav.cend(); ++i) {
+        m_qStav->nastavParametr("paramStav", QString(i.key()));
+        m_qStav->nastavParametr("paramSeznamID", i->text());
+        m_qStav->proved();
+    }
+    if (!jenSloty.prazdna()) {
+        m_qSloty->nastavParametr("paramSloty", jenSloty.text());
+        m_qSloty->proved();
+    }
 }
 
 SeznamZavodniku PametPrihlasek::zavodnici() {
-    if (!m_vse)
+    if (!m_vse) {
+        // The table is to show this step's choices too.
+        zapisZmeny();
         return SeznamZavodniku::nacti(m_adresar);
+    }
     SeznamZavodniku seznam;
     for (const QList<PrihlaskaLosovani>& prihlasky : std::as_const(m_udalosti))
         for (const PrihlaskaLosovani& p : prihlasky)
@@ -151,6 +176,12 @@ PametPrihlasek::Krok::Krok(PametPrihlasek& pamet) : m_pamet(pamet), m_davka(pame
         m_pamet.vymaz();
 }
 
+void PametPrihlasek::Krok::potvrd() {
+    if (m_pamet.m_hloubka == 1)
+        m_pamet.zapisZmeny();
+    m_davka.potvrd();
+}
+
 PametPrihlasek::Krok::~Krok() {
     if (--m_pamet.m_hloubka == 0)
         m_pamet.vymaz();
@@ -158,6 +189,7 @@ PametPrihlasek::Krok::~Krok() {
 
 void PametPrihlasek::vymaz() {
     m_udalosti.clear();
+    m_zmeny.clear();
     m_kategorieUdalosti.clear();
     m_vse = false;
 }

@@ -23,9 +23,9 @@ struct PrihlaskaLosovani {
     QChar stav;
 };
 
-// The entries of the events a draw step works on, read from Prihlasky once per step and kept
-// in step with the table by the step's own writes: the selection counts, ranks and chooses
-// in memory and stores each event's changes by one statement.
+// The entries of the events a draw step works on, read from Prihlasky once per step: the
+// selection counts, ranks and chooses in memory. The step's changes of status, heat and lane
+// are collected and stored when the step is confirmed, a few statements for all its rows.
 class PametPrihlasek {
 public:
     explicit PametPrihlasek(const QString& adresarZavodu);
@@ -36,9 +36,9 @@ public:
     // Reads the entries of every event at once (the whole-meet draw).
     void nactiVse();
 
-    // Gives the status to the entries of the event at the positions, in the table too.
+    // Gives the status to the entries of the event at the positions.
     void nastavStav(int idDiscipliny, const QList<int>& pozice, QChar stav);
-    // Writes heat and lane of entries: rows of (ID, heat, lane).
+    // Gives heat and lane to entries: rows of (ID, heat, lane).
     struct Slot {
         int id;
         int rozplavba;
@@ -59,7 +59,8 @@ public:
         ~Krok();
         Krok(const Krok&) = delete;
         Krok& operator=(const Krok&) = delete;
-        void potvrd() { m_davka.potvrd(); }
+        // Stores the changes and the transaction when this is the outermost step.
+        void potvrd();
 
     private:
         PametPrihlasek& m_pamet;
@@ -69,6 +70,12 @@ public:
 private:
     void nacti(Dotaz& q);
     void vymaz();
+    void zapisZmeny();
+
+    struct Zmena {
+        QChar stav;    // null: unchanged
+        int slot = -1; // heat * 1000 + lane; -1: unchanged
+    };
 
     QString m_adresar;
     QHash<int, QList<PrihlaskaLosovani>> m_udalosti;
@@ -79,4 +86,6 @@ private:
     std::unique_ptr<Dotaz> m_qUdalost;
     std::unique_ptr<Dotaz> m_qStav;
     std::unique_ptr<Dotaz> m_qSloty;
+    std::unique_ptr<Dotaz> m_qStavASloty;
+    QHash<int, Zmena> m_zmeny; // by entry ID
 };
