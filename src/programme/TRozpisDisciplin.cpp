@@ -186,7 +186,7 @@ void TRozpisDisciplin::postavPanel() {
     mDisciplina->addWidget(ceKategorie, 1, 1);
     mDisciplina->addWidget(new QLabel(QStringLiteral("Typ :"), gDisciplina), 2, 0);
     mDisciplina->addWidget(cbTypDiscipliny, 2, 1);
-    mDisciplina->addWidget(new QLabel(QStringLiteral("Rozlosování :"), gDisciplina), 3, 0);
+    mDisciplina->addWidget(new QLabel(QStringLiteral("Rozlosování :"), gDisciplina), 3, 0, 1, 2);
     auto* rozlos = new QGridLayout;
     rbStandardniRozlos = volba(gDisciplina, "rbStandardniRozlos", QStringLiteral("Standardní"));
     rbDruzstvaRozlos = volba(gDisciplina, "rbDruzstvaRozlos", QStringLiteral("Družstva"));
@@ -206,12 +206,14 @@ void TRozpisDisciplin::postavPanel() {
     olymp->addWidget(ePocOlympRozpl);
     olymp->addWidget(lRozplavbyKonec);
     olymp->addStretch(1);
+    rozlos->setContentsMargins(12, 0, 0, 0);
     rozlos->addWidget(rbStandardniRozlos, 0, 0);
     rozlos->addWidget(rbDruzstvaRozlos, 0, 1);
     rozlos->addLayout(olymp, 1, 0, 1, 2);
-    mDisciplina->addLayout(rozlos, 3, 1);
+    mDisciplina->addLayout(rozlos, 4, 0, 1, 2);
     mDisciplina->setColumnStretch(1, 1);
-    sloupce->addWidget(gDisciplina, 3);
+    mDisciplina->setRowStretch(5, 1);
+    sloupce->addWidget(gDisciplina, 1);
 
     auto* pravy = new QVBoxLayout;
     // Acceptance: a time limit, or counts per year of birth.
@@ -257,14 +259,17 @@ void TRozpisDisciplin::postavPanel() {
     eMezicasy->setMaxLength(100);
     lPocetBodovanych = new QLabel(QStringLiteral("Počet bodovaných :"), gMezicasy);
     lMezicasy = new QLabel(QStringLiteral("Mezičasy :"), gMezicasy);
+    mMezicasy->setHorizontalSpacing(4);
+    ePocetMezicasu->setMaximumWidth(48);
+    ePocetBodovanych->setMaximumWidth(48);
     mMezicasy->addWidget(new QLabel(QStringLiteral("Počet :"), gMezicasy), 0, 0);
     mMezicasy->addWidget(ePocetMezicasu, 0, 1);
-    mMezicasy->addWidget(lPocetBodovanych, 0, 2);
+    mMezicasy->addWidget(lPocetBodovanych, 0, 2, Qt::AlignRight);
     mMezicasy->addWidget(ePocetBodovanych, 0, 3);
     mMezicasy->addWidget(lMezicasy, 1, 0);
     mMezicasy->addWidget(eMezicasy, 1, 1, 1, 3);
     pravy->addWidget(gMezicasy);
-    sloupce->addLayout(pravy, 2);
+    sloupce->addLayout(pravy, 1);
 
     connect(ceDisciplina, &TVyberovyBox::vybrat, this, &TRozpisDisciplin::ceDisciplinaClick);
     connect(ceKategorie, &TVyberovyBox::vybrat, this, &TRozpisDisciplin::ceKategorieClick);

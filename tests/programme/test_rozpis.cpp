@@ -359,6 +359,81 @@ private slots:
         QCOMPARE(duvod, QStringLiteral("Nepodařilo se vytvořit rozpis disciplín ze vzoru!"));
     }
 
+    // A two-day programme of 40 events with rounds: reordered many times, a few events
+    // without entries removed, stored as a template and used for another meet. Every entry
+    // records in its first name the discipline, category and round it was made for.
+    void velkyProgram() {
+        const int kat2 = Fixture::pridejKategorii(data(), "Dorost", 3, 1995);
+        QList<int> disc{m_d100, m_d200};
+        for (int delka : {50, 400, 800})
+            disc << Fixture::pridejDisciplinu(data(), delka, 2);
+        const QList<int> typy{1, 13, 15, 0}; // qualification, semifinal, final A / standard
+        int n = 0;
+        for (int d : disc)
+            for (int k : {m_kat, kat2})
+                for (int t : (d == disc.last() ? QList<int>{0} : typy.mid(0, 3))) {
+                    Fixture::Udalost u;
+                    u.disciplinaId = d;
+                    u.kategorieId = k;
+                    u.typDiscipliny = t;
+                    u.zav[0] = t > 1 ? 8 : 0;
+                    const int id = Fixture::pridejUdalost(data(), u);
+                    ++n;
+                    if (id % 7 == 0)
+                        continue; // a few events without entries
+                    for (const char* prijmeni : {"A", "B"})
+                        Fixture::pridejPrihlasku(data(), id, m_klub, prijmeni,
+                                                 QStringLiteral("%1/%2/%3").arg(d).arg(k).arg(t),
+                                                 "2000");
+                }
+        QCOMPARE(n, 26);
+        // Up to 40 with standard events of another category.
+        const int kat3 = Fixture::pridejKategorii(data(), "Masters", 1, 1980);
+        for (int i = 0; n < 40; ++i, ++n)
+            Fixture::pridejUdalost(data(), disc.at(i % disc.size()), kat3);
+
+        const QString chybne = "SELECT COUNT(*) FROM Prihlasky P LEFT JOIN RozpisDisciplin R "
+                               "ON R.ID = P.RozpDiscID WHERE R.ID IS NULL OR P.VyssiKolo <> "
+                               "P.RozpDiscID OR P.Jmeno <> R.DisciplinaID || '/' || "
+                               "R.KategorieID || '/' || R.TypDiscipliny";
+        const QString mezery = "SELECT COUNT(*) - MAX(ID) + MIN(ID) - 1 FROM RozpisDisciplin";
+        Rozpis rozpis(data().CestaZavodu);
+        quint32 nahoda = 12345;
+        auto dalsi = [&nahoda](int mez) {
+            nahoda = nahoda * 1103515245u + 12345u;
+            return int((nahoda >> 8) % quint32(mez));
+        };
+        for (int krok = 0; krok < 60; ++krok) {
+            const int pocet = rozpis.pocetUdalosti();
+            const int a = 1 + dalsi(pocet - 1);
+            rozpis.prohod(a, a + 1);
+            if (krok % 12 == 11) {
+                // Remove the first event that has no entries.
+                for (int id = 1; id <= pocet; ++id)
+                    if (rozpis.pocetPrihlasek(id) == 0) {
+                        QVERIFY(rozpis.odstran(id));
+                        break;
+                    }
+            }
+            QCOMPARE(Dotaz::hodnota(data().CestaZavodu, chybne).toInt(), 0);
+            QCOMPARE(Dotaz::hodnota(data().CestaZavodu, mezery).toInt(), 0);
+        }
+        QCOMPARE(rozpis.pocetUdalosti(), 35);
+        QCOMPARE(pocetPrihlasek(data()), 2 * (26 - 3));
+
+        // Stored as a template and laid into a new meet.
+        QVERIFY(
+            KopirujTabulku(data().CestaZavodu, "RozpisDisciplin", data().CestaDiscList, "RD001"));
+        const QStringList puvodni = poradiSPrihlaskami(data());
+        Fixture::zalozZavod(data(), "Druhý den");
+        Rozpis novy(data().CestaZavodu);
+        QVERIFY(novy.nahradZeVzoru(data().CestaDiscList, "RD001"));
+        QStringList bezPrihlasek;
+        for (const QString& r : puvodni)
+            bezPrihlasek << r.section(':', 0, 1) + ':';
+        QCOMPARE(poradiSPrihlaskami(data()), bezPrihlasek);
+    }
+
     void neplatnyNazevTabulky() {
         QVERIFY(PlatnyNazevTabulky("RD001"));
         QVERIFY(!PlatnyNazevTabulky("RD001; DROP TABLE Prihlasky"));
