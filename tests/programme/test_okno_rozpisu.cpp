@@ -1,4 +1,5 @@
 #include "app/Modalni.h"
+#include "app/TMainForm.h"
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"
 #include "programme/KontrolaUdalosti.h"
@@ -394,6 +395,54 @@ private slots:
         });
         OtevritRozpis(data(), nullptr);
         QCOMPARE(titulek, QStringLiteral("Rozpis disciplín - Mládež"));
+    }
+
+    void prikazyHlavnihoOkna() {
+        udalost(m_d100);
+        TMainForm hlavni(data());
+        hlavni.otevriZavod(data().idZavodu());
+        auto* zobrazit = hlavni.findChild<QAction*>("miZobrazitRozpis");
+        QVERIFY(zobrazit);
+        QVERIFY(zobrazit->isVisible());
+        QVERIFY(!hlavni.findChild<QAction*>("miNovyRozpis")->isVisible());
+        QString titulek;
+        int radku = -1;
+        NaModalniOkno([&](QWidget* w) {
+            titulek = w->windowTitle();
+            radku = prvek<QTableView>(*w, "dbgRozpisDisciplin")->model()->rowCount();
+            QVERIFY(prvek<QPushButton>(*w, "bZeVzoru")->isVisibleTo(w));
+            prvek<QPushButton>(*w, "bZavrit")->click();
+        });
+        zobrazit->trigger();
+        QCOMPARE(titulek, QStringLiteral("Rozpis disciplín"));
+        QCOMPARE(radku, 1);
+    }
+
+    void zruseniVraciZaznam() {
+        udalost(m_d100, 0, 105.5);
+        p<QPushButton>("bOpravit")->click();
+        QCOMPARE(okno().rezim(), 2);
+        p<QRadioButton>("rbPocet")->click();
+        p<QComboBox>("cbTypDiscipliny")->setCurrentIndex(15);
+        p<QPushButton>("bZrusit")->click();
+        QCOMPARE(okno().rezim(), 0);
+        QVERIFY(p<QRadioButton>("rbCas")->isChecked());
+        QCOMPARE(p<QLineEdit>("eCasLimit")->text(), QStringLiteral("1:05,50"));
+        QCOMPARE(p<QComboBox>("cbTypDiscipliny")->currentIndex(), 0);
+        QVERIFY(mrizka()->isEnabled());
+        QCOMPARE(udalosti(data().CestaZavodu), QStringList{"1:d1:k1:t0:z0:r0:l105.5"});
+    }
+
+    void bezDisciplinyAKategorie() {
+        // Nothing chosen: 0 is stored, and the grid shows empty texts for it.
+        ZachytZpravy zpravy;
+        p<QPushButton>("bPridat")->click();
+        p<QPushButton>("bUlozKonec")->click();
+        QVERIFY(zpravy.zaznamy.isEmpty());
+        QCOMPARE(udalosti(data().CestaZavodu), QStringList{"1:d0:k0:t0:z0:r0:l1000000"});
+        QCOMPARE(bunka(mrizka(), 0, Disciplina), QString());
+        QCOMPARE(bunka(mrizka(), 0, Kategorie), QString());
+        QCOMPARE(bunka(mrizka(), 0, Limit), QStringLiteral("Neomezený"));
     }
 
     void seznamVzoru() {
