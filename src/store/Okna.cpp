@@ -85,9 +85,17 @@ protected:
         if (auto* box = qobject_cast<QComboBox*>(w->parentWidget() ? w->parentWidget() : w);
             box && box->view()->isVisible())
             return false;
-        // Tab does what Enter should: the window moves the focus on by its own rules.
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &tab);
+        // The next control of the tab order; a Tab would only step through the sections of
+        // a date box.
+        QWidget* okno = w->window();
+        for (QWidget* dalsi = w->nextInFocusChain(); dalsi && dalsi != w;
+             dalsi = dalsi->nextInFocusChain()) {
+            if (dalsi->window() == okno && dalsi->isEnabled() && dalsi->isVisible() &&
+                (dalsi->focusPolicy() & Qt::TabFocus) && !dalsi->focusProxy()) {
+                dalsi->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
         return true;
     }
 };
