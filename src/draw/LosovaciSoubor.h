@@ -31,5 +31,5 @@ std::optional<QList<int>> poradi(const QStringList& radky, int e);
 
 } // namespace LosovaciSoubor
 
-// The spec-named entry point: creates the draw file for e clubs.
+// Creates the draw file for e clubs.
 bool VytvorLosovaciSoubor(const QString& soubor, int e);
