@@ -1,5 +1,5 @@
 // The entry commands of the main menu open their windows on the open meet.
-#include "app/Modalni.h"
+#include "Modalni.h"
 #include "app/TMainForm.h"
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"

@@ -1,4 +1,5 @@
-#include "app/Modalni.h"
+#include "Modalni.h"
+#include "OvladaniOken.h"
 #include "app/TMainForm.h"
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"
@@ -8,7 +9,6 @@
 #include "programme/TRozpisDisciplin.h"
 #include "programme/TVyberovyBox.h"
 #include "programme/Vzory.h"
-#include "register/OvladaniOken.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
 

@@ -1,7 +1,7 @@
 // The discipline editor TDisciplinyForm and the pick dialog TVyberDiscipliny.
 #include "Fixture.h"
+#include "OvladaniOken.h"
 #include "TestProstredi.h"
-#include "register/OvladaniOken.h"
 #include "register/TDisciplinyForm.h"
 #include "register/TVyberDiscipliny.h"
 #include "store/Dotaz.h"

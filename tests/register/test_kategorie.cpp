@@ -1,7 +1,7 @@
 // The category editor TKategorie and the pick dialog TVyberKategorie.
 #include "Fixture.h"
+#include "OvladaniOken.h"
 #include "TestProstredi.h"
-#include "register/OvladaniOken.h"
 #include "register/TKategorie.h"
 #include "register/TVyberKategorie.h"
 #include "store/Dotaz.h"

@@ -1,7 +1,7 @@
 // The club list TKluby, the club detail dialog TKlubyDetail and the pick dialog TVyberKlubu.
 #include "Fixture.h"
+#include "OvladaniOken.h"
 #include "TestProstredi.h"
-#include "register/OvladaniOken.h"
 #include "register/TKluby.h"
 #include "register/TKlubyDetail.h"
 #include "register/TVyberKlubu.h"

@@ -1,8 +1,8 @@
 // The main menu's register commands open their windows.
 #include "Fixture.h"
+#include "OvladaniOken.h"
 #include "TestProstredi.h"
 #include "app/TMainForm.h"
-#include "register/OvladaniOken.h"
 #include "register/TDisciplinyForm.h"
 #include "register/TKategorie.h"
 #include "register/TKluby.h"

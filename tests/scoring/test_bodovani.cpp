@@ -1,7 +1,7 @@
 // The place points table: resizing, points, walking (UmisteniBody and TBodovani).
 #include "Fixture.h"
+#include "OvladaniOken.h"
 #include "TestProstredi.h"
-#include "register/OvladaniOken.h"
 #include "scoring/TBodovani.h"
 #include "scoring/UmisteniBody.h"
 #include "store/Dotaz.h"
