@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/Losovani.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -24,4 +26,15 @@ public:
 private:
     QTemporaryDir m_adresar;
     std::unique_ptr<TData> m_data;
+};
+
+// A whole-meet draw that nobody watches.
+class BezPrubehu : public PrubehLosovani {
+public:
+    void zobraz(const QString&) override {}
+    void nastavPopis(const QString&) override {}
+    void NastavRozsah(int) override {}
+    void NastavPozici(int) override {}
+    bool Zruseno() const override { return false; }
+    void skryj() override {}
 };

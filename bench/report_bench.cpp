@@ -14,16 +14,6 @@
 
 namespace {
 
-class BezPrubehu : public PrubehLosovani {
-public:
-    void zobraz(const QString&) override {}
-    void nastavPopis(const QString&) override {}
-    void NastavRozsah(int) override {}
-    void NastavPozici(int) override {}
-    bool Zruseno() const override { return false; }
-    void skryj() override {}
-};
-
 // The big meet, drawn once.
 VelkyZavod& zavod() {
     static VelkyZavod z;

@@ -273,16 +273,9 @@ bool TDisciplinyForm::UlozZaznam() {
     if (!cbStafeta->isChecked())
         clenu = 0;
 
-    Dotaz* prikaz = nullptr;
-    if (Rezim == Editace::Pridavani) {
-        prikaz = qPridat;
-    } else if (Rezim == Editace::Opravovani) {
-        prikaz = qOpravit;
-        prikaz->nastavParametr(QStringLiteral("paramID"),
-                               qDiscipliny->hodnota(QStringLiteral("ID")));
-    } else {
+    Dotaz* prikaz = prikazUlozeni(qPridat, qOpravit);
+    if (!prikaz)
         return false;
-    }
     prikaz->nastavParametr(QStringLiteral("paramDelka"), delka);
     prikaz->nastavParametr(QStringLiteral("paramDelkaText"), Trate::DelkaText(delka, clenu));
     prikaz->nastavParametr(QStringLiteral("paramStylID"), cbStyl->currentIndex() + 1);

@@ -168,16 +168,9 @@ bool TKategorie::UlozZaznam() {
     }
     const QString rocnikText = typ == 0 ? QString() : QString::number(rok) + u' ' + lRocnik->text();
 
-    Dotaz* prikaz = nullptr;
-    if (Rezim == Editace::Pridavani) {
-        prikaz = qPridat;
-    } else if (Rezim == Editace::Opravovani) {
-        prikaz = qOpravit;
-        prikaz->nastavParametr(QStringLiteral("paramID"),
-                               qKategorie->hodnota(QStringLiteral("ID")));
-    } else {
+    Dotaz* prikaz = prikazUlozeni(qPridat, qOpravit);
+    if (!prikaz)
         return false;
-    }
     prikaz->nastavParametr(QStringLiteral("paramNazev"), eNazev->text());
     prikaz->nastavParametr(QStringLiteral("paramTyp"), typ);
     prikaz->nastavParametr(QStringLiteral("paramRocnik"), rok);

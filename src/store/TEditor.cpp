@@ -325,3 +325,12 @@ void TEditor::bZrusitClick() {
             ZobrazZaznam();
     });
 }
+
+Dotaz* TEditor::prikazUlozeni(Dotaz* pridat, Dotaz* opravit) const {
+    if (Rezim == Editace::Pridavani)
+        return pridat;
+    if (Rezim != Editace::Opravovani)
+        return nullptr;
+    opravit->nastavParametr(QStringLiteral("paramID"), seznam()->hodnota(QStringLiteral("ID")));
+    return opravit;
+}

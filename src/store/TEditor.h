@@ -172,6 +172,9 @@ protected:
     bool lzePracovatSRadky() const override { return Rezim == Editace::Prohlizeni; }
     void ZmenaRadku() override;
 
+    // The statement that stores the panel: `pridat` while adding, `opravit` with its paramID
+    // set to the ID of the list's current row while editing; null while browsing.
+    Dotaz* prikazUlozeni(Dotaz* pridat, Dotaz* opravit) const;
     // The sequence "Ulož a ..." shares; returns whether the save succeeded.
     bool ulozAPreumisti();
     // Browse mode with the buttons by the rows and the focus on the grid.
