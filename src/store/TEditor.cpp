@@ -313,8 +313,13 @@ void TEditor::bUlozNovaClick() {
 
 void TEditor::bUlozKonecClick() {
     chranene([this] {
-        if (ulozAPreumisti())
-            doProhlizeni();
+        if (!ulozAPreumisti())
+            return;
+        doProhlizeni();
+        // The list may have landed on another row than the one saved (same row number,
+        // new sort order): the panel must show the row the list is on.
+        if (!m_seznam->prazdny())
+            ZobrazZaznam();
     });
 }
 

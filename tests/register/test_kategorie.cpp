@@ -52,6 +52,7 @@ private slots:
     void delsiUlozenyNazevSeNeorizne();
     void ulozANovaPoOprave();
     void ulozANovaPoPridaniNajdeNovyRadek();
+    void ulozAKonecUkazeRadekNaPozici();
     void zrusitVratiHodnotyRadku();
     void dvojklikOpravuje();
     void odstraneni_data();
@@ -282,6 +283,35 @@ void TestKategorie::ulozANovaPoPridaniNajdeNovyRadek() {
     QCOMPARE(aktualniRadek(mrizka), 0);
     QCOMPARE(bunka(mrizka, 0, 0), QStringLiteral("A"));
     QCOMPARE(okno.rezim(), 1);
+}
+
+void TestKategorie::ulozAKonecUkazeRadekNaPozici() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    PevneHodiny hodiny(Rok2010);
+    ZachytZpravy zpravy;
+    Fixture::pridejKategorii(d, "A", 3, 1990, "M");
+    Fixture::pridejKategorii(d, "B", 4, 1991, "Z");
+    Fixture::pridejKategorii(d, "C", 3, 1992, "M");
+    TKategorie okno(d);
+    okno.show();
+    auto* mrizka = prvek<QTableView>(okno, "dbgKategorie");
+    vyberRadek(mrizka, 0);
+    prvek<QPushButton>(okno, "bOpravit")->click();
+    // The new name sorts last: the row position 0 now holds another category.
+    prvek<QLineEdit>(okno, "eNazev")->setText("X");
+    prvek<QPushButton>(okno, "bUlozKonec")->click();
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.posledni()));
+    QCOMPARE(okno.rezim(), 0);
+    QCOMPARE(aktualniRadek(mrizka), 0);
+    QCOMPARE(bunka(mrizka, 0, 0), QStringLiteral("B"));
+    // The panel shows the row the list is on, and adding starts from it.
+    QCOMPARE(prvek<QLineEdit>(okno, "eNazev")->text(), QStringLiteral("B"));
+    QCOMPARE(prvek<QLineEdit>(okno, "eRocnik")->text(), QStringLiteral("1991"));
+    QVERIFY(volba(okno, "rgVekovaKategorie", 4)->isChecked());
+    QVERIFY(volba(okno, "rgBodovaTabulka", 1)->isChecked());
+    prvek<QPushButton>(okno, "bPridat")->click();
+    QCOMPARE(prvek<QLineEdit>(okno, "eNazev")->text(), QStringLiteral("B"));
 }
 
 void TestKategorie::zrusitVratiHodnotyRadku() {
