@@ -234,8 +234,13 @@ void TBodovani::bPosunClick() {
 }
 
 bool TBodovani::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+    const Qt::FocusReason duvod = e->type() == QEvent::FocusOut
+                                      ? static_cast<QFocusEvent*>(e)->reason()
+                                      : Qt::OtherFocusReason;
+    // Switching to another window does not leave the box: a number half typed there must
+    // not cut the table (the rows removed would take their points with them).
+    const bool jenOkno = o == ePocetMist && duvod == Qt::ActiveWindowFocusReason;
+    if (e->type() == QEvent::FocusOut && duvod != Qt::PopupFocusReason && !jenOkno) {
         // A box is left once; a message shown while handling it must not leave it again.
         if (!m_pracuji) {
             m_pracuji = true;

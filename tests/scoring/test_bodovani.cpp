@@ -49,6 +49,7 @@ private slots:
     void oknoZmenaPoctu();
     void stejnyPocetNicNemeni();
     void nulaOdstraniVse();
+    void prepnutiOknaPocetNemeni();
     void chybaPriZmene();
     void body_data();
     void body();
@@ -176,6 +177,25 @@ void TestBodovani::nulaOdstraniVse() {
     QVERIFY(!prvek<QLineEdit>(okno, "eBodyKategorie")->isEnabled());
     QVERIFY(!prvek<QLineEdit>(okno, "eBodySubkategorie")->isEnabled());
     QVERIFY(!prvek<QPushButton>(okno, "bPosun")->isEnabled());
+}
+
+void TestBodovani::prepnutiOknaPocetNemeni() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    ZachytZpravy zpravy;
+    zavodSMisty(d, 4);
+    TBodovani okno(d);
+    okno.show();
+    auto* pocet = prvek<QLineEdit>(okno, "ePocetMist");
+    // "1" typed on the way to "12", then another window is activated.
+    napis(pocet, "1");
+    QFocusEvent deaktivace(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(pocet, &deaktivace);
+    QCOMPARE(tabulka(d), QStringList({"1:10/1", "2:20/2", "3:30/3", "4:40/4"}));
+    napis(pocet, "2");
+    opust(pocet);
+    QVERIFY(zpravy.zaznamy.isEmpty());
+    QCOMPARE(tabulka(d), QStringList({"1:10/1", "2:20/2"}));
 }
 
 void TestBodovani::chybaPriZmene() {
