@@ -241,6 +241,10 @@ void TParametry::bOkClick() {
             m_noveId = VlozZavod(m_data, p);
         else
             UpravZavod(m_data, idZavodu, p);
+    } catch (const ChybaUlozeniZavodu&) {
+        Zpravy::varovani(QStringLiteral("Ukládání nového záznamu neproběhlo správně. Pokud se "
+                                        "bude problém opakovat, kontaktujte autory programu!"));
+        return;
     } catch (const ChybaDb& e) {
         Zpravy::chybaDb(m_rezim == NovyZavod
                             ? QStringLiteral("Při ukládání nového záznamu se objevila chyba")

@@ -60,12 +60,19 @@ int VlozZavod(TData& data, const ParametryZavodu& p) {
         throw ChybaDb(QStringLiteral("Záznam nebyl uložen."));
     const int id = NejvyssiID(data.CestaZavody, QStringLiteral("Zavody"));
     if (id <= 0)
-        throw ChybaDb(QStringLiteral("Nelze zjistit číslo nových závodů."));
-    Dotaz adresar(data.CestaZavody,
-                  QStringLiteral("UPDATE Zavody SET Adresar = :paramAdresar WHERE ID = :paramID"));
-    adresar("paramAdresar", NazevAdresareZavodu(id))("paramID", id);
-    if (adresar.proved() != 1)
-        throw ChybaDb(QStringLiteral("Adresář závodů nebyl uložen."));
+        throw ChybaUlozeniZavodu(QStringLiteral("Nelze zjistit číslo nových závodů."));
+    try {
+        Dotaz adresar(
+            data.CestaZavody,
+            QStringLiteral("UPDATE Zavody SET Adresar = :paramAdresar WHERE ID = :paramID"));
+        adresar("paramAdresar", NazevAdresareZavodu(id))("paramID", id);
+        if (adresar.proved() != 1)
+            throw ChybaUlozeniZavodu(QStringLiteral("Adresář závodů nebyl uložen."));
+    } catch (const ChybaUlozeniZavodu&) {
+        throw;
+    } catch (const ChybaDb& e) {
+        throw ChybaUlozeniZavodu(e.zprava());
+    }
     t.potvrd();
     return id;
 }

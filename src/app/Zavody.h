@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Databaze.h"
+
 #include <QDate>
 #include <QString>
 
@@ -22,8 +24,15 @@ ParametryZavodu VychoziParametryZavodu(const QDate& dnes);
 // too) and the same first and last day. Throws ChybaDb.
 bool ExistujeZavod(TData& data, const QString& nazev, const QDate& od, const QDate& doDne,
                    int bezId);
+// The new row was inserted, but its ID or its directory name could not be stored.
+class ChybaUlozeniZavodu : public ChybaDb {
+public:
+    using ChybaDb::ChybaDb;
+};
+
 // Stores a new row of Zavody and its directory name in one transaction and gives its ID.
-// Throws ChybaDb; a failure leaves no row behind.
+// Throws ChybaDb when the row cannot be inserted, ChybaUlozeniZavodu when a later step
+// fails; either way no row is left behind.
 int VlozZavod(TData& data, const ParametryZavodu& p);
 // Stores the changed parameters of a meet. Throws ChybaDb.
 void UpravZavod(TData& data, int id, const ParametryZavodu& p);

@@ -184,6 +184,52 @@ private slots:
         QCOMPARE(dlg2.result(), int(QDialog::Rejected));
     }
 
+    // A failing storage step keeps the dialog open with its own message and leaves the
+    // register as it was.
+    void selhaniUlozeni_data() {
+        QTest::addColumn<int>("rezim");
+        QTest::addColumn<QString>("spoustec");
+        QTest::addColumn<QString>("zacatek");
+        QTest::addColumn<QString>("konec");
+        const QString zaver = "Pokud se bude problém opakovat, kontaktujte autory programu!";
+        QTest::newRow("novy radek") << int(TParametry::NovyZavod) << "BEFORE INSERT ON Zavody"
+                                    << "Při ukládání nového záznamu se objevila chyba ("
+                                    << "). \n" + zaver;
+        QTest::newRow("adresar noveho")
+            << int(TParametry::NovyZavod) << "BEFORE UPDATE OF Adresar ON Zavody"
+            << "Ukládání nového záznamu neproběhlo správně. " + zaver << "";
+        QTest::newRow("zmena") << int(TParametry::Editace) << "BEFORE UPDATE ON Zavody"
+                               << "Při změně záznamu se objevila chyba ("
+                               << "). \n" + zaver;
+    }
+    void selhaniUlozeni() {
+        QFETCH(int, rezim);
+        QFETCH(QString, spoustec);
+        QFETCH(QString, zacatek);
+        QFETCH(QString, konec);
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        const int id = vlozZavod(d, "Jiné závody", QDate(2002, 9, 17), QDate(2002, 9, 19));
+        QVERIFY(d.qZavody->najdi("ID", id));
+        const QString stav = "SELECT group_concat(ID || NazevZavodu || Adresar) FROM Zavody";
+        const QVariant predtim = Dotaz::hodnota(d.CestaZavody, stav);
+        Dotaz::proved(d.CestaZavody, "CREATE TRIGGER selhani " + spoustec +
+                                         " BEGIN SELECT RAISE(ABORT, 'zápis odmítnut'); END");
+        ZachytZpravy zpravy;
+        TParametry dlg(d, TParametry::Rezim(rezim));
+        prvek<QLineEdit>(&dlg, "eNazevZavodu")->setText("Velká cena");
+        prvek<QPushButton>(&dlg, "bOk")->click();
+        QCOMPARE(zpravy.zaznamy.size(), 1);
+        QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Varovani);
+        QVERIFY2(zpravy.posledni().startsWith(zacatek), qPrintable(zpravy.posledni()));
+        QVERIFY2(zpravy.posledni().endsWith(konec), qPrintable(zpravy.posledni()));
+        if (!konec.isEmpty())
+            QVERIFY(zpravy.posledni().contains("zápis odmítnut"));
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(prvek<QLineEdit>(&dlg, "eNazevZavodu")->text(), QString("Velká cena"));
+        QCOMPARE(Dotaz::hodnota(d.CestaZavody, stav), predtim);
+    }
+
     void datumyZustavajiVPoradi_data() {
         QTest::addColumn<QString>("opusteny");
         QTest::addColumn<QDate>("od");
