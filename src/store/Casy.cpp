@@ -77,6 +77,9 @@ bool KontrolujCas(const QString& text, int n, QString* zobrazeni) {
     double v = 0;
     if (text.contains(u':') || !CtiCislo(text, &v))
         return false;
+    // Hours are not limited, but a value beyond any clock cannot be shown or stored as one.
+    if (!(std::fabs(v) < 1e12))
+        return false;
     const qint64 sekundy = qint64(std::trunc(v)) % 100;
     const qint64 minuty = qint64(std::trunc(v * 0.01)) % 100;
     if (sekundy > 60 || minuty > 60)

@@ -77,6 +77,9 @@ private slots:
         QTest::newRow("bezny") << "112,23" << 2 << true << "1:12,23";
         QTest::newRow("volny tvar") << "112,2" << -1 << true << "1:12,2";
         QTest::newRow("hodiny se nekontroluji") << "995959" << 0 << true << "99:59:59";
+        QTest::newRow("mnoho hodin") << "99995959" << 0 << true << "9999:59:59";
+        QTest::newRow("cislo mimo hodiny") << "99999999999999999999" << 2 << false << "";
+        QTest::newRow("zaporne mimo hodiny") << "-99999999999999999999" << 2 << false << "";
     }
     void kontroluj() {
         QFETCH(QString, text);
