@@ -303,7 +303,7 @@ void TMainForm::obnovRozpisRizeni() {
 }
 
 void TMainForm::vratAdresar() {
-    QDir::setCurrent(QString());
+    QDir::setCurrent(m_data.CestaProgramu);
 }
 
 void TMainForm::ulozAutomUpravu() {
