@@ -14,6 +14,13 @@ extern const QString ChybaJmenPlavce;
 
 // A report of the program: it reads its statements when laid out and sets its bands into
 // pages. Each report names the frame it uses: page, heading, footer.
+// A column of a report row: left edge and width in millimetres from the margin.
+struct SloupecSestavy {
+    double x = 0;
+    double sirka = 0;
+    Qt::Alignment zarovnani = Qt::AlignLeft;
+};
+
 class Sestava {
 public:
     explicit Sestava(TData& data);

@@ -4,10 +4,7 @@
 #include "store/Dotaz.h"
 
 namespace {
-struct Sloupec {
-    double x, sirka;
-    Qt::Alignment zarovnani;
-};
+using Sloupec = SloupecSestavy;
 constexpr Sloupec Cislo{0, 10, Qt::AlignRight};
 constexpr Sloupec Nazev{13, 100, Qt::AlignLeft};
 constexpr Sloupec Prihlasenych{115, 36, Qt::AlignRight};

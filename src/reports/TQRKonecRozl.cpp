@@ -4,9 +4,7 @@
 #include "store/Dotaz.h"
 
 namespace {
-struct Sloupec {
-    double x, sirka;
-};
+using Sloupec = SloupecSestavy;
 // Columns of a swimmer row within a column 92.5 mm wide.
 constexpr Sloupec Draha{0, 6};
 constexpr Sloupec Jmeno{8, 43};

@@ -4,10 +4,7 @@
 #include "store/Dotaz.h"
 
 namespace {
-// Columns in millimetres from the left margin.
-struct Sloupec {
-    double x, sirka;
-};
+using Sloupec = SloupecSestavy;
 constexpr Sloupec Poradi{0, 8};
 constexpr Sloupec Jmeno{10, 76};
 constexpr Sloupec Rocnik{88, 12};

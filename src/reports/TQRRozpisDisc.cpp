@@ -6,10 +6,7 @@
 #include "store/Pomocne.h"
 
 namespace {
-struct Sloupec {
-    double x, sirka;
-    Qt::Alignment zarovnani;
-};
+using Sloupec = SloupecSestavy;
 constexpr Sloupec Cislo{0, 10, Qt::AlignRight};
 constexpr Sloupec Nazev{13, 85, Qt::AlignLeft};
 constexpr Sloupec Zavodniku{98, 32, Qt::AlignHCenter};
