@@ -248,7 +248,7 @@ QWidget* TPrihlasky::pole(PolePrihlasky p) const {
 
 bool TPrihlasky::UlozZaznam() {
     // Saved by its shortcut, the time box was never left: check it as leaving would.
-    if (eCas->hasFocus() && !KontrolujCas(eCas->text(), eCas->desetinnaMista())) {
+    if (!eCas->zkontrolujZadani()) {
         Zpravy::zprava(ChybaZadaniCasu);
         return false;
     }

@@ -411,7 +411,7 @@ void TRozpisDisciplin::ZobrazZaznam() {
     ePocOlympRozpl->setText(QString::number(r >= 2 ? r : 0));
 
     const double limit = q.desetinne(QStringLiteral("CasLimit"));
-    eCasLimit->setText(FormatujCas(m_data.DesetinnaMista, limit));
+    eCasLimit->nastavCas(limit);
     (limit != 0 ? rbCas : rbPocet)->setChecked(true);
     reakceLimitu();
 
@@ -449,8 +449,7 @@ PanelUdalosti TRozpisDisciplin::panel() const {
 bool TRozpisDisciplin::UlozZaznam() {
     if (Rezim == Editace::Prohlizeni)
         return false;
-    // A limit typed and saved without leaving its box has not been checked yet.
-    if (rbCas->isChecked() && !KontrolujCas(eCasLimit->text(), m_data.DesetinnaMista)) {
+    if (rbCas->isChecked() && !eCasLimit->zkontrolujZadani()) {
         Zpravy::zprava(ChybaZadaniCasu);
         eCasLimit->setFocus();
         return false;

@@ -12,6 +12,7 @@ TCasovyBox::TCasovyBox(QWidget* parent) : QLineEdit(parent) {
 
 void TCasovyBox::nastavCas(double v) {
     setText(FormatujCas(m_mista, v));
+    m_overeny = text();
 }
 
 double TCasovyBox::cas() const {
@@ -23,7 +24,12 @@ bool TCasovyBox::zkontroluj() {
     if (!KontrolujCas(text(), m_mista, &zobrazeni))
         return false;
     setText(zobrazeni);
+    m_overeny = zobrazeni;
     return true;
+}
+
+bool TCasovyBox::zkontrolujZadani() {
+    return text() == m_overeny || zkontroluj();
 }
 
 void TCasovyBox::focusInEvent(QFocusEvent* e) {
@@ -44,7 +50,7 @@ void TCasovyBox::focusOutEvent(QFocusEvent* e) {
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason ||
         !isVisible())
         return;
-    const bool ok = zkontroluj();
+    const bool ok = zkontrolujZadani();
     if (!ok) {
         m_kontroluji = true;
         Zpravy::zprava(ChybaZadaniCasu);

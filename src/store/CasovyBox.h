@@ -19,6 +19,9 @@ public:
     double cas() const;
     // Runs the leaving check without moving the focus (for windows that save on Enter).
     bool zkontroluj();
+    // The check every save runs: any other text than the one the box last set or checked is
+    // checked now; that display text (1:05,00) is a checked time and passes as it is.
+    bool zkontrolujZadani();
 
 signals:
     void casOveren(bool ok);
@@ -30,4 +33,5 @@ protected:
 private:
     int m_mista = 2;
     bool m_kontroluji = false;
+    QString m_overeny; // the display text last set or checked
 };
