@@ -1,10 +1,10 @@
 #include "VelkyZavod.h"
 
-#include "app/TData.h"
-#include "app/Zavody.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
+#include "zavod/TData.h"
+#include "zavod/Zavody.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

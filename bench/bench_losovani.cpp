@@ -1,10 +1,10 @@
 // The whole-meet draw of a big meet against a bare-SQLite baseline that stores the same
 // row updates (every status change, every heat and lane) in one transaction.
 #include "VelkyZavod.h"
-#include "app/TData.h"
 #include "draw/Losovani.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 #include <QCoreApplication>
 #include <algorithm>

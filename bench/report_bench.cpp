@@ -1,11 +1,11 @@
 // Laying out and writing as PDF the final start list of a big drawn meet (6,000 entries,
 // 120 events), and the provisional start list beside it.
 #include "VelkyZavod.h"
-#include "app/TData.h"
 #include "draw/Losovani.h"
 #include "reports/TQRKonecRozl.h"
 #include "reports/TQRPredbRozl.h"
 #include "reports/Vykresleni.h"
+#include "zavod/TData.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

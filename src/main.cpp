@@ -1,9 +1,9 @@
-#include "app/TData.h"
-#include "app/TMainForm.h"
-#include "store/Aplikace.h"
+#include "app/okna/TMainForm.h"
+#include "okna/Aplikace.h"
+#include "okna/Okna.h"
 #include "store/Databaze.h"
-#include "store/Okna.h"
 #include "store/Zpravy.h"
+#include "zavod/TData.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "draw/Losovani.h"
 
-#include "app/TData.h"
 #include "draw/Nasazeni.h"
 #include "draw/PametPrihlasek.h"
 #include "draw/SeznamZavodniku.h"
 #include "draw/Vyber.h"
 #include "store/Dotaz.h"
 #include "store/Zpravy.h"
+#include "zavod/TData.h"
 
 QString TextPrubehu(int pozice, int maximum) {
     const bool ze = maximum < 5 || maximum == 7 || maximum == 17;

@@ -1,10 +1,10 @@
 #include "draw/Nasazeni.h"
 
-#include "app/TData.h"
 #include "draw/Drahy.h"
 #include "draw/LosovaciSoubor.h"
 #include "store/Dotaz.h"
 #include "store/Zpravy.h"
+#include "zavod/TData.h"
 
 #include <QFileInfo>
 #include <cmath>

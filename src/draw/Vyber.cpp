@@ -1,9 +1,9 @@
 #include "draw/Vyber.h"
 
-#include "app/TData.h"
 #include "draw/PametPrihlasek.h"
 #include "draw/SeznamZavodniku.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 #include <limits>
 

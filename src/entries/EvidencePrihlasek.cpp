@@ -1,9 +1,9 @@
 #include "entries/EvidencePrihlasek.h"
 
-#include "app/TData.h"
 #include "store/Dotaz.h"
 #include "store/Editace.h"
 #include "store/Zpravy.h"
+#include "zavod/TData.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "entries/Odhlasky.h"
 
-#include "app/TData.h"
 #include "entries/Udalosti.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "entries/Udalosti.h"
 
-#include "app/TData.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 QString UdalostPrihlasky::text() const {
     return QString::number(id) + QStringLiteral(". ") + popis();

@@ -1,11 +1,11 @@
 #include "programme/Vzory.h"
 
-#include "app/TData.h"
 #include "programme/Rozpis.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
 #include "store/Zpravy.h"
+#include "zavod/TData.h"
 
 namespace Vzory {
 

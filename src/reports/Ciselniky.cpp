@@ -1,7 +1,7 @@
 #include "reports/Ciselniky.h"
 
-#include "app/TData.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 Ciselniky::Ciselniky(TData& data) {
     Dotaz kluby(data.CestaObecne, QStringLiteral("SELECT ID, Zkratka FROM Kluby"));

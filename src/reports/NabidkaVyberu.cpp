@@ -1,8 +1,8 @@
 #include "reports/NabidkaVyberu.h"
 
-#include "app/TData.h"
 #include "reports/Ciselniky.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 QList<PolozkaVyberu> NabidkaDisciplin(TData& data, DruhDisciplin druh) {
     const QString sql =

@@ -1,6 +1,7 @@
 #include "reports/Pas.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 
 Pas& Pas::text(double x, double y, double sirka, double vyska, const QString& text,

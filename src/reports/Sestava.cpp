@@ -1,12 +1,12 @@
 #include "reports/Sestava.h"
 
-#include "app/TData.h"
 #include "reports/Formaty.h"
 #include "store/Casy.h"
 #include "store/Dotaz.h"
 #include "store/Hodiny.h"
 #include "store/Pomocne.h"
 #include "store/Zpravy.h"
+#include "zavod/TData.h"
 
 const QString ChybaJmenPlavce = QStringLiteral(
     "Při sestavování jména(jmen) plavce(ů) se objevila chyba. Zkontrolujte zadání jména, "

@@ -1,7 +1,7 @@
 #include "reports/TQRKlubyPrihl.h"
 
-#include "app/TData.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 void TQRKlubyPrihl::rozvrhni(Sazec& sazec) {
     const double sirka = sazec.sirkaStrany();

@@ -1,7 +1,7 @@
 #include "reports/TQRKlubyPrijati.h"
 
-#include "app/TData.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 QString TQRKlubyPrijati::textStartu(const QList<Start>& starty) {
     QStringList casti;

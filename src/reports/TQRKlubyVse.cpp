@@ -1,8 +1,8 @@
 #include "reports/TQRKlubyVse.h"
 
-#include "app/TData.h"
 #include "register/AdresaKlubu.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 NastaveniStranky TQRKlubyVse::stranka() const {
     NastaveniStranky s;

@@ -1,7 +1,7 @@
 #include "reports/TQRPredbRozl.h"
 
-#include "app/TData.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 namespace {
 using Sloupec = SloupecSestavy;

@@ -1,9 +1,9 @@
 #include "reports/TQRRozpisDisc.h"
 
-#include "app/TData.h"
 #include "store/Casy.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
+#include "zavod/TData.h"
 
 namespace {
 using Sloupec = SloupecSestavy;

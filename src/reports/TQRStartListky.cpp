@@ -1,7 +1,7 @@
 #include "reports/TQRStartListky.h"
 
-#include "app/TData.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 NastaveniStranky TQRStartListky::stranka() const {
     NastaveniStranky s;

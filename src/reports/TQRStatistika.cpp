@@ -1,7 +1,7 @@
 #include "reports/TQRStatistika.h"
 
-#include "app/TData.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 namespace {
 

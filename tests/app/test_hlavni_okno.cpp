@@ -1,12 +1,12 @@
 #include "Modalni.h"
 #include "TestProstredi.h"
-#include "app/Otevirani.h"
-#include "app/TData.h"
-#include "app/TMainForm.h"
-#include "app/Zavody.h"
+#include "app/okna/TMainForm.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
+#include "zavod/Otevirani.h"
+#include "zavod/TData.h"
+#include "zavod/Zavody.h"
 
 #include <QAction>
 #include <QDateEdit>

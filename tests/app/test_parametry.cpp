@@ -1,9 +1,9 @@
 #include "TestProstredi.h"
-#include "app/TData.h"
-#include "app/TParametry.h"
-#include "app/Zavody.h"
+#include "app/okna/TParametry.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
+#include "zavod/TData.h"
+#include "zavod/Zavody.h"
 
 #include <QDateEdit>
 #include <QFocusEvent>

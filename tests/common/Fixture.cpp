@@ -1,8 +1,8 @@
 #include "Fixture.h"
 
-#include "app/TData.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
+#include "zavod/TData.h"
 
 namespace Fixture {
 

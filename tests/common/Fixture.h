@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Zavody.h"
+#include "zavod/Zavody.h"
 
 #include <QDate>
 #include <QString>

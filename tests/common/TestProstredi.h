@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TData.h"
 #include "store/Zpravy.h"
+#include "zavod/TData.h"
 
 #include <QList>
 #include <QStringList>

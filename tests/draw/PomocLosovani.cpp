@@ -1,7 +1,7 @@
 #include "PomocLosovani.h"
 
-#include "app/TData.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 ZavodKLosovani ZalozZavodKLosovani(TData& d, int pocetKlubu, int typKategorie, int rocnik,
                                    int pocetDrah, int typDoplNahr) {

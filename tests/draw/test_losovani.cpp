@@ -1,10 +1,10 @@
 #include "PomocLosovani.h"
-#include "app/TData.h"
 #include "common/TestProstredi.h"
 #include "draw/LosovaciSoubor.h"
 #include "draw/Losovani.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,9 +1,9 @@
 #include "PomocLosovani.h"
-#include "app/TData.h"
 #include "common/TestProstredi.h"
 #include "draw/LosovaciSoubor.h"
 #include "draw/Nasazeni.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "PomocLosovani.h"
-#include "app/TData.h"
-#include "app/TMainForm.h"
+#include "app/okna/TMainForm.h"
 #include "common/TestProstredi.h"
-#include "draw/TProgressDlg.h"
-#include "draw/TRozlosovani.h"
+#include "draw/okna/TProgressDlg.h"
+#include "draw/okna/TRozlosovani.h"
+#include "zavod/TData.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "PomocLosovani.h"
-#include "app/TData.h"
 #include "common/TestProstredi.h"
 #include "draw/SeznamZavodniku.h"
 #include "draw/Vyber.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The entry commands of the main menu open their windows on the open meet.
 #include "Modalni.h"
-#include "app/TMainForm.h"
+#include "app/okna/TMainForm.h"
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"
 

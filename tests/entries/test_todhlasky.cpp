@@ -1,8 +1,8 @@
 // The withdrawal window and the withdrawn list driven through their controls.
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"
-#include "entries/TOdhlaseni.h"
-#include "entries/TOdhlasky.h"
+#include "entries/okna/TOdhlaseni.h"
+#include "entries/okna/TOdhlasky.h"
 #include "store/Dotaz.h"
 
 #include <QAbstractItemModelTester>

@@ -2,7 +2,7 @@
 // round-type rule, refusals, editing, deleting, the club pick and the new-club dialog.
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"
-#include "entries/TPrihlasky.h"
+#include "entries/okna/TPrihlasky.h"
 #include "store/Dotaz.h"
 
 #include <QAbstractItemModelTester>

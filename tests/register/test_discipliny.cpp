@@ -2,8 +2,8 @@
 #include "Fixture.h"
 #include "OvladaniOken.h"
 #include "TestProstredi.h"
-#include "register/TDisciplinyForm.h"
-#include "register/TVyberDiscipliny.h"
+#include "register/okna/TDisciplinyForm.h"
+#include "register/okna/TVyberDiscipliny.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
 

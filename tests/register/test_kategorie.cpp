@@ -2,8 +2,8 @@
 #include "Fixture.h"
 #include "OvladaniOken.h"
 #include "TestProstredi.h"
-#include "register/TKategorie.h"
-#include "register/TVyberKategorie.h"
+#include "register/okna/TKategorie.h"
+#include "register/okna/TVyberKategorie.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
 

@@ -2,9 +2,9 @@
 #include "Fixture.h"
 #include "OvladaniOken.h"
 #include "TestProstredi.h"
-#include "register/TKluby.h"
-#include "register/TKlubyDetail.h"
-#include "register/TVyberKlubu.h"
+#include "register/okna/TKluby.h"
+#include "register/okna/TKlubyDetail.h"
+#include "register/okna/TVyberKlubu.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
 

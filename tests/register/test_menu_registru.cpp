@@ -2,11 +2,11 @@
 #include "Fixture.h"
 #include "OvladaniOken.h"
 #include "TestProstredi.h"
-#include "app/TMainForm.h"
-#include "register/TDisciplinyForm.h"
-#include "register/TKategorie.h"
-#include "register/TKluby.h"
-#include "scoring/TBodovani.h"
+#include "app/okna/TMainForm.h"
+#include "register/okna/TDisciplinyForm.h"
+#include "register/okna/TKategorie.h"
+#include "register/okna/TKluby.h"
+#include "scoring/okna/TBodovani.h"
 
 #include <QAction>
 #include <QtTest>

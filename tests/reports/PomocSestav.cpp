@@ -1,7 +1,7 @@
 #include "PomocSestav.h"
 
-#include "app/TData.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "Fixture.h"
 #include "PomocSestav.h"
 #include "TestProstredi.h"
-#include "app/TData.h"
-#include "reports/PrikazySestav.h"
-#include "reports/TNahled.h"
-#include "reports/TVyberDisciplin.h"
-#include "reports/TVyberKategorii.h"
 #include "reports/Vykresleni.h"
+#include "reports/okna/PrikazySestav.h"
+#include "reports/okna/TNahled.h"
+#include "reports/okna/TVyberDisciplin.h"
+#include "reports/okna/TVyberKategorii.h"
+#include "zavod/TData.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 #include "Fixture.h"
 #include "PomocSestav.h"
 #include "TestProstredi.h"
-#include "app/TData.h"
 #include "reports/NabidkaVyberu.h"
 #include "reports/TQRDiscPrihl.h"
 #include "reports/TQRKlubyPrihl.h"
@@ -11,6 +10,7 @@
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
+#include "zavod/TData.h"
 
 #include <QtTest>
 

@@ -1,7 +1,6 @@
 #include "Fixture.h"
 #include "PomocSestav.h"
 #include "TestProstredi.h"
-#include "app/TData.h"
 #include "reports/TQRKonecRozl.h"
 #include "reports/TQRPredbRozl.h"
 #include "reports/TQRRozpisDisc.h"
@@ -9,6 +8,7 @@
 #include "store/Databaze.h"
 #include "store/Hodiny.h"
 #include "store/Pomocne.h"
+#include "zavod/TData.h"
 
 #include <QtTest>
 

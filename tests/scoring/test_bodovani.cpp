@@ -2,8 +2,8 @@
 #include "Fixture.h"
 #include "OvladaniOken.h"
 #include "TestProstredi.h"
-#include "scoring/TBodovani.h"
 #include "scoring/UmisteniBody.h"
+#include "scoring/okna/TBodovani.h"
 #include "store/Dotaz.h"
 
 #include <QAbstractItemModelTester>

@@ -1,0 +1,575 @@
+#include "app/okna/TMainForm.h"
+
+#include "app/okna/TAbout.h"
+#include "app/okna/TOtevritZavody.h"
+#include "app/okna/TParametry.h"
+#include "draw/okna/TRozlosovani.h"
+#include "entries/okna/TOdhlaseni.h"
+#include "entries/okna/TOdhlasky.h"
+#include "entries/okna/TPrihlasky.h"
+#include "okna/Okna.h"
+#include "programme/okna/PrikazyRozpisu.h"
+#include "register/okna/TDisciplinyForm.h"
+#include "register/okna/TKategorie.h"
+#include "register/okna/TKluby.h"
+#include "reports/okna/PrikazySestav.h"
+#include "scoring/okna/TBodovani.h"
+#include "store/Cesky.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/Hodiny.h"
+#include "store/Zpravy.h"
+#include "zavod/Instalace.h"
+#include "zavod/Otevirani.h"
+#include "zavod/TData.h"
+#include "zavod/Zavody.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The client area: the background picture of the installation.
+class Plocha : public QWidget {
+public:
+    explicit Plocha(QWidget* rodic)
+        : QWidget(rodic), m_obrazek(QString::fromLatin1(Instalace::ObrazekPozadi)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (m_obrazek.isNull())
+            p.fillRect(rect(), palette().color(QPalette::Window));
+        else
+            p.drawPixmap(rect(), m_obrazek);
+    }
+
+private:
+    QPixmap m_obrazek;
+};
+
+// The rounded frame of the clock.
+class RamecHodin : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x1b, 0x5e, 0x8f), 1.5));
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+    }
+};
+
+} // namespace
+
+TMainForm::TMainForm(TData& data, QWidget* parent) : QMainWindow(parent), m_data(data) {
+    setObjectName("TMainForm");
+    // A fixed window: system menu, minimise and close only.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    vytvorMenu();
+    vytvorHodiny();
+    nastavMenu(false);
+    nastavTitulek();
+    m_data.AutomUpravaCasu = akce("miAutomUprCasu")->isChecked();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    // Always centred; the one thing it keeps between runs is the check above.
+    if (QScreen* s = screen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::vytvorHodiny() {
+    auto* plocha = new Plocha(this);
+    plocha->setObjectName("plocha");
+    plocha->setFixedSize(660, 396);
+    setCentralWidget(plocha);
+    auto* ramec = new RamecHodin(plocha);
+    ramec->setObjectName("ramecHodin");
+    ramec->setGeometry(660 - 112 - 8, 8, 112, 50);
+    auto* svisle = new QVBoxLayout(ramec);
+    svisle->setContentsMargins(2, 4, 2, 4);
+    svisle->setSpacing(0);
+    m_lTime = new QLabel(ramec);
+    m_lTime->setObjectName("lTime");
+    m_lDate = new QLabel(ramec);
+    m_lDate->setObjectName("lDate");
+    QFont pismo = m_lTime->font();
+    pismo.setPointSize(13);
+    pismo.setBold(true);
+    m_lTime->setFont(pismo);
+    pismo.setPointSize(8);
+    pismo.setBold(false);
+    m_lDate->setFont(pismo);
+    for (QLabel* l : {m_lTime, m_lDate}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0x10, 0x3f, 0x6b));
+        l->setPalette(p);
+        svisle->addWidget(l);
+    }
+    m_hodiny = new QTimer(this);
+    m_hodiny->setInterval(1000);
+    connect(m_hodiny, &QTimer::timeout, this, &TMainForm::tikHodin);
+    m_hodiny->start();
+    tikHodin();
+}
+
+void TMainForm::tikHodin() {
+    const QDateTime ted = Hodiny::ted();
+    m_lDate->setText(Cesky::locale().toString(ted.date(), QStringLiteral("d. MMMM yyyy")));
+    m_lTime->setText(ted.time().toString(QStringLiteral("H:mm:ss")));
+}
+
+QMenu* TMainForm::pridejMenu(QMenu* nadrazene, const char* jmeno, const QString& popis) {
+    QMenu* m = nadrazene ? nadrazene->addMenu(popis) : menuBar()->addMenu(popis);
+    m->setObjectName(jmeno);
+    m->menuAction()->setObjectName(jmeno);
+    return m;
+}
+
+QAction* TMainForm::pridejPolozku(QMenu* m, const char* jmeno, const QString& popis,
+                                  void (TMainForm::*slot)()) {
+    QAction* a = m->addAction(popis);
+    a->setObjectName(jmeno);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+}
+
+void TMainForm::vytvorMenu() {
+    QMenu* zavody = pridejMenu(nullptr, "miZavody", "Závody");
+    pridejPolozku(zavody, "miNove", "&Nové", &TMainForm::miNoveClick);
+    pridejPolozku(zavody, "miOtevrit", "&Otevřít", &TMainForm::miOtevritClick);
+    pridejPolozku(zavody, "miZavrit", "&Zavřít", &TMainForm::miZavritClick);
+    zavody->addSeparator()->setObjectName("miZavMainBreak");
+    pridejPolozku(zavody, "miZavodyMain", "&Hlavní okno", &TMainForm::miZavodyMainClick);
+    zavody->addSeparator()->setObjectName("miKonecBreak");
+    pridejPolozku(zavody, "miKonec", "&Konec", &TMainForm::miKonecClick);
+
+    QMenu* databaze = pridejMenu(nullptr, "miDatabaze", "Databáze");
+    pridejPolozku(databaze, "miKluby", "Kluby", &TMainForm::miKlubyClick);
+    pridejPolozku(databaze, "miDiscipliny", "Disciplíny", &TMainForm::miDisciplinyClick);
+    pridejPolozku(databaze, "miKategorie", "Kategorie", &TMainForm::miKategorieClick);
+
+    QMenu* rozpis = pridejMenu(nullptr, "miRozpisDisciplin", "Rozpis disciplín");
+    pridejPolozku(rozpis, "miZobrazitRozpis", "Zobrazit", &TMainForm::miZobrazitRozpisClick);
+    pridejPolozku(rozpis, "miNovyRozpis", "Nový", &TMainForm::miNovyRozpisClick);
+    pridejPolozku(rozpis, "miOtevritRozpis", "Otevřít", &TMainForm::miOtevritRozpisClick);
+
+    QMenu* prihlasky = pridejMenu(nullptr, "miPrihlasky", "Přihlášky");
+    pridejPolozku(prihlasky, "miEditacePrihlasek", "&Editace", &TMainForm::miEditacePrihlasekClick);
+    pridejPolozku(prihlasky, "miPrihlaskyRozlosovani", "&Rozlosování",
+                  &TMainForm::miPrihlaskyRozlosovaniClick);
+    pridejPolozku(prihlasky, "miOdhlasky", "Odhlášky", &TMainForm::miOdhlaskyClick);
+    pridejPolozku(prihlasky, "miOdhlaseni", "Odhlášení", &TMainForm::miOdhlaseniClick);
+    pridejPolozku(prihlasky, "miVyssiKola", "Vyšší kola", &TMainForm::miVyssiKolaClick);
+
+    // A menu-bar item of its own, without a submenu.
+    QAction* bodovani = menuBar()->addAction("Bodování");
+    bodovani->setObjectName("miBodovani");
+    connect(bodovani, &QAction::triggered, this, &TMainForm::miBodovaniClick);
+
+    QMenu* sestavy = pridejMenu(nullptr, "miSestavy", "Sestavy");
+    QMenu* kluby = pridejMenu(sestavy, "miPrehledKlubu", "Přehled klubů");
+    pridejPolozku(kluby, "miVsechnyKluby", "Adresář", &TMainForm::miVsechnyKlubyClick);
+    pridejPolozku(kluby, "miZucastneneKluby", "Zůčastněné", &TMainForm::miZucastneneKlubyClick);
+    QMenu* prehled = pridejMenu(sestavy, "miPrehledPrihlasek", "Přehled přihlášek");
+    pridejPolozku(prehled, "miPrihlaskyKlubyDetail", "Podle klubů - detail",
+                  &TMainForm::miPrihlaskyKlubyDetailClick);
+    pridejPolozku(prehled, "miPrihlaskyKlubySouhrn", "Podle klubů - statistika",
+                  &TMainForm::miPrihlaskyKlubySouhrnClick);
+    pridejPolozku(prehled, "miPrihlaskyDiscipliny", "Podle disciplín",
+                  &TMainForm::miPrihlaskyDisciplinyClick);
+    QMenu* startList = pridejMenu(sestavy, "miStartovniListina", "Startovní listina");
+    pridejPolozku(startList, "miPredbStartList", "Předběžná", &TMainForm::miPredbStartListClick);
+    pridejPolozku(startList, "miKonecStartList", "Konečná", &TMainForm::miKonecStartListClick);
+    pridejPolozku(sestavy, "miStartovniListky", "Startovní lístky",
+                  &TMainForm::miStartovniListkyClick);
+    pridejPolozku(sestavy, "miSestavyRozpisDisciplin", "Rozpis disciplín",
+                  &TMainForm::miSestavyRozpisDisciplinClick);
+    QMenu* vysledky = pridejMenu(sestavy, "miSestavyVysledky", "Výsledky");
+    QMenu* vyslDisc = pridejMenu(vysledky, "miVyslDiscipliny", "Disciplíny");
+    pridejPolozku(vyslDisc, "miVyslCelkove", "Celkové", &TMainForm::miVyslCelkoveClick);
+    pridejPolozku(vyslDisc, "miVyslRocniky", "Podle ročníků", &TMainForm::miVyslRocnikyClick);
+    QMenu* jednotlivci = pridejMenu(vysledky, "miBodyJednotlivcu", "Jednotlivci");
+    pridejPolozku(jednotlivci, "miVyslJednNej", "Přehled nejlepších výkonů",
+                  &TMainForm::miVyslJednNejClick);
+    pridejPolozku(jednotlivci, "miVyslJednVse", "Přehled všech výkonů",
+                  &TMainForm::miVyslJednVseClick);
+    QMenu* druzstva = pridejMenu(vysledky, "miBodyDruzstev", "Družstva");
+    pridejPolozku(druzstva, "miVyslDruzDisc", "Podle umístění disciplínách",
+                  &TMainForm::miVyslDruzDiscClick);
+    pridejPolozku(druzstva, "miVyslDruzRoc", "Podle umístění v ročnících",
+                  &TMainForm::miVyslDruzRocClick);
+    pridejPolozku(druzstva, "miVyslDruzFINA", "Podle FINA bodů", &TMainForm::miVyslDruzFINAClick);
+
+    QMenu* nastaveni = pridejMenu(nullptr, "miNastaveni", "Nastavení");
+    QAction* autom = pridejPolozku(nastaveni, "miAutomUprCasu", "Automatická úprava časů",
+                                   &TMainForm::miAutomUprCasuClick);
+    autom->setCheckable(true);
+    autom->setChecked(Okna::hodnota(objectName(), KlicAutomUpravy, true).toBool());
+    pridejPolozku(nastaveni, "miNastaveniParams", "Parametry", &TMainForm::miNastaveniParamsClick);
+
+    QMenu* napoveda = pridejMenu(nullptr, "miNapoveda", "Nápověda");
+    pridejPolozku(napoveda, "miNapovedaNapoveda", "Nápověda", &TMainForm::miNapovedaNapovedaClick);
+    napoveda->addSeparator()->setObjectName("miNapovedaBreak");
+    pridejPolozku(napoveda, "miOProgramu", "O programu", &TMainForm::miOProgramuClick);
+}
+
+QAction* TMainForm::akce(const char* jmeno) const {
+    return findChild<QAction*>(jmeno);
+}
+
+QMenu* TMainForm::menu(const char* jmeno) const {
+    return findChild<QMenu*>(jmeno);
+}
+
+void TMainForm::nastavMenu(bool otevren) {
+    akce("miNove")->setEnabled(!otevren);
+    akce("miOtevrit")->setEnabled(!otevren);
+    akce("miZavrit")->setEnabled(otevren);
+    akce("miZavMainBreak")->setVisible(otevren);
+    akce("miZavodyMain")->setVisible(otevren);
+    akce("miZobrazitRozpis")->setVisible(otevren);
+    akce("miNovyRozpis")->setVisible(!otevren);
+    akce("miOtevritRozpis")->setVisible(!otevren);
+    for (const char* m : {"miPrihlasky", "miSestavy", "miNastaveni"})
+        menu(m)->menuAction()->setVisible(otevren);
+    akce("miBodovani")->setVisible(otevren);
+}
+
+void TMainForm::nastavTitulek() {
+    if (!m_data.zavodOtevren()) {
+        setWindowTitle(QStringLiteral("Zelvon - nejsou vybrány žádné závody"));
+        return;
+    }
+    const Dotaz& q = *m_data.qZavody;
+    setWindowTitle(QStringLiteral("Zelvon - ") + q.text(QStringLiteral("NazevZavodu")) + u' ' +
+                   q.text(QStringLiteral("DatumKonani")));
+}
+
+bool TMainForm::otevriZavod(int id) {
+    bool nalezen = false;
+    try {
+        nalezen = OtevriZavod(m_data, id, akce("miAutomUprCasu")->isChecked());
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+    if (!nalezen)
+        return false;
+    nastavTitulek();
+    nastavMenu(true);
+    return true;
+}
+
+void TMainForm::zavriZavod() {
+    nastavMenu(false);
+    // The meet control window goes first, so that no window reads the meet after it closed;
+    // its own windows go with it.
+    if (QWidget* rizeni = rizeniZavodu()) {
+        rizeni->hide();
+        rizeni->setParent(nullptr);
+        rizeni->deleteLater();
+    }
+    ZavriZavod(m_data);
+    nastavTitulek();
+}
+
+QWidget* TMainForm::rizeniZavodu() const {
+    return NajdiOkno(const_cast<TMainForm*>(this), "TRizeniZavodu");
+}
+
+void TMainForm::obnovRozpisRizeni() {
+    if (QWidget* w = rizeniZavodu())
+        QMetaObject::invokeMethod(w, "ObnovRozpis");
+}
+
+void TMainForm::vratAdresar() {
+    QDir::setCurrent(m_data.CestaProgramu);
+}
+
+void TMainForm::ulozAutomUpravu() {
+    Okna::nastavHodnotu(objectName(), KlicAutomUpravy, akce("miAutomUprCasu")->isChecked());
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+    ulozAutomUpravu();
+    QMainWindow::closeEvent(e);
+}
+
+// --- Závody ---
+
+void TMainForm::miNoveClick() {
+    TParametry parametry(m_data, TParametry::NovyZavod, this);
+    if (parametry.exec() != QDialog::Accepted)
+        return;
+    const int id = parametry.idNovehoZavodu();
+    Dotaz* q = m_data.qZavody;
+    bool nalezen = false;
+    try {
+        q->znovu();
+        nalezen = q->najdi(QStringLiteral("ID"), id);
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+    if (!nalezen) {
+        Zpravy::zprava(
+            QStringLiteral("Nepodařilo se nastavit právě vytvořené nové závody! Pokud by "
+                           "se chyba opakovala častěji, kontaktujte autory programu."));
+        return;
+    }
+    if (!ZalozAdresarZavodu(m_data, id)) {
+        Zpravy::varovani(
+            QStringLiteral("Nepodařilo se založit adresář pro nové závody! Nové závody "
+                           "nebudou založeny!"));
+        try {
+            OdstranZavod(m_data, id, q->text(QStringLiteral("Adresar")));
+            q->znovu();
+        } catch (const ChybaDb& e) {
+            Zpravy::chyba(e.zprava());
+        }
+        return;
+    }
+    otevriZavod(id);
+}
+
+void TMainForm::miOtevritClick() {
+    TOtevritZavody otevrit(m_data, this);
+    if (otevrit.exec() != QDialog::Accepted || m_data.qZavody->prazdny())
+        return;
+    otevriZavod(m_data.qZavody->cislo(QStringLiteral("ID")));
+}
+
+void TMainForm::miZavritClick() {
+    zavriZavod();
+}
+
+void TMainForm::miZavodyMainClick() {
+    QWidget* rizeni = rizeniZavodu();
+    if (rizeni) {
+        obnovRozpisRizeni();
+    } else {
+        // TRizeniZavodu: created here with this window as its owner.
+        return;
+    }
+    if (rizeni->isMinimized())
+        rizeni->showNormal();
+    rizeni->show();
+    rizeni->raise();
+    rizeni->activateWindow();
+}
+
+void TMainForm::miKonecClick() {
+    close();
+}
+
+// --- Databáze ---
+
+void TMainForm::miKlubyClick() {
+    TKluby kluby(m_data, this);
+    kluby.exec();
+}
+
+void TMainForm::miDisciplinyClick() {
+    TDisciplinyForm discipliny(m_data, this);
+    discipliny.exec();
+}
+
+void TMainForm::miKategorieClick() {
+    TKategorie kategorie(m_data, this);
+    kategorie.exec();
+}
+
+// --- Rozpis disciplín ---
+
+void TMainForm::miZobrazitRozpisClick() {
+    ZobrazitRozpis(m_data, this);
+    obnovRozpisRizeni();
+}
+
+void TMainForm::miNovyRozpisClick() {
+    NovyRozpis(m_data, this);
+}
+
+void TMainForm::miOtevritRozpisClick() {
+    OtevritRozpis(m_data, this);
+}
+
+// --- Přihlášky ---
+
+void TMainForm::miEditacePrihlasekClick() {
+    try {
+        TPrihlasky prihlasky(m_data, this);
+        prihlasky.setWindowTitle(QStringLiteral("Zadávání přihlášek"));
+        prihlasky.exec();
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+}
+
+void TMainForm::miPrihlaskyRozlosovaniClick() {
+    TRozlosovani rozlosovani(m_data, this);
+    rozlosovani.bRozlosovatClick();
+    obnovRozpisRizeni();
+}
+
+void TMainForm::miOdhlaskyClick() {
+    try {
+        TOdhlasky odhlasky(m_data, this);
+        odhlasky.exec();
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+}
+
+void TMainForm::miOdhlaseniClick() {
+    try {
+        TOdhlaseni odhlaseni(m_data, this);
+        odhlaseni.exec();
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+}
+
+void TMainForm::miVyssiKolaClick() {
+    // Shown in the menu without an action: higher rounds are entered by the schedule.
+}
+
+// --- Bodování ---
+
+void TMainForm::miBodovaniClick() {
+    if (!m_data.zavodOtevren())
+        return;
+    TBodovani bodovani(m_data, this);
+    bodovani.exec();
+}
+
+// --- Sestavy ---
+
+void TMainForm::miVsechnyKlubyClick() {
+    PrikazySestav::adresarKlubu(m_data, this);
+}
+
+void TMainForm::miZucastneneKlubyClick() {
+    PrikazySestav::zucastneneKluby(m_data, this);
+}
+
+void TMainForm::miPrihlaskyKlubyDetailClick() {
+    PrikazySestav::prijatiPodleKlubu(m_data, this);
+}
+
+void TMainForm::miPrihlaskyKlubySouhrnClick() {
+    PrikazySestav::statistikaPodleKlubu(m_data, this);
+}
+
+void TMainForm::miPrihlaskyDisciplinyClick() {
+    PrikazySestav::prihlaskyPodleDisciplin(m_data, this);
+}
+
+void TMainForm::miPredbStartListClick() {
+    PrikazySestav::predbeznaStartovniListina(m_data, this);
+}
+
+void TMainForm::miKonecStartListClick() {
+    PrikazySestav::konecnaStartovniListina(m_data, this);
+}
+
+void TMainForm::miStartovniListkyClick() {
+    PrikazySestav::startovniListky(m_data, this);
+}
+
+void TMainForm::miSestavyRozpisDisciplinClick() {
+    PrikazySestav::rozpisDisciplin(m_data, this);
+}
+
+void TMainForm::miVyslCelkoveClick() {
+    // TVyberDisciplin (swum events), then the overall results in the preview
+}
+
+void TMainForm::miVyslRocnikyClick() {
+    // TVyberDisciplin (swum events), then the results by years of birth in the preview
+}
+
+void TMainForm::miVyslJednNejClick() {
+    // TVyberKategorii, then the best performances in the preview
+}
+
+void TMainForm::miVyslJednVseClick() {
+    // TVyberKategorii, then all performances in the preview
+}
+
+void TMainForm::miVyslDruzDiscClick() {
+    // TVyberKategorii, then team points by places in events in the preview
+}
+
+void TMainForm::miVyslDruzRocClick() {
+    // TVyberKategorii, then team points by places within years in the preview
+}
+
+void TMainForm::miVyslDruzFINAClick() {
+    // TVyberKategorii, then team points by performance points in the preview
+}
+
+// --- Nastavení ---
+
+// The action inverts its check itself before it triggers.
+void TMainForm::miAutomUprCasuClick() {
+    m_data.AutomUpravaCasu = akce("miAutomUprCasu")->isChecked();
+    ulozAutomUpravu();
+}
+
+void TMainForm::miNastaveniParamsClick() {
+    if (!m_data.zavodOtevren())
+        return;
+    const int id = m_data.idZavodu();
+    TParametry parametry(m_data, TParametry::Editace, this);
+    if (parametry.exec() != QDialog::Accepted)
+        return;
+    Dotaz* q = m_data.qZavody;
+    bool nalezen = false;
+    try {
+        q->znovu();
+        nalezen = q->najdi(QStringLiteral("ID"), id);
+    } catch (const ChybaDb&) {
+    }
+    if (!nalezen) {
+        Zpravy::zprava(
+            QStringLiteral("Při změně parametrů se objevila chyba! Pokud se bude problém "
+                           "opakovat, kontaktujte autory programu."));
+        zavriZavod();
+        return;
+    }
+    m_data.DesetinnaMista = q->cislo(QStringLiteral("PocetDesMist"));
+    nastavTitulek();
+}
+
+// --- Nápověda ---
+
+void TMainForm::miNapovedaNapovedaClick() {
+    const QString chyba = Otevirani::otevriNapovedu(m_data.CestaProgramu + "help.htm");
+    if (!chyba.isEmpty())
+        Zpravy::zprava(chyba);
+}
+
+void TMainForm::miOProgramuClick() {
+    TAbout about(this);
+    about.exec();
+}

@@ -1,0 +1,245 @@
+#include "okna/Okna.h"
+
+#include "store/DotazModel.h"
+#include "store/Pomocne.h"
+#include "store/Zpravy.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QTableView>
+#include <QTextEdit>
+
+void DoplnVyber(QComboBox* box) {
+    if (!box || !box->lineEdit())
+        return;
+    QStringList polozky;
+    for (int i = 0; i < box->count(); ++i)
+        polozky.append(box->itemText(i));
+    const QString text = box->currentText();
+    int p = box->lineEdit()->cursorPosition();
+    int index = NajdiPolozku(polozky, text);
+    while (index < 0 && p > 0) {
+        index = NajdiPolozku(polozky, text.left(p));
+        if (index < 0)
+            --p;
+    }
+    if (index < 0) {
+        index = 0;
+        p = 0;
+    }
+    if (index >= box->count())
+        return;
+    const QSignalBlocker blok(box->lineEdit());
+    box->setCurrentIndex(index);
+    box->lineEdit()->setText(box->itemText(index));
+    box->lineEdit()->setSelection(box->itemText(index).size(),
+                                  p - int(box->itemText(index).size()));
+}
+
+QWidget* NajdiOkno(QObject* vlastnik, const char* trida) {
+    if (!vlastnik)
+        return nullptr;
+    for (QObject* o : vlastnik->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && qstrcmp(w->metaObject()->className(), trida) == 0)
+            return w;
+    }
+    return nullptr;
+}
+
+namespace {
+
+QSettings nastaveni() {
+    return QSettings(QStringLiteral("Zelvon"), QStringLiteral("Zelvon"));
+}
+
+// Enter moves to the next control, as in every data-entry window of the program; buttons
+// and multi-line boxes keep their own meaning of Enter.
+class EnterPosouva : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+            k->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w))
+            return false;
+        if (auto* box = qobject_cast<QComboBox*>(w->parentWidget() ? w->parentWidget() : w);
+            box && box->view()->isVisible())
+            return false;
+        // The next control of the tab order; a Tab would only step through the sections of
+        // a date box.
+        QWidget* okno = w->window();
+        for (QWidget* dalsi = w->nextInFocusChain(); dalsi && dalsi != w;
+             dalsi = dalsi->nextInFocusChain()) {
+            if (dalsi->window() == okno && dalsi->isEnabled() && dalsi->isVisible() &&
+                (dalsi->focusPolicy() & Qt::TabFocus) && !dalsi->focusProxy()) {
+                dalsi->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+};
+
+class UkladaUmisteni : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Close || e->type() == QEvent::Hide)
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
+                Okna::ulozUmisteni(w);
+        return false;
+    }
+};
+
+void instalujEnter(QWidget* okno, QObject* filtr) {
+    for (QWidget* w : okno->findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(filtr);
+}
+
+} // namespace
+
+namespace Okna {
+
+void priprav(QWidget* okno, bool enterPosouva) {
+    if (!okno)
+        return;
+    if (enterPosouva)
+        instalujEnter(okno, new EnterPosouva(okno));
+    okno->installEventFilter(new UkladaUmisteni(okno));
+    okno->adjustSize();
+    if (QScreen* s = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen()) {
+        QRect r = okno->frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        okno->move(r.topLeft());
+    }
+    obnovUmisteni(okno);
+}
+
+void svazMrizku(QTableView* mrizka, DotazModel* model) {
+    mrizka->setModel(model);
+    mrizka->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mrizka->setSelectionMode(QAbstractItemView::SingleSelection);
+    mrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mrizka->verticalHeader()->setDefaultSectionSize(mrizka->fontMetrics().height() + 6);
+    mrizka->verticalHeader()->hide();
+    mrizka->setAlternatingRowColors(true);
+    mrizka->horizontalHeader()->setHighlightSections(false);
+    Dotaz* dotaz = model->dotaz();
+    auto vyberRadek = [mrizka, model](int radek) {
+        if (radek < 0 || radek >= model->rowCount())
+            return;
+        const QModelIndex i = model->index(radek, 0);
+        if (mrizka->selectionModel()->currentIndex().row() != radek)
+            mrizka->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+        mrizka->scrollTo(i);
+    };
+    QObject::connect(dotaz, &Dotaz::posunuto, mrizka, vyberRadek);
+    QObject::connect(dotaz, &Dotaz::zmeneno, mrizka,
+                     [dotaz, vyberRadek] { vyberRadek(dotaz->radek()); });
+    QObject::connect(mrizka->selectionModel(), &QItemSelectionModel::currentRowChanged, dotaz,
+                     [dotaz](const QModelIndex& i) {
+                         if (i.isValid() && i.row() != dotaz->radek())
+                             dotaz->naRadek(i.row());
+                     });
+    vyberRadek(dotaz->radek());
+}
+
+void ulozUmisteni(QWidget* okno) {
+    if (!okno || okno->objectName().isEmpty())
+        return;
+    QSettings s = nastaveni();
+    s.beginGroup(okno->objectName());
+    s.setValue(QStringLiteral("geometrie"), okno->saveGeometry());
+    for (QTableView* m : okno->findChildren<QTableView*>())
+        if (!m->objectName().isEmpty())
+            s.setValue(m->objectName() + QStringLiteral(".sloupce"),
+                       m->horizontalHeader()->saveState());
+    s.endGroup();
+}
+
+void obnovUmisteni(QWidget* okno) {
+    if (!okno || okno->objectName().isEmpty())
+        return;
+    QSettings s = nastaveni();
+    s.beginGroup(okno->objectName());
+    const QByteArray g = s.value(QStringLiteral("geometrie")).toByteArray();
+    if (!g.isEmpty())
+        okno->restoreGeometry(g);
+    for (QTableView* m : okno->findChildren<QTableView*>()) {
+        const QByteArray st = s.value(m->objectName() + QStringLiteral(".sloupce")).toByteArray();
+        if (!m->objectName().isEmpty() && !st.isEmpty())
+            m->horizontalHeader()->restoreState(st);
+    }
+    s.endGroup();
+}
+
+QVariant hodnota(const QString& okno, const QString& klic, const QVariant& vychozi) {
+    return nastaveni().value(okno + u'/' + klic, vychozi);
+}
+
+void nastavHodnotu(const QString& okno, const QString& klic, const QVariant& h) {
+    QSettings s = nastaveni();
+    s.setValue(okno + u'/' + klic, h);
+}
+
+void instalujDialogy() {
+    Zpravy::nastavPrezenter([](const Zpravy::Pozadavek& p) {
+        Zpravy::Odpoved o;
+        QWidget* rodic = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                           : QApplication::activeWindow();
+        const QString nazev = QGuiApplication::applicationDisplayName();
+        switch (p.druh) {
+        case Zpravy::Druh::Zprava:
+            QMessageBox::information(rodic, nazev, p.text);
+            break;
+        case Zpravy::Druh::Varovani:
+            QMessageBox::warning(rodic, QStringLiteral("Upozornění"), p.text);
+            break;
+        case Zpravy::Druh::Otazka: {
+            QMessageBox box(QMessageBox::Question,
+                            p.nadpis.isEmpty() ? QStringLiteral("Upozornění") : p.nadpis, p.text,
+                            QMessageBox::Yes | QMessageBox::No, rodic);
+            box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ano"));
+            box.button(QMessageBox::No)->setText(QStringLiteral("&Ne"));
+            o.ano = box.exec() == QMessageBox::Yes;
+            break;
+        }
+        case Zpravy::Druh::Chyba:
+            QMessageBox::critical(rodic, QStringLiteral("Chyba"), p.text);
+            break;
+        case Zpravy::Druh::Otevrit:
+            o.soubor = QFileDialog::getOpenFileName(rodic, p.text, p.adresar, p.filtr);
+            break;
+        case Zpravy::Druh::Ulozit:
+            o.soubor = QFileDialog::getSaveFileName(rodic, p.text, p.adresar, p.filtr);
+            break;
+        }
+        return o;
+    });
+}
+
+} // namespace Okna

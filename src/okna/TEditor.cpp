@@ -1,0 +1,341 @@
+#include "okna/TEditor.h"
+
+#include "okna/Okna.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/DotazModel.h"
+#include "store/Pomocne.h"
+#include "store/Zpravy.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& text) {
+    auto* b = new QPushButton(text, rodic);
+    b->setObjectName(QString::fromLatin1(jmeno));
+    // Enter moves the focus in these windows; it never presses a button by itself.
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// TSeznam
+
+TSeznam::TSeznam(QWidget* parent) : QDialog(parent) {
+    m_hlavni = new QVBoxLayout(this);
+
+    m_radekMrizky = new QHBoxLayout;
+    mrizka = new QTableView(this);
+    mrizka->setObjectName(QStringLiteral("dbgSeznam"));
+    mrizka->verticalHeader()->hide();
+    mrizka->verticalHeader()->setDefaultSectionSize(mrizka->fontMetrics().height() + 6);
+    mrizka->horizontalHeader()->setHighlightSections(false);
+    mrizka->horizontalHeader()->setStretchLastSection(true);
+    m_radekMrizky->addWidget(mrizka, 1);
+    m_hlavni->addLayout(m_radekMrizky, 1);
+
+    pButtons = new QWidget(this);
+    pButtons->setObjectName(QStringLiteral("pButtons"));
+    m_tlacitka = new QHBoxLayout(pButtons);
+    m_tlacitka->setContentsMargins(0, 0, 0, 0);
+    bPridat = tlacitko(pButtons, "bPridat", QStringLiteral("&Přidat"));
+    bOpravit = tlacitko(pButtons, "bOpravit", QStringLiteral("Op&ravit"));
+    bOdstranit = tlacitko(pButtons, "bOdstranit", QStringLiteral("&Odstranit"));
+    bZavrit = tlacitko(pButtons, "bZavrit", QStringLiteral("&Zavřít"));
+    m_tlacitka->addWidget(bPridat);
+    m_tlacitka->addWidget(bOpravit);
+    m_tlacitka->addWidget(bOdstranit);
+    m_tlacitka->addStretch(1);
+    m_tlacitka->addWidget(bZavrit);
+    m_hlavni->addWidget(pButtons);
+
+    m_tlacitkaRadku = {bOpravit, bOdstranit};
+
+    connect(bPridat, &QPushButton::clicked, this, &TSeznam::bPridatClick);
+    connect(bOpravit, &QPushButton::clicked, this, &TSeznam::bOpravitClick);
+    connect(bOdstranit, &QPushButton::clicked, this, &TSeznam::bOdstranitClick);
+    connect(bZavrit, &QPushButton::clicked, this, &TSeznam::bZavritClick);
+    connect(mrizka, &QTableView::doubleClicked, this, [this] {
+        if (bOpravit->isEnabled())
+            bOpravitClick();
+    });
+}
+
+// Added buttons die with the window's children, after the lists that name them: they must
+// not report back then.
+TSeznam::~TSeznam() {
+    for (QWidget* w : m_tlacitkaRadku + m_tlacitkaProhlizeni)
+        disconnect(w, &QObject::destroyed, this, nullptr);
+}
+
+void TSeznam::nastavSeznam(Dotaz* seznam, DotazModel* model) {
+    m_seznam = seznam;
+    m_model = model;
+    Okna::svazMrizku(mrizka, model);
+    connect(seznam, &Dotaz::posunuto, this, &TSeznam::radekZmenen);
+    connect(seznam, &Dotaz::zmeneno, this, &TSeznam::radekZmenen);
+}
+
+void TSeznam::nastavTabulku(const QString& adresar, const QString& tabulka) {
+    m_adresarTabulky = adresar;
+    m_tabulka = tabulka;
+}
+
+void TSeznam::nastavOdstraneni(Dotaz* prikaz, const QString& otazka) {
+    m_odstranit = prikaz;
+    m_otazkaOdstraneni = otazka;
+}
+
+void TSeznam::spust() {
+    chranene([this] { m_seznam->otevri(); });
+    // Widths to fit the rows; a layout the user left last time wins.
+    mrizka->resizeColumnsToContents();
+    Okna::priprav(this);
+    NastavTlacitka();
+    radekZmenen();
+}
+
+void TSeznam::pridejTlacitko(QPushButton* b, bool tlacitkoRadku) {
+    b->setParent(pButtons);
+    b->setAutoDefault(false);
+    m_tlacitka->insertWidget(m_tlacitka->indexOf(bZavrit) - 1, b);
+    if (tlacitkoRadku)
+        m_tlacitkaRadku.append(b);
+    else
+        m_tlacitkaProhlizeni.append(b);
+    connect(b, &QObject::destroyed, this, [this, b] {
+        m_tlacitkaRadku.removeAll(b);
+        m_tlacitkaProhlizeni.removeAll(b);
+    });
+}
+
+void TSeznam::znovuOtevri(const std::function<void()>& najdi) {
+    m_zmrazeno = true;
+    mrizka->setUpdatesEnabled(false);
+    try {
+        m_seznam->znovu();
+        if (najdi)
+            najdi();
+    } catch (...) {
+        m_zmrazeno = false;
+        mrizka->setUpdatesEnabled(true);
+        throw;
+    }
+    m_zmrazeno = false;
+    mrizka->setUpdatesEnabled(true);
+    radekZmenen();
+}
+
+void TSeznam::znovuNaRadek(int radek) {
+    znovuOtevri([this, radek] {
+        const int cil = Editace::RadekPoOdstraneni(radek, m_seznam->pocet());
+        if (cil >= 0)
+            m_seznam->naRadek(cil);
+    });
+}
+
+bool TSeznam::znovuNaId(int id) {
+    bool nalezen = false;
+    znovuOtevri([this, id, &nalezen] {
+        nalezen = id > 0 && m_seznam->najdi(QStringLiteral("ID"), id);
+        if (!nalezen && !m_seznam->prazdny())
+            m_seznam->prvni();
+    });
+    return nalezen;
+}
+
+bool TSeznam::znovuNaNovy() {
+    return znovuNaId(NejvyssiID(m_adresarTabulky, m_tabulka));
+}
+
+void TSeznam::NastavTlacitka() {
+    const bool radky = m_seznam && !m_seznam->prazdny() && lzePracovatSRadky();
+    for (QWidget* w : std::as_const(m_tlacitkaRadku))
+        w->setEnabled(radky);
+}
+
+bool TSeznam::OdstranZaznam() {
+    if (!m_odstranit)
+        return false;
+    if (!m_otazkaOdstraneni.isEmpty() && !Zpravy::otazka(m_otazkaOdstraneni))
+        return false;
+    m_odstranit->nastavParametr(QStringLiteral("ID"), m_seznam->hodnota(QStringLiteral("ID")));
+    m_odstranit->proved();
+    return true;
+}
+
+void TSeznam::bPridatClick() {
+    chranene([this] { Pridat(); });
+}
+
+void TSeznam::bOpravitClick() {
+    if (!m_seznam || m_seznam->prazdny())
+        return;
+    chranene([this] { Opravit(); });
+}
+
+void TSeznam::bOdstranitClick() {
+    if (!m_seznam || m_seznam->prazdny())
+        return;
+    chranene([this] {
+        const int radek = m_seznam->radek();
+        if (!OdstranZaznam())
+            return;
+        znovuNaRadek(radek);
+        NastavTlacitka();
+        mrizka->setFocus();
+    });
+}
+
+void TSeznam::bZavritClick() {
+    reject();
+}
+
+void TSeznam::chranene(const std::function<void()>& prace) {
+    try {
+        prace();
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+}
+
+void TSeznam::radekZmenen() {
+    if (m_zmrazeno || !m_seznam || m_seznam->prazdny() || m_seznam->radek() < 0)
+        return;
+    ZmenaRadku();
+}
+
+// ---------------------------------------------------------------------------------------
+// TEditor
+
+TEditor::TEditor(QWidget* parent) : TSeznam(parent) {
+    pBottom = new QFrame(this);
+    pBottom->setObjectName(QStringLiteral("pBottom"));
+    pBottom->setFrameShape(QFrame::StyledPanel);
+    auto* panel = new QHBoxLayout(pBottom);
+    m_obsah = new QWidget(pBottom);
+    panel->addWidget(m_obsah, 1);
+
+    auto* ulozeni = new QVBoxLayout;
+    bUlozNova = tlacitko(pBottom, "bUlozNova", QStringLiteral("&Ulož a nová"));
+    bUlozKonec = tlacitko(pBottom, "bUlozKonec", QStringLiteral("Ulož a &konec"));
+    bZrusit = tlacitko(pBottom, "bZrusit", QStringLiteral("&Zrušit"));
+    ulozeni->addWidget(bUlozNova);
+    ulozeni->addWidget(bUlozKonec);
+    ulozeni->addWidget(bZrusit);
+    ulozeni->addStretch(1);
+    panel->addLayout(ulozeni);
+    m_hlavni->addWidget(pBottom);
+
+    connect(bUlozNova, &QPushButton::clicked, this, &TEditor::bUlozNovaClick);
+    connect(bUlozKonec, &QPushButton::clicked, this, &TEditor::bUlozKonecClick);
+    connect(bZrusit, &QPushButton::clicked, this, &TEditor::bZrusitClick);
+}
+
+void TEditor::spust() {
+    Rezim = Editace::Prohlizeni;
+    NastavEditaci(false);
+    TSeznam::spust();
+}
+
+void TEditor::NastavEditaci(bool zapnout) {
+    pBottom->setEnabled(zapnout);
+    bUlozNova->setEnabled(zapnout);
+    bUlozKonec->setEnabled(zapnout);
+    bZrusit->setEnabled(zapnout);
+    bPridat->setEnabled(!zapnout);
+    mrizka->setEnabled(!zapnout);
+    for (QWidget* w : std::as_const(m_tlacitkaRadku))
+        w->setEnabled(!zapnout);
+    for (QWidget* w : std::as_const(m_tlacitkaProhlizeni))
+        w->setEnabled(!zapnout);
+    if (zapnout) {
+        if (QWidget* prvni = prvniPolePanelu())
+            prvni->setFocus();
+    }
+}
+
+void TEditor::Pridat() {
+    Rezim = Editace::Pridavani;
+    NastavEditaci(true);
+}
+
+void TEditor::Opravit() {
+    Rezim = Editace::Opravovani;
+    NastavEditaci(true);
+}
+
+void TEditor::ZmenaRadku() {
+    // While the panel is on it holds what the user typed (or just saved).
+    if (Rezim == Editace::Prohlizeni)
+        ZobrazZaznam();
+}
+
+void TEditor::Preumisti(bool pridano, int radek) {
+    if (pridano)
+        znovuNaNovy();
+    else
+        znovuNaRadek(radek);
+}
+
+bool TEditor::ulozAPreumisti() {
+    if (Rezim == Editace::Prohlizeni || !UlozZaznam())
+        return false;
+    const int radek = m_seznam->radek();
+    Preumisti(Rezim == Editace::Pridavani, radek);
+    return true;
+}
+
+void TEditor::doProhlizeni() {
+    Rezim = Editace::Prohlizeni;
+    NastavEditaci(false);
+    NastavTlacitka();
+    mrizka->setFocus();
+}
+
+void TEditor::bUlozNovaClick() {
+    chranene([this] {
+        if (!ulozAPreumisti())
+            return;
+        Rezim = Editace::Pridavani;
+        if (QWidget* dalsi = poleProDalsi())
+            dalsi->setFocus();
+    });
+}
+
+void TEditor::bUlozKonecClick() {
+    chranene([this] {
+        if (!ulozAPreumisti())
+            return;
+        doProhlizeni();
+        // The list may have landed on another row than the one saved (same row number,
+        // new sort order): the panel must show the row the list is on.
+        if (!m_seznam->prazdny())
+            ZobrazZaznam();
+    });
+}
+
+void TEditor::bZrusitClick() {
+    chranene([this] {
+        doProhlizeni();
+        if (!m_seznam->prazdny())
+            ZobrazZaznam();
+    });
+}
+
+Dotaz* TEditor::prikazUlozeni(Dotaz* pridat, Dotaz* opravit) const {
+    if (Rezim == Editace::Pridavani)
+        return pridat;
+    if (Rezim != Editace::Opravovani)
+        return nullptr;
+    opravit->nastavParametr(QStringLiteral("paramID"), seznam()->hodnota(QStringLiteral("ID")));
+    return opravit;
+}

@@ -1,0 +1,66 @@
+#include "programme/okna/PrikazyRozpisu.h"
+
+#include "programme/Vzory.h"
+#include "programme/okna/TInputForm.h"
+#include "programme/okna/TOtevritRD.h"
+#include "programme/okna/TRozpisDisciplin.h"
+#include "store/Databaze.h"
+#include "store/Zpravy.h"
+#include "zavod/TData.h"
+
+namespace {
+
+void otevriEditor(TData& data, const QString& cesta, const QString& tabulka,
+                  const QString& nazevVzoru, QWidget* vlastnik) {
+    try {
+        TRozpisDisciplin editor(data, cesta, tabulka, vlastnik);
+        if (!nazevVzoru.isNull()) {
+            editor.setWindowTitle(QStringLiteral("Rozpis disciplín - ") + nazevVzoru);
+            editor.skryjVzory();
+        }
+        editor.exec();
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+}
+
+} // namespace
+
+void ZobrazitRozpis(TData& data, QWidget* vlastnik) {
+    if (!data.zavodOtevren())
+        return;
+    otevriEditor(data, {}, {}, QString(), vlastnik);
+}
+
+void NovyRozpis(TData& data, QWidget* vlastnik) {
+    std::optional<Vzory::Vzor> vzor;
+    try {
+        const int id = Vzory::NovyVzor(
+            data, data.CestaEmpty, QStringLiteral("RozpisDisciplin"),
+            [vlastnik](QString& jmeno) { return ZadejJmenoVzoru(vlastnik, jmeno); });
+        if (id == 0)
+            return;
+        vzor = Vzory::NajdiVzor(data, id);
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+        return;
+    }
+    if (!vzor) {
+        Zpravy::zprava(Vzory::Texty::Nenalezen);
+        return;
+    }
+    otevriEditor(data, data.CestaDiscList, vzor->fileName, vzor->nazev, vlastnik);
+}
+
+void OtevritRozpis(TData& data, QWidget* vlastnik) {
+    QString nazev, tabulka;
+    {
+        TOtevritRD seznam(data, vlastnik);
+        if (seznam.exec() != QDialog::Accepted)
+            return;
+        nazev = seznam.Nazev();
+        tabulka = seznam.FileName();
+    }
+    otevriEditor(data, data.CestaDiscList, tabulka, nazev.isNull() ? QStringLiteral("") : nazev,
+                 vlastnik);
+}

@@ -1,0 +1,567 @@
+#include "programme/okna/TRozpisDisciplin.h"
+
+#include "okna/CasovyBox.h"
+#include "okna/VstupniFiltry.h"
+#include "programme/KontrolaUdalosti.h"
+#include "programme/Rozpis.h"
+#include "programme/TextyRozpisu.h"
+#include "programme/Vzory.h"
+#include "programme/okna/TInputForm.h"
+#include "programme/okna/TOtevritRD.h"
+#include "programme/okna/TVyberovyBox.h"
+#include "register/okna/TVyberDiscipliny.h"
+#include "register/okna/TVyberKategorie.h"
+#include "store/Casy.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/DotazModel.h"
+#include "store/Pomocne.h"
+#include "store/Zpravy.h"
+#include "zavod/TData.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* ciselnyBox(QWidget* rodic, const QString& jmeno, int delka, const QString& text) {
+    auto* box = new QLineEdit(text, rodic);
+    box->setObjectName(jmeno);
+    VstupniFiltry::JenCislice(box, delka);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setMaximumWidth(60);
+    return box;
+}
+
+QRadioButton* volba(QWidget* rodic, const char* jmeno, const QString& text) {
+    auto* r = new QRadioButton(text, rodic);
+    r->setObjectName(QLatin1String(jmeno));
+    return r;
+}
+
+int cislo(const QLineEdit* box) {
+    bool ok = false;
+    const int n = box->text().trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+TRozpisDisciplin::TRozpisDisciplin(TData& data, const QString& cesta, const QString& tabulka,
+                                   QWidget* parent)
+    : TEditor(parent), m_data(data) {
+    setObjectName(QStringLiteral("TRozpisDisciplin"));
+    setWindowTitle(QStringLiteral("Rozpis disciplín"));
+    resize(655, 550);
+    setMinimumWidth(655);
+
+    CestaRozpisu = cesta.isEmpty() ? data.CestaZavodu : cesta;
+    m_rozpis = std::make_unique<Rozpis>(CestaRozpisu, tabulka);
+    TabulkaRozpisu = m_rozpis->tabulka();
+
+    qRozpisDisciplin = new Dotaz(CestaRozpisu, m_rozpis->sqlSeznamu(), this);
+    qRozpisDisciplin->setObjectName(QStringLiteral("qRozpisDisciplin"));
+    qRozpisDisciplin->pripoj(QStringLiteral("Obecne"), data.CestaObecne);
+
+    const int mista = data.DesetinnaMista;
+    const auto vpravo = Qt::AlignRight | Qt::AlignVCenter;
+    auto* model = new DotazModel(qRozpisDisciplin, this);
+    model->pridejSloupec(QStringLiteral("ID"), QStringLiteral("Pořadí"), vpravo,
+                         [](const Dotaz& q, int r) {
+                             return TextPoradi(q.hodnota(r, QStringLiteral("ID")).toInt(),
+                                               q.hodnota(r, QStringLiteral("Vynechat")).toInt());
+                         });
+    model->pridejSloupec(QStringLiteral("DiscText"), QStringLiteral("Disciplína"));
+    model->pridejSloupec(QStringLiteral("KategText"), QStringLiteral("Kategorie"));
+    model->pridejSloupec(QStringLiteral("TypDiscipliny"), QStringLiteral("Typ disciplíny"),
+                         Qt::AlignLeft | Qt::AlignVCenter, [](const Dotaz& q, int r) {
+                             return NazevKola(q.hodnota(r, QStringLiteral("TypDiscipliny")).toInt(),
+                                              true);
+                         });
+    model->pridejSloupec(QStringLiteral("Rozlosovani"), QStringLiteral("Rozlosování"),
+                         Qt::AlignLeft | Qt::AlignVCenter, [](const Dotaz& q, int r) {
+                             return TextRozlosovani(
+                                 q.hodnota(r, QStringLiteral("Rozlosovani")).toInt());
+                         });
+    model->pridejSloupec(QStringLiteral("CasLimit"), QStringLiteral("Čas. limit"), vpravo,
+                         [mista](const Dotaz& q, int r) {
+                             return TextLimitu(q.hodnota(r, QStringLiteral("CasLimit")).toDouble(),
+                                               mista);
+                         });
+    auto soucet = [](const Dotaz& q, int r, const char* pole) {
+        int s = 0;
+        for (int i = 1; i <= 3; ++i)
+            s += q.hodnota(r, QLatin1String(pole) + QString::number(i)).toInt();
+        return s;
+    };
+    auto pocty = [soucet](const Dotaz& q, int r) {
+        return TextPoctu(q.hodnota(r, QStringLiteral("CasLimit")).toDouble(),
+                         soucet(q, r, "PocetZav"), soucet(q, r, "PocetNahr"));
+    };
+    model->pridejSloupec(QStringLiteral("PocetZav1"), QStringLiteral("Závodníci"), vpravo,
+                         [pocty](const Dotaz& q, int r) { return pocty(q, r).zavodnici; });
+    model->pridejSloupec(QStringLiteral("PocetNahr1"), QStringLiteral("Náhradníci"), vpravo,
+                         [pocty](const Dotaz& q, int r) { return pocty(q, r).nahradnici; });
+    model->pridejSloupec(QStringLiteral("PocetMezicasu"), QStringLiteral("Mezičasů"), vpravo);
+    model->pridejSloupec(QStringLiteral("PocetBodovanych"), QStringLiteral("Bodovaných"), vpravo);
+    model->pridejSloupec(QStringLiteral("Mezicasy"), QStringLiteral("Mezičasy"));
+
+    mrizka->setObjectName(QStringLiteral("dbgRozpisDisciplin"));
+    nastavSeznam(qRozpisDisciplin, model);
+    nastavTabulku(CestaRozpisu, TabulkaRozpisu);
+
+    // Move buttons right of the grid.
+    auto* posuny = new QVBoxLayout;
+    bbNahoru = new QToolButton(this);
+    bbNahoru->setObjectName(QStringLiteral("bbNahoru"));
+    bbNahoru->setArrowType(Qt::UpArrow);
+    bbNahoru->setToolTip(QStringLiteral("Posun nahoru"));
+    bbDolu = new QToolButton(this);
+    bbDolu->setObjectName(QStringLiteral("bbDolu"));
+    bbDolu->setArrowType(Qt::DownArrow);
+    bbDolu->setToolTip(QStringLiteral("Posun dolů"));
+    posuny->addStretch(1);
+    posuny->addWidget(bbNahoru);
+    posuny->addWidget(bbDolu);
+    posuny->addStretch(1);
+    m_radekMrizky->addLayout(posuny);
+    m_tlacitkaRadku << bbNahoru << bbDolu;
+    connect(bbNahoru, &QToolButton::clicked, this, &TRozpisDisciplin::bbNahoruClick);
+    connect(bbDolu, &QToolButton::clicked, this, &TRozpisDisciplin::bbDoluClick);
+
+    bVynechat = new QPushButton(QStringLiteral("&Vynechat"));
+    bVynechat->setObjectName(QStringLiteral("bVynechat"));
+    bDoVzoru = new QPushButton(QStringLiteral("Do vzorů"));
+    bDoVzoru->setObjectName(QStringLiteral("bDoVzoru"));
+    bZeVzoru = new QPushButton(QStringLiteral("Ze vzorů"));
+    bZeVzoru->setObjectName(QStringLiteral("bZeVzoru"));
+    pridejTlacitko(bVynechat, true);
+    pridejTlacitko(bDoVzoru, true);
+    pridejTlacitko(bZeVzoru, false);
+    connect(bVynechat, &QPushButton::clicked, this, &TRozpisDisciplin::bVynechatClick);
+    connect(bDoVzoru, &QPushButton::clicked, this, &TRozpisDisciplin::bDoVzoruClick);
+    connect(bZeVzoru, &QPushButton::clicked, this, &TRozpisDisciplin::bZeVzoruClick);
+
+    bUlozNova->setObjectName(QStringLiteral("bUlozNovy"));
+    bUlozNova->setText(QStringLiteral("&Ulož a nový"));
+
+    postavPanel();
+    cbTypDiscipliny->setCurrentIndex(0);
+    spust();
+    mrizka->setFocus();
+}
+
+TRozpisDisciplin::~TRozpisDisciplin() = default;
+
+void TRozpisDisciplin::postavPanel() {
+    QWidget* obsah = obsahPanelu();
+    auto* sloupce = new QHBoxLayout(obsah);
+    sloupce->setContentsMargins(0, 0, 0, 0);
+
+    // Discipline, category, round and seeding.
+    auto* gDisciplina = new QGroupBox(QStringLiteral(" Disciplína : "), obsah);
+    auto* mDisciplina = new QGridLayout(gDisciplina);
+    ceDisciplina = new TVyberovyBox(gDisciplina);
+    ceDisciplina->setObjectName(QStringLiteral("ceDisciplina"));
+    ceKategorie = new TVyberovyBox(gDisciplina);
+    ceKategorie->setObjectName(QStringLiteral("ceKategorie"));
+    cbTypDiscipliny = new QComboBox(gDisciplina);
+    cbTypDiscipliny->setObjectName(QStringLiteral("cbTypDiscipliny"));
+    for (int kod = 0; kod <= 15; ++kod)
+        cbTypDiscipliny->addItem(NazevKola(kod, true));
+    mDisciplina->addWidget(new QLabel(QStringLiteral("Název :"), gDisciplina), 0, 0);
+    mDisciplina->addWidget(ceDisciplina, 0, 1);
+    mDisciplina->addWidget(new QLabel(QStringLiteral("Kategorie :"), gDisciplina), 1, 0);
+    mDisciplina->addWidget(ceKategorie, 1, 1);
+    mDisciplina->addWidget(new QLabel(QStringLiteral("Typ :"), gDisciplina), 2, 0);
+    mDisciplina->addWidget(cbTypDiscipliny, 2, 1);
+    mDisciplina->addWidget(new QLabel(QStringLiteral("Rozlosování :"), gDisciplina), 3, 0, 1, 2);
+    auto* rozlos = new QGridLayout;
+    rbStandardniRozlos = volba(gDisciplina, "rbStandardniRozlos", QStringLiteral("Standardní"));
+    rbDruzstvaRozlos = volba(gDisciplina, "rbDruzstvaRozlos", QStringLiteral("Družstva"));
+    rbOlympijskeRozlos = volba(gDisciplina, "rbOlympijskeRozlos", QStringLiteral("Olympijské"));
+    rbStandardniRozlos->setChecked(true);
+    auto* skupinaRozlos = new QButtonGroup(gDisciplina);
+    for (QRadioButton* r : {rbStandardniRozlos, rbDruzstvaRozlos, rbOlympijskeRozlos})
+        skupinaRozlos->addButton(r);
+    lRozplavby = new QLabel(QStringLiteral("(rozplavby :"), gDisciplina);
+    ePocOlympRozpl = ciselnyBox(gDisciplina, QStringLiteral("ePocOlympRozpl"), 2, "4");
+    ePocOlympRozpl->setMaximumWidth(36);
+    lRozplavbyKonec = new QLabel(QStringLiteral(")"), gDisciplina);
+    auto* olymp = new QHBoxLayout;
+    olymp->setSpacing(3);
+    olymp->addWidget(rbOlympijskeRozlos);
+    olymp->addWidget(lRozplavby);
+    olymp->addWidget(ePocOlympRozpl);
+    olymp->addWidget(lRozplavbyKonec);
+    olymp->addStretch(1);
+    rozlos->setContentsMargins(12, 0, 0, 0);
+    rozlos->addWidget(rbStandardniRozlos, 0, 0);
+    rozlos->addWidget(rbDruzstvaRozlos, 0, 1);
+    rozlos->addLayout(olymp, 1, 0, 1, 2);
+    mDisciplina->addLayout(rozlos, 4, 0, 1, 2);
+    mDisciplina->setColumnStretch(1, 1);
+    mDisciplina->setRowStretch(5, 1);
+    sloupce->addWidget(gDisciplina, 1);
+
+    auto* pravy = new QVBoxLayout;
+    // Acceptance: a time limit, or counts per year of birth.
+    auto* gLimit = new QGroupBox(QStringLiteral(" Limit pro přijetí : "), obsah);
+    auto* mLimit = new QGridLayout(gLimit);
+    mLimit->setHorizontalSpacing(4);
+    rbCas = volba(gLimit, "rbCas", QStringLiteral("Čas"));
+    rbPocet = volba(gLimit, "rbPocet", QStringLiteral("Počet"));
+    rbCas->setChecked(true);
+    eCasLimit = new TCasovyBox(gLimit);
+    eCasLimit->setObjectName(QStringLiteral("eCasLimit"));
+    eCasLimit->nastavDesetinnaMista(m_data.DesetinnaMista);
+    eCasLimit->nastavCas(0);
+    eCasLimit->setMaximumWidth(90);
+    mLimit->addWidget(rbCas, 0, 0);
+    mLimit->addWidget(eCasLimit, 0, 1, 1, 2);
+    mLimit->addWidget(rbPocet, 1, 0);
+    lZavodniku = new QLabel(QStringLiteral("závodníků :"), gLimit);
+    lNahradniku = new QLabel(QStringLiteral("náhradníků :"), gLimit);
+    mLimit->addWidget(lZavodniku, 3, 0);
+    mLimit->addWidget(lNahradniku, 4, 0);
+    for (int i = 0; i < 3; ++i) {
+        lRocnik[i] = new QLabel(gLimit);
+        lRocnik[i]->setObjectName(QStringLiteral("lRocnik%1").arg(i + 1));
+        lRocnik[i]->setAlignment(Qt::AlignCenter);
+        ePocetZav[i] = ciselnyBox(gLimit, QStringLiteral("ePocetZav%1").arg(i + 1), 4, "0");
+        ePocetNahr[i] = ciselnyBox(gLimit, QStringLiteral("ePocetNahr%1").arg(i + 1), 4, "0");
+        ePocetZav[i]->setMaximumWidth(48);
+        ePocetNahr[i]->setMaximumWidth(48);
+        mLimit->addWidget(lRocnik[i], 2, i + 1);
+        mLimit->addWidget(ePocetZav[i], 3, i + 1);
+        mLimit->addWidget(ePocetNahr[i], 4, i + 1);
+    }
+    pravy->addWidget(gLimit);
+
+    // Split times.
+    auto* gMezicasy = new QGroupBox(QStringLiteral(" Mezičasy : "), obsah);
+    auto* mMezicasy = new QGridLayout(gMezicasy);
+    ePocetMezicasu = ciselnyBox(gMezicasy, QStringLiteral("ePocetMezicasu"), 4, "0");
+    ePocetBodovanych = ciselnyBox(gMezicasy, QStringLiteral("ePocetBodovanych"), 4, "0");
+    eMezicasy = new QLineEdit(gMezicasy);
+    eMezicasy->setObjectName(QStringLiteral("eMezicasy"));
+    eMezicasy->setMaxLength(100);
+    lPocetBodovanych = new QLabel(QStringLiteral("Počet bodovaných :"), gMezicasy);
+    lMezicasy = new QLabel(QStringLiteral("Mezičasy :"), gMezicasy);
+    mMezicasy->setHorizontalSpacing(4);
+    ePocetMezicasu->setMaximumWidth(48);
+    ePocetBodovanych->setMaximumWidth(48);
+    mMezicasy->addWidget(new QLabel(QStringLiteral("Počet :"), gMezicasy), 0, 0);
+    mMezicasy->addWidget(ePocetMezicasu, 0, 1);
+    mMezicasy->addWidget(lPocetBodovanych, 0, 2, Qt::AlignRight);
+    mMezicasy->addWidget(ePocetBodovanych, 0, 3);
+    mMezicasy->addWidget(lMezicasy, 1, 0);
+    mMezicasy->addWidget(eMezicasy, 1, 1, 1, 3);
+    pravy->addWidget(gMezicasy);
+    sloupce->addLayout(pravy, 1);
+
+    connect(ceDisciplina, &TVyberovyBox::vybrat, this, &TRozpisDisciplin::ceDisciplinaClick);
+    connect(ceKategorie, &TVyberovyBox::vybrat, this, &TRozpisDisciplin::ceKategorieClick);
+    connect(cbTypDiscipliny, &QComboBox::currentIndexChanged, this,
+            &TRozpisDisciplin::ZobrazRocniky);
+    connect(skupinaRozlos, &QButtonGroup::buttonToggled, this,
+            &TRozpisDisciplin::reakceRozlosovani);
+    connect(rbCas, &QRadioButton::toggled, this, &TRozpisDisciplin::reakceLimitu);
+    connect(ePocetMezicasu, &QLineEdit::textChanged, this, &TRozpisDisciplin::reakcePoctuMezicasu);
+    ePocetMezicasu->installEventFilter(this);
+    ePocetBodovanych->installEventFilter(this);
+
+    reakceRozlosovani();
+    reakceLimitu();
+    reakcePoctuMezicasu();
+    ZobrazRocniky();
+}
+
+void TRozpisDisciplin::skryjVzory() {
+    bDoVzoru->hide();
+    bZeVzoru->hide();
+}
+
+QWidget* TRozpisDisciplin::prvniPolePanelu() const {
+    return ceDisciplina;
+}
+
+// --- the panel's reactions ---
+
+void TRozpisDisciplin::ZobrazRocniky() {
+    const int t = cbTypDiscipliny->currentIndex();
+    const int sloupcu = PocetSloupcuRocniku(t, m_katTyp);
+    const bool popisky = ZobrazitRocniky(t, m_katTyp);
+    for (int i = 0; i < 3; ++i) {
+        const bool videt = i < sloupcu;
+        ePocetZav[i]->setVisible(videt);
+        ePocetNahr[i]->setVisible(videt);
+        lRocnik[i]->setVisible(videt && popisky);
+        lRocnik[i]->setText(TextRocniku(m_katRocnik, i));
+        if (!videt) {
+            ePocetZav[i]->setText(QStringLiteral("0"));
+            ePocetNahr[i]->setText(QStringLiteral("0"));
+        }
+    }
+}
+
+void TRozpisDisciplin::reakceRozlosovani() {
+    const bool olymp = rbOlympijskeRozlos->isChecked();
+    lRozplavby->setEnabled(olymp);
+    ePocOlympRozpl->setEnabled(olymp);
+    lRozplavbyKonec->setEnabled(olymp);
+}
+
+void TRozpisDisciplin::reakceLimitu() {
+    const bool cas = rbCas->isChecked();
+    eCasLimit->setEnabled(cas);
+    if (!cas)
+        eCasLimit->setText(QStringLiteral("0"));
+    lZavodniku->setEnabled(!cas);
+    lNahradniku->setEnabled(!cas);
+    for (int i = 0; i < 3; ++i) {
+        lRocnik[i]->setEnabled(!cas);
+        ePocetZav[i]->setEnabled(!cas);
+        ePocetNahr[i]->setEnabled(!cas);
+        if (cas) {
+            ePocetZav[i]->setText(QStringLiteral("0"));
+            ePocetNahr[i]->setText(QStringLiteral("0"));
+        }
+    }
+}
+
+void TRozpisDisciplin::reakcePoctuMezicasu() {
+    const bool jsou = cislo(ePocetMezicasu) > 0;
+    for (QWidget* w :
+         {static_cast<QWidget*>(eMezicasy), static_cast<QWidget*>(lMezicasy),
+          static_cast<QWidget*>(ePocetBodovanych), static_cast<QWidget*>(lPocetBodovanych)})
+        w->setEnabled(jsou);
+    if (!jsou)
+        eMezicasy->clear();
+}
+
+bool TRozpisDisciplin::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && (o == ePocetMezicasu || o == ePocetBodovanych)) {
+        auto* box = static_cast<QLineEdit*>(o);
+        if (cislo(box) <= 0)
+            box->setText(QStringLiteral("0"));
+    }
+    return TEditor::eventFilter(o, e);
+}
+
+void TRozpisDisciplin::ceDisciplinaClick() {
+    if (Rezim == Editace::Prohlizeni)
+        return;
+    TVyberDiscipliny vyber(m_data, this);
+    vyber.nastavID(m_disciplinaId);
+    if (vyber.exec() != QDialog::Accepted)
+        return;
+    ceDisciplina->setText(vyber.text(QStringLiteral("DiscLText")));
+    m_disciplinaId = vyber.ID();
+    ePocetMezicasu->setText(QString::number(vyber.cislo(QStringLiteral("PocetMezicasu"))));
+    ePocetBodovanych->setText(QString::number(vyber.cislo(QStringLiteral("PocetBodovanych"))));
+    eMezicasy->setText(vyber.text(QStringLiteral("Mezicasy")));
+}
+
+void TRozpisDisciplin::ceKategorieClick() {
+    if (Rezim == Editace::Prohlizeni)
+        return;
+    TVyberKategorie vyber(m_data, this);
+    vyber.nastavID(m_kategorieId);
+    if (vyber.exec() != QDialog::Accepted)
+        return;
+    ceKategorie->setText(vyber.KategLText());
+    m_kategorieId = vyber.ID();
+    m_katTyp = vyber.cislo(QStringLiteral("Typ"));
+    m_katRocnik = vyber.cislo(QStringLiteral("Rocnik"));
+    ZobrazRocniky();
+}
+
+// --- showing and saving ---
+
+void TRozpisDisciplin::ZobrazZaznam() {
+    const Dotaz& q = *qRozpisDisciplin;
+    bVynechat->setText(q.logicka(QStringLiteral("Vynechat")) ? QStringLiteral("Zařadit")
+                                                             : QStringLiteral("Vynechat"));
+
+    ceDisciplina->setText(q.text(QStringLiteral("DiscLText")));
+    m_disciplinaId = q.cislo(QStringLiteral("DisciplinaID"));
+    ceKategorie->setText(q.text(QStringLiteral("KategLText")));
+    m_kategorieId = q.cislo(QStringLiteral("KategorieID"));
+    m_katTyp = q.cislo(QStringLiteral("KatTyp"));
+    m_katRocnik = q.cislo(QStringLiteral("KatRocnik"));
+
+    const int t = q.cislo(QStringLiteral("TypDiscipliny"));
+    cbTypDiscipliny->setCurrentIndex(t >= 0 && t <= 15 ? t : 0);
+    ZobrazRocniky();
+
+    const int r = q.cislo(QStringLiteral("Rozlosovani"));
+    (r == 0 ? rbStandardniRozlos : r > 0 ? rbOlympijskeRozlos : rbDruzstvaRozlos)->setChecked(true);
+    ePocOlympRozpl->setText(QString::number(r >= 2 ? r : 0));
+
+    const double limit = q.desetinne(QStringLiteral("CasLimit"));
+    eCasLimit->nastavCas(limit);
+    (limit != 0 ? rbCas : rbPocet)->setChecked(true);
+    reakceLimitu();
+
+    for (int i = 0; i < 3; ++i) {
+        ePocetZav[i]->setText(q.text(QStringLiteral("PocetZav%1").arg(i + 1)));
+        ePocetNahr[i]->setText(q.text(QStringLiteral("PocetNahr%1").arg(i + 1)));
+    }
+    ePocetMezicasu->setText(q.text(QStringLiteral("PocetMezicasu")));
+    eMezicasy->setText(q.text(QStringLiteral("Mezicasy")));
+    ePocetBodovanych->setText(q.text(QStringLiteral("PocetBodovanych")));
+}
+
+PanelUdalosti TRozpisDisciplin::panel() const {
+    PanelUdalosti p;
+    p.disciplinaId = m_disciplinaId;
+    p.kategorieId = m_kategorieId;
+    p.typKategorie = m_katTyp;
+    p.typDiscipliny = cbTypDiscipliny->currentIndex();
+    p.rozlosovani = rbOlympijskeRozlos->isChecked() ? PanelUdalosti::Rozlosovani::Olympijske
+                    : rbDruzstvaRozlos->isChecked() ? PanelUdalosti::Rozlosovani::Druzstva
+                                                    : PanelUdalosti::Rozlosovani::Standardni;
+    p.pocetRozplaveb = ePocOlympRozpl->text();
+    p.podleCasu = rbCas->isChecked();
+    p.casLimit = eCasLimit->text();
+    for (int i = 0; i < 3; ++i) {
+        p.pocetZav[i] = ePocetZav[i]->text();
+        p.pocetNahr[i] = ePocetNahr[i]->text();
+    }
+    p.pocetMezicasu = ePocetMezicasu->text();
+    p.pocetBodovanych = ePocetBodovanych->text();
+    p.mezicasy = eMezicasy->text();
+    return p;
+}
+
+bool TRozpisDisciplin::UlozZaznam() {
+    if (Rezim == Editace::Prohlizeni)
+        return false;
+    if (rbCas->isChecked() && !eCasLimit->zkontrolujZadani()) {
+        Zpravy::zprava(ChybaZadaniCasu);
+        eCasLimit->setFocus();
+        return false;
+    }
+    const int vlastni =
+        Rezim == Editace::Opravovani ? qRozpisDisciplin->cislo(QStringLiteral("ID")) : -1;
+    const KontrolaUdalosti k = KontrolujUdalost(*m_rozpis, panel(), vlastni);
+    if (!k.ok) {
+        Zpravy::varovani(k.zprava);
+        switch (k.pole) {
+        case PoleUdalosti::TypDiscipliny:
+            cbTypDiscipliny->setFocus();
+            break;
+        case PoleUdalosti::PocetZav1:
+            ePocetZav[0]->setFocus();
+            break;
+        case PoleUdalosti::Mezicasy:
+            eMezicasy->setFocus();
+            break;
+        case PoleUdalosti::Zadne:
+            break;
+        }
+        return false;
+    }
+    Dotaz prikaz;
+    if (Rezim == Editace::Pridavani)
+        m_rozpis->pripravPridani(prikaz, k.udalost);
+    else
+        m_rozpis->pripravOpravu(prikaz, vlastni, k.udalost);
+    return Editace::ProvedUlozeni(prikaz, Rezim);
+}
+
+void TRozpisDisciplin::Preumisti(bool pridano, int radek) {
+    if (pridano)
+        znovuOtevri([this] { qRozpisDisciplin->posledni(); });
+    else
+        znovuNaRadek(radek);
+}
+
+bool TRozpisDisciplin::OdstranZaznam() {
+    QString duvod;
+    if (m_rozpis->odstran(qRozpisDisciplin->cislo(QStringLiteral("ID")), &duvod))
+        return true;
+    Zpravy::varovani(duvod);
+    return false;
+}
+
+void TRozpisDisciplin::NastavEditaci(bool zapnout) {
+    TEditor::NastavEditaci(zapnout);
+    // The pick buttons only choose while the panel is on.
+    ceDisciplina->tlacitko()->setEnabled(zapnout);
+    ceKategorie->tlacitko()->setEnabled(zapnout);
+}
+
+// --- the row buttons ---
+
+void TRozpisDisciplin::posun(int smer) {
+    if (Rezim != Editace::Prohlizeni || qRozpisDisciplin->prazdny())
+        return;
+    const int p = qRozpisDisciplin->radek();
+    const int cil = p + smer;
+    if (cil < 0 || cil >= qRozpisDisciplin->pocet())
+        return;
+    chranene([&] {
+        m_rozpis->prohod(qRozpisDisciplin->hodnota(p, QStringLiteral("ID")).toInt(),
+                         qRozpisDisciplin->hodnota(cil, QStringLiteral("ID")).toInt());
+        znovuNaRadek(cil);
+    });
+}
+
+void TRozpisDisciplin::bbNahoruClick() {
+    posun(-1);
+}
+
+void TRozpisDisciplin::bbDoluClick() {
+    posun(1);
+}
+
+void TRozpisDisciplin::bVynechatClick() {
+    if (Rezim != Editace::Prohlizeni || qRozpisDisciplin->prazdny())
+        return;
+    chranene([this] {
+        const int radek = qRozpisDisciplin->radek();
+        const bool vynechana = m_rozpis->prepniVynechani(qRozpisDisciplin->cislo("ID"));
+        bVynechat->setText(vynechana ? QStringLiteral("Zařadit") : QStringLiteral("Vynechat"));
+        znovuNaRadek(radek);
+    });
+}
+
+void TRozpisDisciplin::bDoVzoruClick() {
+    chranene([this] {
+        Vzory::NovyVzor(m_data, CestaRozpisu, TabulkaRozpisu,
+                        [this](QString& jmeno) { return ZadejJmenoVzoru(this, jmeno); });
+    });
+}
+
+void TRozpisDisciplin::bZeVzoruClick() {
+    if (Rezim != Editace::Prohlizeni)
+        return;
+    TOtevritRD seznam(m_data, this);
+    seznam.skryjOdstranit();
+    if (seznam.exec() == QDialog::Accepted) {
+        QString duvod;
+        bool ok = false;
+        try {
+            ok = m_rozpis->nahradZeVzoru(m_data.CestaDiscList, seznam.FileName(), &duvod);
+        } catch (const ChybaDb&) {
+            duvod = QStringLiteral("Nepodařilo se vytvořit rozpis disciplín ze vzoru!");
+        }
+        if (!ok)
+            Zpravy::varovani(duvod);
+        chranene([this] { znovuNaRadek(0); });
+    }
+    NastavTlacitka();
+}

@@ -1,0 +1,181 @@
+#include "register/okna/TKategorie.h"
+
+#include "okna/RadioSkupina.h"
+#include "okna/VstupniFiltry.h"
+#include "register/Rocniky.h"
+#include "store/Dotaz.h"
+#include "store/DotazModel.h"
+#include "store/Hodiny.h"
+#include "store/Zpravy.h"
+#include "zavod/TData.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+TKategorie::TKategorie(TData& data, QWidget* parent) : TEditor(parent), m_data(data) {
+    setObjectName(QStringLiteral("TKategorie"));
+    setWindowTitle(QStringLiteral("Kategorie"));
+    setMinimumSize(400, 386);
+    mrizka->setObjectName(QStringLiteral("dbgKategorie"));
+
+    // The edit panel.
+    QWidget* panel = obsahPanelu();
+    eNazev = new QLineEdit(panel);
+    eNazev->setObjectName(QStringLiteral("eNazev"));
+    // The field holds 10 characters; a longer name cannot be typed rather than being cut.
+    eNazev->setMaxLength(10);
+    QStringList druhy;
+    for (int typ = 0; typ < Rocniky::PocetDruhu; ++typ)
+        druhy.append(Rocniky::NazevDruhu(typ));
+    rgVekovaKategorie = new TRadioSkupina(QStringLiteral("Věková kategorie"), druhy, 2, panel);
+    rgVekovaKategorie->setObjectName(QStringLiteral("rgVekovaKategorie"));
+    eRocnik = new QLineEdit(QStringLiteral("0"), panel);
+    eRocnik->setObjectName(QStringLiteral("eRocnik"));
+    VstupniFiltry::JenCislice(eRocnik, 4);
+    eRocnik->setMaximumWidth(eRocnik->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                             16);
+    eRocnik->installEventFilter(this);
+    lRocnik = new QLabel(panel);
+    lRocnik->setObjectName(QStringLiteral("lRocnik"));
+    rgBodovaTabulka = new TRadioSkupina(QStringLiteral("Bodová tabulka :"),
+                                        {Rocniky::TextBodTabulky(QStringLiteral("M")),
+                                         Rocniky::TextBodTabulky(QStringLiteral("Z")),
+                                         Rocniky::TextBodTabulky(QStringLiteral("V"))},
+                                        2, panel);
+    rgBodovaTabulka->setObjectName(QStringLiteral("rgBodovaTabulka"));
+
+    auto* rozlozeni = new QGridLayout(panel);
+    rozlozeni->setContentsMargins(0, 0, 0, 0);
+    auto* lNazev = new QLabel(QStringLiteral("Název :"), panel);
+    lNazev->setBuddy(eNazev);
+    rozlozeni->addWidget(lNazev, 0, 0);
+    rozlozeni->addWidget(eNazev, 0, 1);
+    rozlozeni->addWidget(rgVekovaKategorie, 1, 0, 1, 2);
+    auto* lRok = new QLabel(QStringLiteral("Ročník :"), panel);
+    lRok->setBuddy(eRocnik);
+    rozlozeni->addWidget(lRok, 2, 0);
+    auto* rok = new QHBoxLayout;
+    rok->addWidget(eRocnik);
+    rok->addWidget(lRocnik, 1);
+    rozlozeni->addLayout(rok, 2, 1);
+    rozlozeni->addWidget(rgBodovaTabulka, 3, 0, 1, 2);
+    rozlozeni->setColumnStretch(1, 1);
+
+    rgVekovaKategorie->nastavIndex(0);
+    rgBodovaTabulka->nastavIndex(0);
+    connect(rgVekovaKategorie, &TRadioSkupina::zmeneno, this, &TKategorie::ZobrazRocnik);
+    connect(eRocnik, &QLineEdit::textChanged, this, &TKategorie::ZobrazRocnik);
+
+    // The list and the statements, all in the common register.
+    const QString& obecne = m_data.CestaObecne;
+    qKategorie = new Dotaz(obecne,
+                           QStringLiteral("SELECT * FROM Kategorie WHERE Odstranena = 0 "
+                                          "ORDER BY Nazev COLLATE CZ, ID"),
+                           this);
+    qKategorie->setObjectName(QStringLiteral("qKategorie"));
+    qOdstranit = new Dotaz(
+        obecne, QStringLiteral("UPDATE Kategorie SET Odstranena = 1 WHERE ID = :ID"), this);
+    qOpravit = new Dotaz(
+        obecne,
+        QStringLiteral("UPDATE Kategorie SET Nazev = :paramNazev, Rocnik = :paramRocnik, "
+                       "RocnikText = :paramRocnikText, Typ = :paramTyp, "
+                       "BodTabulka = :paramBodTabulka, Odstranena = 0 WHERE ID = :paramID"),
+        this);
+    qPridat = new Dotaz(
+        obecne,
+        QStringLiteral("INSERT INTO Kategorie (Nazev, Typ, Rocnik, RocnikText, BodTabulka, "
+                       "Odstranena) VALUES(:paramNazev, :paramTyp, :paramRocnik, "
+                       ":paramRocnikText, :paramBodTabulka, 0)"),
+        this);
+
+    auto* model = new DotazModel(qKategorie, this);
+    model->pridejSloupec(QStringLiteral("Nazev"), QStringLiteral("Název"));
+    model->pridejSloupec(QStringLiteral("RocnikText"), QStringLiteral("Ročník"));
+    model->pridejSloupec(QStringLiteral("BodTabulka"), QStringLiteral("Bodová tabulka"),
+                         Qt::AlignLeft | Qt::AlignVCenter, [](const Dotaz& q, int radek) {
+                             return Rocniky::TextBodTabulky(
+                                 q.hodnota(radek, QStringLiteral("BodTabulka")).toString());
+                         });
+    nastavSeznam(qKategorie, model);
+    nastavTabulku(obecne, QStringLiteral("Kategorie"));
+    nastavOdstraneni(qOdstranit, QStringLiteral("Opravdu chcete odstranit vybranou kategorii?"));
+    ZobrazRocnik();
+    spust();
+}
+
+QWidget* TKategorie::prvniPolePanelu() const {
+    return eNazev;
+}
+
+int TKategorie::rocnik() const {
+    bool ok = false;
+    const int v = eRocnik->text().trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+void TKategorie::ZobrazRocnik() {
+    const int typ = rgVekovaKategorie->index();
+    eRocnik->setVisible(typ != 0);
+    lRocnik->setText(Rocniky::Popisek(typ, rocnik()));
+}
+
+void TKategorie::DoplnRok() {
+    const int doplneny = Rocniky::DoplnRok(rocnik(), Hodiny::dnes().year());
+    const QString text = QString::number(doplneny);
+    if (eRocnik->text() != text)
+        eRocnik->setText(text);
+}
+
+bool TKategorie::eventFilter(QObject* o, QEvent* e) {
+    if (o == eRocnik && e->type() == QEvent::FocusOut)
+        DoplnRok();
+    return TEditor::eventFilter(o, e);
+}
+
+void TKategorie::ZobrazZaznam() {
+    // A longer name stored by other means is shown whole, never cut on the next save.
+    const QString nazev = qKategorie->text(QStringLiteral("Nazev"));
+    eNazev->setMaxLength(qMax(10, int(nazev.size())));
+    eNazev->setText(nazev);
+    rgVekovaKategorie->nastavIndex(qKategorie->cislo(QStringLiteral("Typ")));
+    ZobrazRocnik();
+    eRocnik->setText(QString::number(qKategorie->cislo(QStringLiteral("Rocnik"))));
+    const int bodTabulka = Rocniky::IndexBodTabulky(qKategorie->text(QStringLiteral("BodTabulka")));
+    if (bodTabulka >= 0)
+        rgBodovaTabulka->nastavIndex(bodTabulka);
+}
+
+bool TKategorie::UlozZaznam() {
+    const int rok = rocnik();
+    const int typ = rgVekovaKategorie->index();
+    if (typ != 0) {
+        const int letos = Hodiny::dnes().year();
+        if (!Rocniky::VRozsahu(rok, letos)) {
+            Zpravy::zprava(Rocniky::TextMimoRozsah(letos));
+            eRocnik->setFocus();
+            return false;
+        }
+    }
+    if (eNazev->text().trimmed().isEmpty()) {
+        Zpravy::zprava(QStringLiteral("Zadejte platný název kategorie"));
+        eNazev->setFocus();
+        return false;
+    }
+    const QString rocnikText = typ == 0 ? QString() : QString::number(rok) + u' ' + lRocnik->text();
+
+    Dotaz* prikaz = prikazUlozeni(qPridat, qOpravit);
+    if (!prikaz)
+        return false;
+    prikaz->nastavParametr(QStringLiteral("paramNazev"), eNazev->text());
+    prikaz->nastavParametr(QStringLiteral("paramTyp"), typ);
+    prikaz->nastavParametr(QStringLiteral("paramRocnik"), rok);
+    prikaz->nastavParametr(QStringLiteral("paramRocnikText"), rocnikText);
+    prikaz->nastavParametr(QStringLiteral("paramBodTabulka"),
+                           Rocniky::KodBodTabulky(rgBodovaTabulka->index()));
+    return Editace::ProvedUlozeni(*prikaz, Rezim);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "okna/TEditor.h"
+
+class Dotaz;
+class QLabel;
+class QLineEdit;
+class TData;
+class TRadioSkupina;
+
+// "Kategorie": the age categories of the common register (the editor pattern of TEditor).
+class TKategorie : public TEditor {
+    Q_OBJECT
+public:
+    explicit TKategorie(TData& data, QWidget* parent = nullptr);
+
+protected:
+    bool UlozZaznam() override;
+    void ZobrazZaznam() override;
+    QWidget* prvniPolePanelu() const override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // The year box is shown for every kind but "Bez omezení"; the label follows the year.
+    void ZobrazRocnik();
+    // A two-digit year is completed when the year box is left.
+    void DoplnRok();
+    int rocnik() const;
+
+    TData& m_data;
+    QLineEdit* eNazev = nullptr;
+    TRadioSkupina* rgVekovaKategorie = nullptr;
+    QLineEdit* eRocnik = nullptr;
+    QLabel* lRocnik = nullptr;
+    TRadioSkupina* rgBodovaTabulka = nullptr;
+
+    Dotaz* qKategorie = nullptr;
+    Dotaz* qOdstranit = nullptr;
+    Dotaz* qOpravit = nullptr;
+    Dotaz* qPridat = nullptr;
+};

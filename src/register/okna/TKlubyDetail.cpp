@@ -1,0 +1,286 @@
+#include "register/okna/TKlubyDetail.h"
+
+#include "okna/Okna.h"
+#include "okna/VstupniFiltry.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/Editace.h"
+#include "store/Zpravy.h"
+#include "zavod/TData.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DelkaPoznamky = 150;
+
+QLineEdit* box(QWidget* rodic, const char* jmeno, int delka) {
+    auto* e = new QLineEdit(rodic);
+    e->setObjectName(QString::fromLatin1(jmeno));
+    e->setMaxLength(delka);
+    return e;
+}
+
+QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& text) {
+    auto* b = new QPushButton(text, rodic);
+    b->setObjectName(QString::fromLatin1(jmeno));
+    b->setAutoDefault(false);
+    return b;
+}
+
+int cislo(const QLineEdit* e) {
+    bool ok = false;
+    const int v = e->text().trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+} // namespace
+
+TKlubyDetail::TKlubyDetail(TData& data, QWidget* parent) : QDialog(parent), m_data(data) {
+    setObjectName(QStringLiteral("TKlubyDetail"));
+    setWindowTitle(QStringLiteral("Založení nového klubu"));
+
+    eID = box(this, "eID", 10);
+    eID->hide();
+    eZkratka = box(this, "eZkratka", 10);
+    VstupniFiltry::BezMezer(eZkratka);
+    eNazev = box(this, "eNazev", 50);
+    eUlice = box(this, "eUlice", 30);
+    eCislo = box(this, "eCislo", 7);
+    VstupniFiltry::JenCislice(eCislo, 7);
+    eMesto = box(this, "eMesto", 30);
+    ePSC = box(this, "ePSC", 5);
+    VstupniFiltry::JenCislice(ePSC, 5);
+    eKontaktOsoba = box(this, "eKontaktOsoba", 30);
+    eTelefon1 = box(this, "eTelefon1", 15);
+    eTelefon2 = box(this, "eTelefon2", 15);
+    eFax = box(this, "eFax", 15);
+    eEmail = box(this, "eEmail", 40);
+    eWWW = box(this, "eWWW", 50);
+    mPoznamka = new QPlainTextEdit(this);
+    mPoznamka->setObjectName(QStringLiteral("mPoznamka"));
+    mPoznamka->setTabChangesFocus(true);
+    mPoznamka->setFixedHeight(mPoznamka->fontMetrics().lineSpacing() * 3 + 12);
+    mPoznamka->installEventFilter(this);
+    connect(mPoznamka, &QPlainTextEdit::textChanged, this, [this] {
+        // The note is one paragraph of at most 150 characters, pasted text included.
+        QString text = mPoznamka->toPlainText();
+        QString cisty = text;
+        cisty.replace(u'\n', u' ');
+        cisty.truncate(DelkaPoznamky);
+        if (cisty != text) {
+            const QSignalBlocker blok(mPoznamka);
+            mPoznamka->setPlainText(cisty);
+            mPoznamka->moveCursor(QTextCursor::End);
+        }
+    });
+
+    auto* klub = new QGroupBox(QStringLiteral(" Klub : "), this);
+    auto* fKlub = new QFormLayout(klub);
+    fKlub->addRow(QStringLiteral("Zkratka :"), eZkratka);
+    fKlub->addRow(QStringLiteral("Název :"), eNazev);
+
+    auto* adresa = new QGroupBox(QStringLiteral(" Adresa : "), this);
+    auto* gAdresa = new QGridLayout(adresa);
+    gAdresa->addWidget(new QLabel(QStringLiteral("Ulice :"), adresa), 0, 0);
+    gAdresa->addWidget(eUlice, 0, 1);
+    gAdresa->addWidget(new QLabel(QStringLiteral("Číslo :"), adresa), 0, 2);
+    gAdresa->addWidget(eCislo, 0, 3);
+    gAdresa->addWidget(new QLabel(QStringLiteral("Město :"), adresa), 1, 0);
+    gAdresa->addWidget(eMesto, 1, 1);
+    gAdresa->addWidget(new QLabel(QStringLiteral("PSČ :"), adresa), 1, 2);
+    gAdresa->addWidget(ePSC, 1, 3);
+    gAdresa->setColumnStretch(1, 3);
+    gAdresa->setColumnStretch(3, 1);
+
+    auto* kontakt = new QGroupBox(QStringLiteral(" Kontaktní údaje : "), this);
+    auto* fKontakt = new QFormLayout(kontakt);
+    fKontakt->addRow(QStringLiteral("Kontaktní osoba :"), eKontaktOsoba);
+    fKontakt->addRow(QStringLiteral("Telefon 1 :"), eTelefon1);
+    fKontakt->addRow(QStringLiteral("Telefon 2 :"), eTelefon2);
+    fKontakt->addRow(QStringLiteral("FAX :"), eFax);
+    fKontakt->addRow(QStringLiteral("E-mail :"), eEmail);
+    fKontakt->addRow(QStringLiteral("WWW stránky:"), eWWW);
+
+    auto* poznamka = new QGroupBox(QStringLiteral(" Poznámka : "), this);
+    auto* lPoznamka = new QVBoxLayout(poznamka);
+    lPoznamka->addWidget(mPoznamka);
+
+    bUlozNovy = tlacitko(this, "bUlozNovy", QStringLiteral("&Ulož a nový"));
+    bUlozKonec = tlacitko(this, "bUlozKonec", QStringLiteral("Ulož a &konec"));
+    bZavrit = tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(bUlozNovy);
+    tlacitka->addWidget(bUlozKonec);
+    tlacitka->addWidget(bZavrit);
+
+    auto* hlavni = new QVBoxLayout(this);
+    hlavni->addWidget(klub);
+    hlavni->addWidget(adresa);
+    hlavni->addWidget(kontakt);
+    hlavni->addWidget(poznamka);
+    hlavni->addLayout(tlacitka);
+
+    connect(bUlozNovy, &QPushButton::clicked, this, &TKlubyDetail::bUlozNovyClick);
+    connect(bUlozKonec, &QPushButton::clicked, this, &TKlubyDetail::bUlozKonecClick);
+    connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
+
+    const QString& obecne = m_data.CestaObecne;
+    qNajdiZkratku = new Dotaz(obecne,
+                              QStringLiteral("SELECT * FROM Kluby WHERE ID <> :paramID AND "
+                                             "UPPER(Zkratka) = UPPER(:paramZkratka) AND "
+                                             "Odstranen = 0"),
+                              this);
+    qPridat = new Dotaz(
+        obecne,
+        QStringLiteral("INSERT INTO Kluby(Zkratka, Nazev, Ulice, Cislo, Mesto, PSC, KontaktOsoba, "
+                       "Telefon1, Telefon2, Fax, Email, WWW, Poznamka, Odstranen) "
+                       "VALUES(:paramZkratka, :paramNazev, :paramUlice, :paramCislo, :paramMesto, "
+                       ":paramPSC, :paramKontakt, :paramTelefon1, :paramTelefon2, :paramFax, "
+                       ":paramEmail, :paramWWW, :paramPoznamka, 0)"),
+        this);
+    qOpravit = new Dotaz(
+        obecne,
+        QStringLiteral("UPDATE Kluby SET Zkratka = :paramZkratka, Nazev = :paramNazev, "
+                       "Ulice = :paramUlice, Cislo = :paramCislo, Mesto = :paramMesto, "
+                       "PSC = :paramPSC, KontaktOsoba = :paramKontakt, "
+                       "Telefon1 = :paramTelefon1, Telefon2 = :paramTelefon2, Fax = :paramFax, "
+                       "Email = :paramEmail, WWW = :paramWWW, Poznamka = :paramPoznamka, "
+                       "Odstranen = 0 WHERE ID = :paramID"),
+        this);
+
+    vyprazdni();
+    eID->setText(QStringLiteral("0"));
+    eCislo->setText(QStringLiteral("0"));
+    ePSC->setText(QStringLiteral("0"));
+    Okna::priprav(this);
+    eZkratka->setFocus();
+}
+
+void TKlubyDetail::nastavRezim(int rezim) {
+    Rezim = rezim;
+    bUlozNovy->setEnabled(rezim != Editace::Opravovani);
+}
+
+void TKlubyDetail::nactiKlub(const Dotaz& k) {
+    eID->setText(QString::number(k.cislo(QStringLiteral("ID"))));
+    eZkratka->setText(k.text(QStringLiteral("Zkratka")));
+    eNazev->setText(k.text(QStringLiteral("Nazev")));
+    eUlice->setText(k.text(QStringLiteral("Ulice")));
+    eCislo->setText(QString::number(k.cislo(QStringLiteral("Cislo"))));
+    eMesto->setText(k.text(QStringLiteral("Mesto")));
+    ePSC->setText(QString::number(k.cislo(QStringLiteral("PSC"))));
+    eKontaktOsoba->setText(k.text(QStringLiteral("KontaktOsoba")));
+    eTelefon1->setText(k.text(QStringLiteral("Telefon1")));
+    eTelefon2->setText(k.text(QStringLiteral("Telefon2")));
+    eFax->setText(k.text(QStringLiteral("Fax")));
+    eEmail->setText(k.text(QStringLiteral("Email")));
+    eWWW->setText(k.text(QStringLiteral("WWW")));
+    mPoznamka->setPlainText(k.text(QStringLiteral("Poznamka")));
+}
+
+void TKlubyDetail::vyprazdni() {
+    for (QLineEdit* e : {eZkratka, eNazev, eUlice, eCislo, eMesto, ePSC, eKontaktOsoba, eTelefon1,
+                         eTelefon2, eFax, eEmail, eWWW})
+        e->clear();
+    mPoznamka->clear();
+}
+
+bool TKlubyDetail::UlozZaznam() {
+    const QString zkratka = eZkratka->text().trimmed();
+    if (zkratka.isEmpty()) {
+        Zpravy::zprava(
+            QStringLiteral("Není zadána zkratka klubu, která je nutná pro založení záznamu."));
+        eZkratka->setFocus();
+        return false;
+    }
+    try {
+        qNajdiZkratku->zavri();
+        qNajdiZkratku->nastavParametr(QStringLiteral("paramID"), cislo(eID));
+        qNajdiZkratku->nastavParametr(QStringLiteral("paramZkratka"), zkratka);
+        qNajdiZkratku->otevri();
+        const bool existuje = !qNajdiZkratku->prazdny();
+        qNajdiZkratku->zavri();
+        if (existuje) {
+            Zpravy::zprava(
+                QStringLiteral("Stejná zkratka už je v databázi zadána. Zadejte novou zkratku."));
+            eZkratka->setFocus();
+            return false;
+        }
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+        return false;
+    }
+
+    Dotaz* prikaz = nullptr;
+    if (Rezim == Editace::Pridavani) {
+        prikaz = qPridat;
+    } else if (Rezim == Editace::Opravovani) {
+        prikaz = qOpravit;
+        prikaz->nastavParametr(QStringLiteral("paramID"), cislo(eID));
+    } else {
+        return false;
+    }
+    const QList<QPair<const char*, QVariant>> hodnoty = {
+        {"paramZkratka", eZkratka->text()},
+        {"paramNazev", eNazev->text()},
+        {"paramUlice", eUlice->text()},
+        {"paramCislo", cislo(eCislo)},
+        {"paramMesto", eMesto->text()},
+        {"paramPSC", cislo(ePSC)},
+        {"paramKontakt", eKontaktOsoba->text()},
+        {"paramTelefon1", eTelefon1->text()},
+        {"paramTelefon2", eTelefon2->text()},
+        {"paramFax", eFax->text()},
+        {"paramEmail", eEmail->text()},
+        {"paramWWW", eWWW->text()},
+        {"paramPoznamka", mPoznamka->toPlainText()},
+    };
+    for (const auto& [jmeno, hodnota] : hodnoty)
+        prikaz->nastavParametr(QString::fromLatin1(jmeno), hodnota);
+    if (!Editace::ProvedUlozeni(*prikaz, Rezim))
+        return false;
+    ++m_ulozeno;
+    return true;
+}
+
+void TKlubyDetail::bUlozNovyClick() {
+    if (!UlozZaznam())
+        return;
+    vyprazdni();
+    eZkratka->setFocus();
+}
+
+void TKlubyDetail::bUlozKonecClick() {
+    if (UlozZaznam())
+        accept();
+}
+
+bool TKlubyDetail::zalozKlub(TData& data, QWidget* parent) {
+    TKlubyDetail dialog(data, parent);
+    dialog.setWindowTitle(QStringLiteral("Založení nového klubu"));
+    dialog.nastavRezim(Editace::Pridavani);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TKlubyDetail::eventFilter(QObject* o, QEvent* e) {
+    // The note is one paragraph: Enter moves on instead of breaking the line.
+    if (o == mPoznamka && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,121 @@
+#include "reports/okna/PrikazySestav.h"
+
+#include "reports/Sestava.h"
+#include "reports/TQRDiscPrihl.h"
+#include "reports/TQRKlubyPrihl.h"
+#include "reports/TQRKlubyPrijati.h"
+#include "reports/TQRKlubyVse.h"
+#include "reports/TQRKonecRozl.h"
+#include "reports/TQRPredbRozl.h"
+#include "reports/TQRRozpisDisc.h"
+#include "reports/TQRStartListky.h"
+#include "reports/TQRStatistika.h"
+#include "reports/okna/TNahled.h"
+#include "reports/okna/TVyberDisciplin.h"
+#include "reports/okna/TVyberKategorii.h"
+#include "store/Databaze.h"
+#include "store/Zpravy.h"
+#include "zavod/TData.h"
+
+#include <QDir>
+#include <QLabel>
+
+void NahledSestavy(TData& data, Sestava& sestava, QWidget* rodic) {
+    try {
+        TNahled nahled(sestava.sestav(), rodic);
+        nahled.exec();
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+    QDir::setCurrent(data.CestaProgramu);
+}
+
+SeznamVyberu VyberDisciplin(TData& data, DruhDisciplin druh, const QString& vyzva, QWidget* rodic) {
+    SeznamVyberu vyber;
+    try {
+        TVyberDisciplin dialog(data, vyber, druh, rodic);
+        dialog.lPopis->setText(vyzva);
+        if (dialog.exec() != QDialog::Accepted)
+            vyber.clear();
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+        vyber.clear();
+    }
+    return vyber;
+}
+
+SeznamVyberu VyberKategorii(TData& data, const QString& vyzva, bool* kazdaZvlast, QWidget* rodic) {
+    SeznamVyberu vyber;
+    try {
+        TVyberKategorii dialog(data, vyber, rodic);
+        dialog.lPopis->setText(vyzva);
+        if (dialog.exec() != QDialog::Accepted)
+            vyber.clear();
+        if (kazdaZvlast)
+            *kazdaZvlast = dialog.kazdaZvlast();
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+        vyber.clear();
+    }
+    return vyber;
+}
+
+namespace PrikazySestav {
+
+namespace {
+template <class T, class... Argumenty>
+void ukaz(TData& data, QWidget* rodic, Argumenty&&... argumenty) {
+    try {
+        T sestava(data, std::forward<Argumenty>(argumenty)...);
+        NahledSestavy(data, sestava, rodic);
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+        QDir::setCurrent(data.CestaProgramu);
+    }
+}
+} // namespace
+
+void adresarKlubu(TData& data, QWidget* rodic) {
+    ukaz<TQRKlubyVse>(data, rodic);
+}
+void zucastneneKluby(TData& data, QWidget* rodic) {
+    ukaz<TQRKlubyPrihl>(data, rodic);
+}
+void prijatiPodleKlubu(TData& data, QWidget* rodic) {
+    ukaz<TQRKlubyPrijati>(data, rodic);
+}
+void statistikaPodleKlubu(TData& data, QWidget* rodic) {
+    ukaz<TQRStatistika>(data, rodic);
+}
+void prihlaskyPodleDisciplin(TData& data, QWidget* rodic) {
+    ukaz<TQRDiscPrihl>(data, rodic);
+}
+void predbeznaStartovniListina(TData& data, QWidget* rodic) {
+    ukaz<TQRPredbRozl>(data, rodic);
+}
+void rozpisDisciplin(TData& data, QWidget* rodic) {
+    ukaz<TQRRozpisDisc>(data, rodic);
+}
+
+void konecnaStartovniListina(TData& data, QWidget* rodic) {
+    const SeznamVyberu vyber = VyberDisciplin(
+        data, DruhDisciplin::Rozlosovane,
+        QStringLiteral("Vyberte disciplíny pro konečnou startovní listinu :"), rodic);
+    if (!vyber.isEmpty())
+        ukaz<TQRKonecRozl>(data, rodic, vyber);
+}
+
+void startovniListky(TData& data, QWidget* rodic) {
+    const SeznamVyberu vyber = VyberDisciplin(
+        data, DruhDisciplin::Rozlosovane,
+        QStringLiteral("Vyberte disciplíny, pro které chcete startovní lístky :"), rodic);
+    if (!vyber.isEmpty())
+        ukaz<TQRStartListky>(data, rodic, vyber);
+    QDir::setCurrent(data.CestaProgramu);
+}
+
+void startovniListky(TData& data, const SeznamVyberu& udalosti, QWidget* rodic) {
+    ukaz<TQRStartListky>(data, rodic, udalosti);
+}
+
+} // namespace PrikazySestav
