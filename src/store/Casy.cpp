@@ -99,6 +99,29 @@ double ZeSekund(double t) {
     return double((a / 3600) * 10000 + ((a / 60) % 60) * 100 + (a % 60)) + (t - double(a));
 }
 
+qint64 KlicCasu(double v) {
+    // Far beyond any clock; keeps the rounding defined.
+    constexpr double mez = 1e15;
+    if (!(v < mez))
+        return v > 0 ? qint64(mez) : 0;
+    if (!(v > -mez))
+        return -qint64(mez);
+    return std::llround(v * 1000.0);
+}
+
+qint64 NaTisicinySekundy(double v) {
+    const qint64 tisiciny = KlicCasu(v);
+    const qint64 a = tisiciny / 1000;
+    return ((a / 10000) * 3600 + ((a / 100) % 100) * 60 + (a % 100)) * 1000 + tisiciny % 1000;
+}
+
+double ZTisicinSekundy(qint64 t) {
+    const qint64 a = t / 1000;
+    const qint64 packed = ((a / 3600) * 10000 + ((a / 60) % 60) * 100 + (a % 60)) * 1000 + t % 1000;
+    // One correctly rounded division: the nearest double to the decimal value, as parsing gives.
+    return double(packed) / 1000.0;
+}
+
 QString TypovaciTvar(double v) {
     QString t = QString::number(v, 'g', 15);
     t.replace(u'.', u',');

@@ -18,6 +18,13 @@ double CtiCas(const QString& text, bool* ok = nullptr);
 bool KontrolujCas(const QString& text, int n, QString* zobrazeni = nullptr);
 double NaSekundy(double v);
 double ZeSekund(double t);
+// Exact arithmetic on times: a packed time with at most three decimals as whole thousandths
+// of a second, read from its decimal digits (100.23 -> 60230), and back to the packed value
+// that a typed text of the same time gives (60230 -> 100.23, never 100.22999...).
+qint64 NaTisicinySekundy(double v);
+double ZTisicinSekundy(qint64 t);
+// The key under which packed times compare: equal texts of up to three decimals, equal keys.
+qint64 KlicCasu(double v);
 // The typing form of a packed time: the value as a plain number with a decimal comma
 // (112.23 -> "112,23").
 QString TypovaciTvar(double v);

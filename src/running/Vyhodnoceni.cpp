@@ -1,0 +1,85 @@
+#include "running/Vyhodnoceni.h"
+
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+
+TabulkaBodu NactiTabulkuBodu(const QString& adresarZavodu) {
+    Dotaz q(adresarZavodu, QStringLiteral("SELECT BodyKategorie, BodySubkategorie FROM "
+                                          "UmisteniBody ORDER BY Umisteni"));
+    q.otevri();
+    TabulkaBodu tabulka;
+    tabulka.reserve(q.pocet());
+    for (bool je = q.prvni(); je; je = q.dalsi())
+        tabulka.append({q.cislo(QStringLiteral("BodyKategorie")),
+                        q.cislo(QStringLiteral("BodySubkategorie"))});
+    return tabulka;
+}
+
+QList<int> RocnikyHodnoceni(const DisciplinaVysledku& u) {
+    if (u.stafeta)
+        return {};
+    if (u.katTyp == 5)
+        return {u.katRocnik, u.katRocnik + 1, u.katRocnik + 2};
+    if (u.katTyp == 4)
+        return {u.katRocnik, u.katRocnik + 1};
+    return {};
+}
+
+void ZrusVyhodnoceni(const QString& adresarZavodu, int rozpDiscId) {
+    Dotaz::proved(adresarZavodu,
+                  QStringLiteral("UPDATE Prihlasky SET DiscPoradi = 0, Body1 = 0, Body2 = 0 "
+                                 "WHERE RozpDiscID = :paramRozpDiscID"),
+                  {{QStringLiteral("paramRozpDiscID"), rozpDiscId}});
+}
+
+VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const DisciplinaVysledku& u) {
+    try {
+        Transakce transakce(adresarZavodu);
+        ZrusVyhodnoceni(adresarZavodu, u.id);
+        const TabulkaBodu tabulka = NactiTabulkuBodu(adresarZavodu);
+
+        // Withdrawn entries keep their rows and may keep a time; they are not ranked.
+        Dotaz q(adresarZavodu,
+                QStringLiteral("SELECT ID, VyslCas, Rozplavba, RozplPoradi, Rocnik FROM Prihlasky "
+                               "WHERE RozpDiscID = :paramRozpDiscID AND VyslCas > 0 "
+                               "AND (VyslRozlos = 'Z' OR VyslRozlos = 'P')"));
+        q(QStringLiteral("paramRozpDiscID"), u.id);
+        q.otevri();
+        QList<VysledekPlavce> vsichni;
+        QList<QString> rocniky;
+        for (bool je = q.prvni(); je; je = q.dalsi()) {
+            vsichni.append({q.cislo(QStringLiteral("ID")), q.desetinne(QStringLiteral("VyslCas")),
+                            q.cislo(QStringLiteral("Rozplavba")),
+                            q.cislo(QStringLiteral("RozplPoradi"))});
+            rocniky.append(q.text(QStringLiteral("Rocnik")).trimmed());
+        }
+
+        const int nasobitel = u.stafeta ? 2 : 1;
+        Dotaz poradiBody(adresarZavodu,
+                         QStringLiteral("UPDATE Prihlasky SET DiscPoradi = :paramDiscPoradi, "
+                                        "Body1 = :paramBody1 WHERE ID = :paramID"));
+        for (const UmisteniPlavce& m : VyhodnotDisciplinu(vsichni, tabulka, nasobitel, false)) {
+            poradiBody(QStringLiteral("paramDiscPoradi"), m.poradi)(QStringLiteral("paramBody1"),
+                                                                    m.body);
+            poradiBody(QStringLiteral("paramID"), m.id).proved();
+        }
+
+        Dotaz body2(adresarZavodu, QStringLiteral("UPDATE Prihlasky SET Body2 = :paramBody2 "
+                                                  "WHERE ID = :paramID"));
+        for (const int rok : RocnikyHodnoceni(u)) {
+            const QString text = QString::number(rok);
+            QList<VysledekPlavce> rocnik;
+            for (qsizetype i = 0; i < vsichni.size(); ++i)
+                if (rocniky.at(i) == text)
+                    rocnik.append(vsichni.at(i));
+            for (const UmisteniPlavce& m : VyhodnotDisciplinu(rocnik, tabulka, nasobitel, true))
+                body2(QStringLiteral("paramBody2"), m.body)(QStringLiteral("paramID"), m.id)
+                    .proved();
+        }
+        transakce.potvrd();
+        return {};
+    } catch (const ChybaDb& e) {
+        return {false, QString::fromUtf8(ZpravaChybyVyhodnoceni) + e.zprava() + u'\n' +
+                           QString::fromUtf8(ZaverChybyVyhodnoceni)};
+    }
+}

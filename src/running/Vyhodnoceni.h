@@ -1,0 +1,41 @@
+#pragma once
+
+#include "running/DisciplinaVysledku.h"
+#include "running/Poradi.h"
+
+#include <QList>
+#include <QString>
+
+// The evaluation of an event ("Vyhodnocení"): places in the event (DiscPoradi) and place
+// points (Body1, and Body2 by year of birth) written into the entries of the meet directory.
+
+struct VysledekVyhodnoceni {
+    bool uspech = true;
+    QString zprava; // on failure, the text to show
+};
+
+// The place points table of the meet, place 1 first. Throws ChybaDb.
+TabulkaBodu NactiTabulkuBodu(const QString& adresarZavodu);
+
+// The years of birth an event is also ranked by, in order: Rocnik and Rocnik + 1 for a
+// category of two years (kind 4), up to Rocnik + 2 for three (kind 5); none for relays and
+// for the other kinds.
+QList<int> RocnikyHodnoceni(const DisciplinaVysledku& udalost);
+
+// Ranks every result of the event that takes part (status "Z" or "P", a positive time) and
+// writes place and Body1 of the whole event (relays earn double points), then Body2 of each
+// ranked year. Every other entry of the event ends with place and points 0. Stored whole or
+// not at all; a failure gives the message to show.
+VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu,
+                                    const DisciplinaVysledku& udalost);
+
+// Clears the evaluation of the whole event (DiscPoradi, Body1, Body2 of every entry), so that
+// no place or points outlive a changed result. Runs on the directory's connection without a
+// transaction of its own: call it inside the transaction that changes the result. Throws
+// ChybaDb.
+void ZrusVyhodnoceni(const QString& adresarZavodu, int rozpDiscId);
+
+inline constexpr const char* ZpravaChybyVyhodnoceni =
+    "Při zpracování výsledků disciplíny se objevila chyba: ";
+inline constexpr const char* ZaverChybyVyhodnoceni =
+    "Pokud by se tato chyba opakovala častěji, kontaktujte autory programu.";
