@@ -1,0 +1,143 @@
+#include "running/KontrolaRozplavby.h"
+
+#include "running/Vyhodnoceni.h"
+#include "store/Casy.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+
+#include <algorithm>
+
+void SeradPodlePoradi(QList<ZaznamDrahy>& zaznamy) {
+    std::stable_sort(
+        zaznamy.begin(), zaznamy.end(),
+        [](const ZaznamDrahy& a, const ZaznamDrahy& b) { return a.poradi < b.poradi; });
+}
+
+bool StejnePoradi(const QList<ZaznamDrahy>& zaznamy) {
+    for (qsizetype i = 0; i + 1 < zaznamy.size(); ++i)
+        if (zaznamy.at(i).poradi != 0 && zaznamy.at(i).poradi == zaznamy.at(i + 1).poradi)
+            return true;
+    return false;
+}
+
+std::optional<qsizetype> NajdiKonflikt(const QList<ZaznamDrahy>& zaznamy) {
+    for (qsizetype i = 0; i + 1 < zaznamy.size(); ++i) {
+        const ZaznamDrahy& a = zaznamy.at(i);
+        const ZaznamDrahy& b = zaznamy.at(i + 1);
+        if (a.poradi == 0)
+            continue;
+        const qint64 ca = KlicCasu(a.cas), cb = KlicCasu(b.cas);
+        if ((a.poradi == b.poradi && ca != cb) || ca > cb)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void PrumerCasu(ZaznamDrahy& a, ZaznamDrahy& b, int desetinnaMista) {
+    qint64 jednotka = 1; // thousandths in one unit of the last decimal place
+    for (int i = std::clamp(desetinnaMista, 0, 3); i < 3; ++i)
+        jednotka *= 10;
+    const qint64 soucet = NaTisicinySekundy(a.cas) + NaTisicinySekundy(b.cas);
+    const double prumer = ZTisicinSekundy(soucet / (2 * jednotka) * jednotka);
+    a.cas = prumer;
+    b.cas = prumer;
+}
+
+void UpravCasy(QList<ZaznamDrahy>& zaznamy, int desetinnaMista) {
+    // Each step replaces two different times by one value between them, which lowers the sum
+    // of squares of the times in thousandths: the loop ends.
+    while (const std::optional<qsizetype> i = NajdiKonflikt(zaznamy))
+        PrumerCasu(zaznamy[*i], zaznamy[*i + 1], desetinnaMista);
+}
+
+QString TextKonfliktu(int drahaA, int drahaB) {
+    return QStringLiteral("Konflikt mezi pořadím v rozplavbě a časy na drahách ") +
+           QString::number(drahaA) + QStringLiteral(" a ") + QString::number(drahaB) +
+           QStringLiteral("!") + QStringLiteral(" Opravte pořadí nebo časy.");
+}
+
+namespace {
+
+QList<ZaznamDrahy> nactiDrahy(const ParametryKontroly& p) {
+    Dotaz q(p.adresarZavodu,
+            QStringLiteral("SELECT ID, Draha, RozplPoradi, VyslCas FROM Prihlasky "
+                           "WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z' "
+                           "AND Rozplavba = :paramRozplavba ORDER BY Draha, ID"));
+    q(QStringLiteral("paramRozpDiscID"), p.rozpDiscId)(QStringLiteral("paramRozplavba"),
+                                                       p.rozplavba);
+    q.otevri();
+    QList<ZaznamDrahy> zaznamy;
+    for (bool je = q.prvni(); je; je = q.dalsi()) {
+        const ZaznamDrahy z{q.cislo(QStringLiteral("ID")), q.cislo(QStringLiteral("Draha")),
+                            q.cislo(QStringLiteral("RozplPoradi")),
+                            q.desetinne(QStringLiteral("VyslCas"))};
+        // A disqualification's negative code is no time to compare or average.
+        if (z.cas > 0)
+            zaznamy.append(z);
+    }
+    return zaznamy;
+}
+
+int zapisUpravene(const ParametryKontroly& p, const QList<ZaznamDrahy>& puvodni,
+                  const QList<ZaznamDrahy>& upravene) {
+    QList<ZaznamDrahy> zmenene;
+    for (const ZaznamDrahy& u : upravene) {
+        const auto z = std::find_if(puvodni.begin(), puvodni.end(),
+                                    [&](const ZaznamDrahy& x) { return x.id == u.id; });
+        if (z != puvodni.end() && KlicCasu(z->cas) != KlicCasu(u.cas))
+            zmenene.append(u);
+    }
+    if (zmenene.isEmpty())
+        return 0;
+    Transakce transakce(p.adresarZavodu);
+    Dotaz ulozit(p.adresarZavodu,
+                 QStringLiteral("UPDATE Prihlasky SET VyslCas = :paramCas, WP = :paramWP, "
+                                "DiscPoradi = 0 WHERE ID = :paramID"));
+    for (const ZaznamDrahy& z : zmenene) {
+        ulozit(QStringLiteral("paramCas"), z.cas)(QStringLiteral("paramWP"),
+                                                  VypoctiWP(p.bodTabulka, z.cas));
+        ulozit(QStringLiteral("paramID"), z.id).proved();
+    }
+    // Team points must not add up places and points of times that no longer stand.
+    ZrusVyhodnoceni(p.adresarZavodu, p.rozpDiscId);
+    transakce.potvrd();
+    return int(zmenene.size());
+}
+
+} // namespace
+
+VysledekKontroly KontrolaRozplavby(const ParametryKontroly& p) {
+    VysledekKontroly v;
+    try {
+        const QList<ZaznamDrahy> puvodni = nactiDrahy(p);
+        QList<ZaznamDrahy> zaznamy = puvodni;
+        SeradPodlePoradi(zaznamy);
+        if (p.automUpravaCasu) {
+            if (!p.stejnePoradiPotvrzeno && StejnePoradi(zaznamy)) {
+                v.stav = VysledekKontroly::Stav::Otazka;
+                v.zprava = QString::fromUtf8(OtazkaStejnePoradi);
+                return v;
+            }
+            UpravCasy(zaznamy, p.desetinnaMista);
+            v.zapsano = zapisUpravene(p, puvodni, zaznamy);
+            return v;
+        }
+        if (const std::optional<qsizetype> i = NajdiKonflikt(zaznamy)) {
+            v.stav = VysledekKontroly::Stav::Konflikt;
+            v.drahaA = zaznamy.at(*i).draha;
+            v.drahaB = zaznamy.at(*i + 1).draha;
+            v.zprava = TextKonfliktu(v.drahaA, v.drahaB);
+            return v;
+        }
+        if (!p.stejnePoradiPotvrzeno && StejnePoradi(zaznamy)) {
+            v.stav = VysledekKontroly::Stav::Otazka;
+            v.zprava = QString::fromUtf8(OtazkaStejnePoradi);
+        }
+        return v;
+    } catch (const ChybaDb&) {
+        VysledekKontroly chyba;
+        chyba.stav = VysledekKontroly::Stav::Chyba;
+        chyba.zprava = QString::fromUtf8(ZpravaChybyKontroly);
+        return chyba;
+    }
+}
