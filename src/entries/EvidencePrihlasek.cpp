@@ -1,19 +1,12 @@
 #include "entries/EvidencePrihlasek.h"
 
+#include "entries/NovaPrihlaska.h"
 #include "store/Dotaz.h"
 #include "store/Editace.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
 
 namespace {
-
-const char* const SqlPridat = "INSERT INTO Prihlasky"
-                              " (KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, RozpDiscID,"
-                              " VyssiKolo, Rozplavba, Draha, VyslCas, Mezicasy, RozplPoradi,"
-                              " DiscPoradi, WP, Body1, Body2)"
-                              " VALUES(:paramKlubID, :paramPrijmeni, :paramJmeno, :paramRocnik,"
-                              " :paramCas, '*', :paramRozpDiscID, :paramRozpDiscID, 0, 0,"
-                              " 0, '', 0, 0, 0, 0, 0)";
 
 // An entry moved to another event starts there afresh: its heat, lane, status and result
 // belonged to the old event. SQLite evaluates every SET expression on the old row.
@@ -117,7 +110,7 @@ EvidencePrihlasek::Vysledek EvidencePrihlasek::uloz(int rezim, const UdajePrihla
     if (rezim != Editace::Pridavani && rezim != Editace::Opravovani)
         return {};
 
-    Dotaz q(m_data.CestaZavodu, rezim == Editace::Pridavani ? SqlPridat : SqlOpravit);
+    Dotaz q(m_data.CestaZavodu, rezim == Editace::Pridavani ? SqlNovePrihlasky : SqlOpravit);
     q("paramKlubID", p.klubId)("paramPrijmeni", p.prijmeni.trimmed())(
         "paramJmeno", p.jmeno.trimmed())("paramRocnik", p.rocnik.trimmed())(
         "paramRozpDiscID", udalostId)("paramCas", CasPrihlasky(p.cas));

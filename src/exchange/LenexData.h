@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What an entries import takes from a Lenex file, as the file says it (no matching yet).
+
+// An age group of a Lenex event; ages -1 mean an open bound.
+struct LenexVekovaSkupina {
+    int id = 0;
+    int vekOd = -1;
+    int vekDo = -1;
+    bool soucetVeku = false; // relays: the limits bound the sum of the swimmers' ages
+};
+
+struct LenexUdalost {
+    int id = 0;
+    int cislo = 0;
+    QString pohlavi; // "M", "F", "X", "A" or empty (all)
+    QString kolo;    // empty means a timed final
+    int predchoziId = -1;
+    int delka = 0;      // per swimmer
+    int pocetUseku = 1; // swimmers of a relay, 1 for an individual race
+    QString zpusob;     // FREE, BACK, BREAST, FLY, MEDLEY, ...
+    QList<LenexVekovaSkupina> skupiny;
+};
+
+struct LenexUsek {
+    int poradi = 0; // leg 1..n; -1 a reserve
+    int sportovecId = 0;
+};
+
+struct LenexPrihlaska {
+    int udalostId = 0;
+    QString cas;  // "HH:MM:SS.hh", "NT" or empty
+    QString stav; // WDR, RJC, SICK, EXH, ... or empty
+    int skupinaId = -1;
+    QList<LenexUsek> useky; // relays only
+    int radek = 0;          // line of the file, for messages
+};
+
+struct LenexSportovec {
+    int id = 0;
+    QString prijmeni; // with the name prefix ("van den Berg")
+    QString jmeno;
+    QString pohlavi;     // "M" or "F"
+    int rokNarozeni = 0; // 0 = not given or unreadable
+    QString licence;
+    QString narod;
+    QList<LenexPrihlaska> prihlasky;
+};
+
+struct LenexStafeta {
+    int cislo = 1;
+    QString pohlavi; // "M", "F", "X"
+    int vekOd = -1;
+    int vekDo = -1;
+    QString nazev;
+    QList<LenexPrihlaska> prihlasky;
+};
+
+struct LenexKlub {
+    QString nazev;
+    QString kod;
+    QString zkratka; // shortname
+    QString narod;
+    QString mesto;
+    QString email;
+    QString kontakt;
+    QString telefon;
+    QList<LenexSportovec> sportovci;
+    QList<LenexStafeta> stafety;
+};
+
+struct LenexSoubor {
+    QString verze;
+    QString nazevZavodu;
+    int referencniRok = 0; // the year ages are counted to (AGEDATE, else the first session)
+    QList<LenexUdalost> udalosti;
+    QList<LenexKlub> kluby;
+
+    int pocetPrihlasek() const;
+};

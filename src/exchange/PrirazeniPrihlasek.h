@@ -1,0 +1,94 @@
+#pragma once
+
+#include "exchange/CilImportu.h"
+#include "exchange/PrirazeniKlubu.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct LenexSoubor;
+
+// Why an entry of the file is not stored.
+enum class DuvodVynechani {
+    Zadny,           // matched: stored on confirmation
+    Odhlasena,       // the file marks it withdrawn or rejected
+    NeznamaUdalost,  // its event is not in the file
+    NeznameKolo,     // a round this program does not know
+    VyssiKolo,       // entries go to first rounds only
+    NeznamyZpusob,   // a stroke other than the five of the register
+    ChybiDisciplina, // no event of the schedule swims it
+    ChybiKategorie,  // no event of the discipline admits the swimmer's gender and year
+    ChybiRocnik,     // the athlete has no (readable) birth date
+    NeuplnaStafeta,  // the relay's swimmers do not make a whole team
+    Kontrola,        // refused by the entry editor's checks
+    Duplicita,       // the same entry is stored already or repeats in the file
+    Nejasna,         // several events fit: the user has to choose
+    Vynechana,       // several events fit and the user chose none
+};
+
+// "duplicitní přihláška": the reason as the summary counts it.
+QString NazevDuvodu(DuvodVynechani duvod);
+
+// One entry of the file and where it goes.
+struct PolozkaImportu {
+    int klub = 0;       // index into NahledImportu::kluby
+    int sportovec = -1; // the athlete's index in its club of the file; -1 for a relay
+    int stafeta = -1;   // the relay's index in its club of the file
+    QString prijmeni;   // as they will be stored (relay members separated by ";")
+    QString jmeno;
+    QString rocnik;
+    int udalostSouboruId = 0; // the file's eventid
+    QString udalostSouboru;   // "č. 5: 100 VZ muži"
+    double cas = 0;
+    int radek = 0;
+
+    int udalostId = 0; // the event of the schedule; 0 when not stored
+    DuvodVynechani duvod = DuvodVynechani::Zadny;
+    QString vysvetleni; // the reason in a sentence, for the preview
+    QString volba;      // the key of the choice that decides it, if several events fit
+
+    bool jeStafeta() const { return stafeta >= 0; }
+    bool ulozi() const { return duvod == DuvodVynechani::Zadny; }
+};
+
+struct KlubImportu {
+    QString nazevSouboru; // as the file names it
+    QString narod;
+    KlubPrirazeni prirazeni;
+    QString mesto; // the file's contact, for a new club
+    QString email;
+    QString kontakt;
+    QString telefon;
+    int sportovcu = 0;
+    int stafet = 0;
+};
+
+// Several events of the schedule fit the same event of the file for the same swimmers:
+// the user chooses one (or none) for all entries it concerns.
+struct VolbaImportu {
+    QString klic;
+    QString popis;             // the file's event and who it is for
+    QList<int> udalosti;       // the candidates, by programme number
+    QStringList textyUdalosti; // their texts
+    int pocet = 0;             // entries it decides
+    int zvolena = -1;          // -1 not chosen yet, 0 none, else the event
+};
+
+struct NahledImportu {
+    QList<KlubImportu> kluby;
+    QList<PolozkaImportu> polozky;
+    QList<VolbaImportu> volby;
+    QStringList varovani;
+
+    int pocetUlozenych() const;
+    int pocetStafet() const; // relay entries among the stored ones
+    int pocetVynechanych() const;
+    QList<QPair<DuvodVynechani, int>> vynechanePodleDuvodu() const;
+};
+
+// Matches every entry of the file against the target. `zvolene` holds the user's choices
+// (VolbaImportu::klic -> event, 0 for none).
+NahledImportu PriradPrihlasky(const LenexSoubor& soubor, const CilImportu& cil,
+                              const QHash<QString, int>& zvolene = {});

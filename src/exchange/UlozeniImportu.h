@@ -1,0 +1,25 @@
+#pragma once
+
+#include "exchange/PrirazeniPrihlasek.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+struct VysledekImportu {
+    bool ulozeno = false;
+    QString chyba; // the Czech message of a failed store; nothing was stored then
+    int prihlasek = 0;
+    int stafet = 0;
+    int klubu = 0; // clubs with stored entries
+    int novychKlubu = 0;
+    QList<QPair<DuvodVynechani, int>> vynechane;
+
+    // What was stored and what was not and why, for the user.
+    QString zprava() const;
+};
+
+// Stores every matched entry of the preview, creating the new clubs that have one, in one
+// transaction of the meet's connection (the register attached): all or nothing.
+VysledekImportu UlozImport(const NahledImportu& nahled, const QString& adresarObecne,
+                           const QString& adresarZavodu);

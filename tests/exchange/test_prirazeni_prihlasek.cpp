@@ -1,0 +1,377 @@
+// Matching the entries of a Lenex file to the open meet: every entry's event or the reason
+// it cannot have one, clubs matched or created, warnings, the user's choice where several
+// events fit; storing in one transaction; a drawn meet afterwards.
+#include "PomocLenexu.h"
+#include "common/Fixture.h"
+#include "common/TestProstredi.h"
+#include "draw/Losovani.h"
+#include "exchange/ImportPrihlasek.h"
+#include "exchange/LenexData.h"
+#include "exchange/PrirazeniKlubu.h"
+#include "store/Casy.h"
+#include "store/Dotaz.h"
+
+#include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(DuvodVynechani)
+
+namespace {
+
+class TichyPrubeh : public PrubehLosovani {
+public:
+    void zobraz(const QString&) override {}
+    void nastavPopis(const QString&) override {}
+    void NastavRozsah(int) override {}
+    void NastavPozici(int) override {}
+    bool Zruseno() const override { return false; }
+    void skryj() override {}
+};
+
+} // namespace
+
+class TestPrirazeniPrihlasek : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanupTestCase();
+
+    void prirazeni_data();
+    void prirazeni();
+    void kluby();
+    void clenoveStafetATym();
+    void varovani();
+    void volbaMeziUdalostmi();
+    void ulozeniVJedneTransakci();
+    void opakovanyImportJeDuplicitni();
+    void chybaStrojeUprostredNeuloziNic();
+    void poImportuSeZavodRozlosuje();
+
+private:
+    // The fixture meet: built once for the tests that only read it, afresh for each test
+    // that stores (and for the next reader after it).
+    TData& d() { return m_program->data(); }
+    void sdilenyZavod();
+    void novyZavod();
+    std::unique_ptr<ImportPrihlasek> nactiFixture();
+    // Who an entry of the preview is: the athlete's surname, or "štafeta <club>/<number>".
+    QString kdo(const ImportPrihlasek& imp, const PolozkaImportu& p) const;
+    int pocet(const QString& adresar, const QString& tabulka) const;
+
+    std::unique_ptr<DocasnyProgram> m_program;
+    std::unique_ptr<PevneHodiny> m_hodiny;
+    bool m_zmenen = true;
+    int m_pkb = 0, m_skp = 0;
+};
+
+void TestPrirazeniPrihlasek::sdilenyZavod() {
+    if (m_zmenen)
+        novyZavod();
+    m_zmenen = false;
+}
+
+void TestPrirazeniPrihlasek::novyZavod() {
+    m_program.reset();
+    m_zmenen = true; // a test that stores owns it: the next reader builds its own
+    m_hodiny = std::make_unique<PevneHodiny>(QDateTime(QDate(2025, 5, 1), QTime(10, 0)));
+    m_program = std::make_unique<DocasnyProgram>();
+    m_pkb = Fixture::pridejKlub(d(), "PKB", "Plavecký klub Brno");
+    m_skp = Fixture::pridejKlub(d(), "SKP", "Sportovní klub Pardubice");
+    const int zaci = Fixture::pridejKategorii(d(), "Žáci", 4, 2012, "M");
+    const int zakyne = Fixture::pridejKategorii(d(), "Žákyně", 4, 2012, "Z");
+    const int dorost = Fixture::pridejKategorii(d(), "Dorost", 4, 2010, "M");
+    const int open = Fixture::pridejKategorii(d(), "Open", 1, 2011, "M");
+    const int vsichni = Fixture::pridejKategorii(d(), "Všichni", 0, 0, "V");
+    const int vz100 = Fixture::pridejDisciplinu(d(), 100, 1);
+    const int z100 = Fixture::pridejDisciplinu(d(), 100, 2);
+    const int p50 = Fixture::pridejDisciplinu(d(), 50, 3);
+    const int pz4x50 = Fixture::pridejDisciplinu(d(), 200, 5, 4);
+    const int vz4x50 = Fixture::pridejDisciplinu(d(), 200, 1, 4);
+    Fixture::zalozZavod(d());
+    Fixture::pridejUdalost(d(), vz100, zaci);     // 1
+    Fixture::pridejUdalost(d(), vz100, zakyne);   // 2
+    Fixture::pridejUdalost(d(), vz100, dorost);   // 3
+    Fixture::pridejUdalost(d(), vz100, open);     // 4
+    Fixture::pridejUdalost(d(), z100, zaci);      // 5
+    Fixture::pridejUdalost(d(), pz4x50, vsichni); // 6
+    Fixture::pridejUdalost(d(), vz4x50, zaci);    // 7
+    Fixture::Udalost finale;                      // 8: no entries into a final
+    finale.disciplinaId = p50;
+    finale.kategorieId = zaci;
+    finale.typDiscipliny = 15;
+    Fixture::pridejUdalost(d(), finale);
+    Fixture::pridejPrihlasku(d(), 1, m_pkb, "Beneš", "Karel", "2012", 110.0);
+}
+
+void TestPrirazeniPrihlasek::cleanupTestCase() {
+    m_program.reset();
+    m_hodiny.reset();
+}
+
+std::unique_ptr<ImportPrihlasek> TestPrirazeniPrihlasek::nactiFixture() {
+    auto imp = std::make_unique<ImportPrihlasek>(d().CestaObecne, d().CestaZavodu);
+    if (!imp->nacti(PomocLenexu::cestaFixture("prihlasky.lef")))
+        qFatal("%s", qPrintable(imp->chyba()));
+    return imp;
+}
+
+QString TestPrirazeniPrihlasek::kdo(const ImportPrihlasek& imp, const PolozkaImportu& p) const {
+    const LenexKlub& k = imp.soubor().kluby[p.klub];
+    if (p.jeStafeta())
+        return QStringLiteral("štafeta %1/%2").arg(p.klub).arg(k.stafety[p.stafeta].cislo);
+    return k.sportovci[p.sportovec].prijmeni;
+}
+
+int TestPrirazeniPrihlasek::pocet(const QString& adresar, const QString& tabulka) const {
+    return Dotaz::hodnota(adresar, "SELECT COUNT(*) FROM " + tabulka).toInt();
+}
+
+// Every entry of the fixture: the event of the schedule it goes to, or why not.
+void TestPrirazeniPrihlasek::prirazeni_data() {
+    QTest::addColumn<QString>("kdo");
+    QTest::addColumn<int>("udalostSouboru");
+    QTest::addColumn<int>("kolikaty"); // the same swimmer in the same event again
+    QTest::addColumn<int>("udalost");
+    QTest::addColumn<DuvodVynechani>("duvod");
+    QTest::addColumn<double>("cas");
+    using D = DuvodVynechani;
+
+    QTest::newRow("jednotlivec") << "Novák" << 101 << 0 << 1 << D::Zadny << 105.32;
+    QTest::newRow("NT je bez času") << "Novák" << 103 << 0 << 5 << D::Zadny << BezCasu;
+    QTest::newRow("nulový čas je bez času") << "Dvořáková" << 102 << 0 << 2 << D::Zadny << BezCasu;
+    QTest::newRow("nečitelný čas je bez času") << "Svoboda" << 101 << 0 << 4 << D::Zadny << BezCasu;
+    QTest::newRow("disciplína jen ve finále")
+        << "Novák" << 104 << 0 << 0 << D::ChybiDisciplina << 40.0;
+    QTest::newRow("disciplína chybí v registru")
+        << "Novák" << 105 << 0 << 0 << D::ChybiDisciplina << 240.0;
+    QTest::newRow("neznámý způsob") << "Novák" << 106 << 0 << 0 << D::NeznamyZpusob << 120.0;
+    QTest::newRow("finále") << "Novák" << 109 << 0 << 0 << D::VyssiKolo << 105.32;
+    QTest::newRow("neznámé kolo") << "Novák" << 110 << 0 << 0 << D::NeznameKolo << 105.32;
+    QTest::newRow("událost chybí v souboru")
+        << "Novák" << 999 << 0 << 0 << D::NeznamaUdalost << 105.32;
+    QTest::newRow("opakuje se v souboru") << "Novák" << 101 << 1 << 0 << D::Duplicita << 104.0;
+    QTest::newRow("ročník mimo kategorie")
+        << "Veselá" << 102 << 0 << 0 << D::ChybiKategorie << 101.0;
+    QTest::newRow("věková skupina vybere") << "Král" << 101 << 0 << 3 << D::Zadny << 59.1;
+    QTest::newRow("dvě kategorie: volba") << "Malý" << 101 << 0 << 0 << D::Nejasna << 100.5;
+    QTest::newRow("bez data narození") << "Bezdatový" << 101 << 0 << 0 << D::ChybiRocnik << 110.0;
+    QTest::newRow("už v závodě je") << "Beneš" << 101 << 0 << 0 << D::Duplicita << 109.0;
+    QTest::newRow("odhlášená") << "Odhlášený" << 101 << 0 << 0 << D::Odhlasena << 111.0;
+    QTest::newRow("štafeta s plavci") << "štafeta 0/1" << 108 << 0 << 7 << D::Zadny << 205.4;
+    QTest::newRow("neúplná štafeta")
+        << "štafeta 0/2" << 108 << 0 << 0 << D::NeuplnaStafeta << BezCasu;
+    QTest::newRow("družstvo bez plavců") << "štafeta 1/1" << 107 << 0 << 6 << D::Zadny << 230.0;
+    QTest::newRow("nový klub") << "Èerný" << 101 << 0 << 1 << D::Zadny << 110.0;
+}
+
+void TestPrirazeniPrihlasek::prirazeni() {
+    sdilenyZavod();
+    QFETCH(QString, kdo);
+    QFETCH(int, udalostSouboru);
+    QFETCH(int, kolikaty);
+    QFETCH(int, udalost);
+    QFETCH(DuvodVynechani, duvod);
+    QFETCH(double, cas);
+    const auto imp = nactiFixture();
+    const NahledImportu& n = imp->nahled();
+    QCOMPARE(n.polozky.size(), imp->soubor().pocetPrihlasek());
+    QList<const PolozkaImportu*> nalezene;
+    for (const PolozkaImportu& p : n.polozky)
+        if (this->kdo(*imp, p) == kdo && p.udalostSouboruId == udalostSouboru)
+            nalezene.append(&p);
+    QVERIFY(kolikaty < nalezene.size());
+    const PolozkaImportu& p = *nalezene[kolikaty];
+    QCOMPARE(p.duvod, duvod);
+    QCOMPARE(p.udalostId, udalost);
+    QCOMPARE(p.cas, cas);
+    // Every entry says in a sentence where it goes or why it does not.
+    QVERIFY(!p.vysvetleni.isEmpty());
+    if (duvod == DuvodVynechani::Zadny)
+        QVERIFY2(p.vysvetleni.startsWith(QString::number(udalost) + ". "),
+                 qPrintable(p.vysvetleni));
+}
+
+void TestPrirazeniPrihlasek::kluby() {
+    sdilenyZavod();
+    const auto imp = nactiFixture();
+    const QList<KlubImportu>& k = imp->nahled().kluby;
+    QCOMPARE(k.size(), 3);
+    // Name without accents and in capitals, abbreviation in small letters.
+    QCOMPARE(k[0].prirazeni.zpusob, KlubPrirazeni::Zpusob::Nazvem);
+    QCOMPARE(k[0].prirazeni.klubId, m_pkb);
+    QCOMPARE(k[1].prirazeni.zpusob, KlubPrirazeni::Zpusob::Zkratkou);
+    QCOMPARE(k[1].prirazeni.klubId, m_skp);
+    QCOMPARE(k[2].prirazeni.zpusob, KlubPrirazeni::Zpusob::Novy);
+    QCOMPARE(k[2].prirazeni.klubId, 0);
+    QCOMPARE(k[2].prirazeni.zkratka, QStringLiteral("PÈHRÁDKU"));
+    QCOMPARE(k[2].prirazeni.nazev, QStringLiteral("Plavci ÈERVENÉHO HRÁDKU"));
+}
+
+// A relay with positions stores its members in the entry editor's lists, in leg order and
+// without the reserve; a relay without positions is the club's team.
+void TestPrirazeniPrihlasek::clenoveStafetATym() {
+    sdilenyZavod();
+    const auto imp = nactiFixture();
+    for (const PolozkaImportu& p : imp->nahled().polozky) {
+        if (kdo(*imp, p) == "štafeta 0/1") {
+            QCOMPARE(p.prijmeni, QStringLiteral("Novák;Horák;Němec;Pokorný"));
+            QCOMPARE(p.jmeno, QStringLiteral("Jan;Jiří;Lukáš;Vít"));
+            QCOMPARE(p.rocnik, QStringLiteral("2012;2013;2012;2013"));
+        } else if (kdo(*imp, p) == "štafeta 0/2") {
+            QVERIFY2(p.vysvetleni.contains("uvedených plavců 3, potřebných 4"),
+                     qPrintable(p.vysvetleni));
+        } else if (kdo(*imp, p) == "štafeta 1/1") {
+            QCOMPARE(p.prijmeni, QStringLiteral("Sportovní klub Pardubice"));
+            QCOMPARE(p.jmeno, QString());
+            QCOMPARE(p.rocnik, QString());
+        }
+    }
+}
+
+// Damaged names are kept and flagged; an unreadable time is named with its line.
+void TestPrirazeniPrihlasek::varovani() {
+    sdilenyZavod();
+    const auto imp = nactiFixture();
+    const QString v = imp->nahled().varovani.join('\n');
+    QVERIFY2(v.contains("„Plavci ÈERVENÉHO HRÁDKU“"), qPrintable(v));
+    QVERIFY2(v.contains("„Èerný Adam“"), qPrintable(v));
+    QVERIFY2(v.contains("„1:05“"), qPrintable(v));
+    QCOMPARE(imp->nahled().varovani.size(), 3);
+}
+
+void TestPrirazeniPrihlasek::volbaMeziUdalostmi() {
+    sdilenyZavod();
+    const auto imp = nactiFixture();
+    QCOMPARE(imp->nahled().volby.size(), 1);
+    const VolbaImportu v = imp->nahled().volby.first();
+    QCOMPARE(v.udalosti, (QList<int>{3, 4}));
+    QCOMPARE(v.pocet, 1);
+    QCOMPARE(v.zvolena, -1);
+    const int pred = imp->nahled().pocetUlozenych();
+
+    const auto maly = [&]() {
+        for (const PolozkaImportu& p : imp->nahled().polozky)
+            if (kdo(*imp, p) == "Malý")
+                return p;
+        return PolozkaImportu();
+    };
+    imp->zvol(v.klic, 4);
+    QCOMPARE(maly().udalostId, 4);
+    QCOMPARE(imp->nahled().volby.first().zvolena, 4);
+    QCOMPARE(imp->nahled().pocetUlozenych(), pred + 1);
+    imp->zvol(v.klic, 0);
+    QCOMPARE(maly().duvod, DuvodVynechani::Vynechana);
+    QCOMPARE(imp->nahled().pocetUlozenych(), pred);
+    // A choice outside the candidates decides nothing.
+    imp->zvol(v.klic, 1);
+    QCOMPARE(maly().duvod, DuvodVynechani::Nejasna);
+}
+
+void TestPrirazeniPrihlasek::ulozeniVJedneTransakci() {
+    novyZavod();
+    const auto imp = nactiFixture();
+    imp->zvol(imp->nahled().volby.first().klic, 4);
+    const int klubu = pocet(d().CestaObecne, "Kluby");
+    const VysledekImportu v = imp->uloz();
+    QVERIFY2(v.ulozeno, qPrintable(v.chyba));
+    QCOMPARE(v.prihlasek, 9);
+    QCOMPARE(v.stafet, 2);
+    QCOMPARE(v.klubu, 3);
+    QCOMPARE(v.novychKlubu, 1);
+    QCOMPARE(pocet(d().CestaZavodu, "Prihlasky"), 1 + 9);
+    QCOMPARE(pocet(d().CestaObecne, "Kluby"), klubu + 1);
+    const QString zprava = v.zprava();
+    QVERIFY2(zprava.contains("Uloženo přihlášek: 9 (z toho štafet: 2)"), qPrintable(zprava));
+    QVERIFY2(zprava.contains("nově založených: 1"), qPrintable(zprava));
+    QVERIFY2(zprava.contains("Neuloženo přihlášek: 12"), qPrintable(zprava));
+    QVERIFY2(zprava.contains("– duplicitní přihláška: 2"), qPrintable(zprava));
+
+    Dotaz novy(d().CestaObecne, "SELECT * FROM Kluby WHERE Zkratka = 'PÈHRÁDKU'");
+    novy.otevri();
+    QCOMPARE(novy.pocet(), 1);
+    QCOMPARE(novy.text("Nazev"), QStringLiteral("Plavci ÈERVENÉHO HRÁDKU"));
+    QCOMPARE(novy.text("Mesto"), QStringLiteral("Červený Hrádek"));
+    QCOMPARE(novy.text("KontaktOsoba"), QStringLiteral("Marie Zelená"));
+    QCOMPARE(novy.text("Email"), QStringLiteral("plavci@example.invalid"));
+    QCOMPARE(novy.logicka("Odstranen"), false);
+
+    Dotaz stafeta(d().CestaZavodu, "SELECT * FROM Prihlasky WHERE RozpDiscID = 7");
+    stafeta.otevri();
+    QCOMPARE(stafeta.pocet(), 1);
+    QCOMPARE(stafeta.cislo("KlubID"), m_pkb);
+    QCOMPARE(stafeta.text("Prijmeni"), QStringLiteral("Novák;Horák;Němec;Pokorný"));
+    QCOMPARE(stafeta.text("Rocnik"), QStringLiteral("2012;2013;2012;2013"));
+    QCOMPARE(stafeta.desetinne("Cas"), 205.4);
+    QCOMPARE(stafeta.text("VyslRozlos"), QStringLiteral("*"));
+    QCOMPARE(stafeta.cislo("VyssiKolo"), 7);
+    QCOMPARE(stafeta.cislo("Rozplavba"), 0);
+
+    // A team entry stores empty names and years, not NULL.
+    QCOMPARE(Dotaz::hodnota(d().CestaZavodu, "SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = 6"
+                                             " AND Jmeno = '' AND Rocnik = ''")
+                 .toInt(),
+             1);
+
+    Dotaz cerny(d().CestaZavodu, "SELECT KlubID, Cas FROM Prihlasky WHERE Prijmeni = 'Èerný'");
+    cerny.otevri();
+    QCOMPARE(cerny.cislo("KlubID"), novy.cislo("ID"));
+    QCOMPARE(
+        Dotaz::hodnota(d().CestaZavodu, "SELECT Cas FROM Prihlasky WHERE Prijmeni = 'Dvořáková'")
+            .toDouble(),
+        BezCasu);
+}
+
+// The same file again finds every entry stored already.
+void TestPrirazeniPrihlasek::opakovanyImportJeDuplicitni() {
+    novyZavod();
+    const auto imp = nactiFixture();
+    imp->zvol(imp->nahled().volby.first().klic, 4);
+    QVERIFY(imp->uloz().ulozeno);
+    QCOMPARE(imp->nahled().pocetUlozenych(), 0);
+    const auto znovu = nactiFixture();
+    znovu->zvol(znovu->nahled().volby.first().klic, 4);
+    QCOMPARE(znovu->nahled().pocetUlozenych(), 0);
+    // The club created by the first import is now found by its name.
+    QCOMPARE(znovu->nahled().kluby[2].prirazeni.zpusob, KlubPrirazeni::Zpusob::Nazvem);
+    const VysledekImportu v = znovu->uloz();
+    QVERIFY(v.ulozeno);
+    QCOMPARE(v.prihlasek, 0);
+    QCOMPARE(pocet(d().CestaZavodu, "Prihlasky"), 1 + 9);
+}
+
+// An engine error after the new club and some entries were written takes them all back.
+void TestPrirazeniPrihlasek::chybaStrojeUprostredNeuloziNic() {
+    novyZavod();
+    Dotaz::proved(d().CestaZavodu, "CREATE TRIGGER Provokace BEFORE INSERT ON Prihlasky"
+                                   " WHEN (SELECT COUNT(*) FROM Prihlasky) >= 4"
+                                   " BEGIN SELECT RAISE(ABORT, 'provokovaná chyba'); END");
+    const auto imp = nactiFixture();
+    const int klubu = pocet(d().CestaObecne, "Kluby");
+    const VysledekImportu v = imp->uloz();
+    QVERIFY(!v.ulozeno);
+    QVERIFY2(v.chyba.contains("provokovaná chyba"), qPrintable(v.chyba));
+    QVERIFY2(v.chyba.contains("Nebyla uložena žádná přihláška ani klub."), qPrintable(v.chyba));
+    QCOMPARE(v.prihlasek, 0);
+    QCOMPARE(pocet(d().CestaZavodu, "Prihlasky"), 1);
+    QCOMPARE(pocet(d().CestaObecne, "Kluby"), klubu);
+    // The preview stays as it was, ready for another try.
+    QCOMPARE(imp->nahled().pocetUlozenych(), 8);
+}
+
+// "Done" means the meet is drawn as usual afterwards.
+void TestPrirazeniPrihlasek::poImportuSeZavodRozlosuje() {
+    novyZavod();
+    const auto imp = nactiFixture();
+    imp->zvol(imp->nahled().volby.first().klic, 3);
+    QVERIFY(imp->uloz().ulozeno);
+    TichyPrubeh prubeh;
+    ZachytZpravy zpravy;
+    QCOMPARE(Losovani(d()).RozlosujZavod(prubeh), Losovani::Vysledek::Hotovo);
+    QCOMPARE(Dotaz::hodnota(d().CestaZavodu,
+                            "SELECT COUNT(*) FROM Prihlasky WHERE VyslRozlos <> 'Z'"
+                            " OR Rozplavba = 0 OR Draha = 0")
+                 .toInt(),
+             0);
+}
+
+ZELVON_TEST_MAIN(TestPrirazeniPrihlasek)
+#include "test_prirazeni_prihlasek.moc"
