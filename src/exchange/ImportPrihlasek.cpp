@@ -1,6 +1,7 @@
 #include "exchange/ImportPrihlasek.h"
 
 #include "exchange/ParserLenexu.h"
+#include "store/Databaze.h"
 
 ImportPrihlasek::ImportPrihlasek(const QString& adresarObecne, const QString& adresarZavodu)
     : m_obecne(adresarObecne), m_zavod(adresarZavodu) {}
@@ -31,8 +32,12 @@ VysledekImportu ImportPrihlasek::uloz() {
     const VysledekImportu v = UlozImport(m_nahled, m_obecne, m_zavod);
     if (v.ulozeno) {
         // A second store of the same preview would only repeat the entries.
-        m_cil = NactiCilImportu(m_obecne, m_zavod);
-        m_nahled = PriradPrihlasky(m_soubor, m_cil, m_zvolene);
+        try {
+            m_cil = NactiCilImportu(m_obecne, m_zavod);
+            m_nahled = PriradPrihlasky(m_soubor, m_cil, m_zvolene);
+        } catch (const ChybaDb&) {
+            m_nahled = {};
+        }
     }
     return v;
 }
