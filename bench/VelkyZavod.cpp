@@ -41,36 +41,36 @@ VelkyZavod::VelkyZavod() {
 
     QList<int> kluby;
     {
-        Transakce t(d.CestaObecne);
-        Dotaz klub(d.CestaObecne,
+        Transakce t(d.cestaObecne());
+        Dotaz klub(d.cestaObecne(),
                    "INSERT INTO Kluby (Zkratka, Nazev, Odstranen) VALUES (:z, :n, 0)");
         for (int i = 1; i <= PocetKlubu; ++i) {
             klub("z", QString("KL%1").arg(i))("n", QString("Plavecký klub %1").arg(i)).proved();
-            kluby << NejvyssiID(d.CestaObecne, "Kluby");
+            kluby << NejvyssiID(d.cestaObecne(), "Kluby");
         }
         t.potvrd();
     }
     QList<int> kategorie;
     for (const Kategorie& k : Kategorie_) {
-        Dotaz::proved(d.CestaObecne,
+        Dotaz::proved(d.cestaObecne(),
                       "INSERT INTO Kategorie (Nazev, Typ, Rocnik, RocnikText, BodTabulka, "
                       "Odstranena) VALUES (:n, :t, :r, :rt, 'M', 0)",
                       {{"n", QString("Kat%1").arg(k.typ)},
                        {"t", k.typ},
                        {"r", k.rocnik},
                        {"rt", QString::number(k.rocnik)}});
-        kategorie << NejvyssiID(d.CestaObecne, "Kategorie");
+        kategorie << NejvyssiID(d.cestaObecne(), "Kategorie");
     }
     QList<int> discipliny;
     for (int i = 0; i < 10; ++i) {
-        Dotaz::proved(d.CestaObecne,
+        Dotaz::proved(d.cestaObecne(),
                       "INSERT INTO Discipliny (Delka, DelkaText, StylID, PocetMezicasu, "
                       "PocetBodovanych, Mezicasy, StafetaPocet, Odstranena) "
                       "VALUES (:d, :dt, :s, 0, 0, '', 0, 0)",
                       {{"d", 100 * (1 + i / 5)},
                        {"dt", QString::number(100 * (1 + i / 5))},
                        {"s", 1 + i % 5}});
-        discipliny << NejvyssiID(d.CestaObecne, "Discipliny");
+        discipliny << NejvyssiID(d.cestaObecne(), "Discipliny");
     }
 
     ParametryZavodu p;
@@ -80,7 +80,7 @@ VelkyZavod::VelkyZavod() {
     p.pocetDrah = 8;
     p.typDoplNahr = 1;
     const int id = VlozZavod(d, p);
-    if (!ZalozAdresarZavodu(d, id) || !OtevriZavod(d, id))
+    if (!ZalozAdresarZavodu(d, id) || !d.otevriZavod(id))
         qFatal("Závod nelze založit");
 
     // Ten swimmers of each club in each category.
@@ -95,14 +95,14 @@ VelkyZavod::VelkyZavod() {
                                   QString::number(prvniRok + i % kat.pocetRocniku)});
     }
 
-    Transakce t(d.CestaZavodu);
-    Dotaz udalost(d.CestaZavodu,
+    Transakce t(d.cestaZavodu());
+    Dotaz udalost(d.cestaZavodu(),
                   "INSERT INTO RozpisDisciplin (ID, DisciplinaID, KategorieID, PocetZav1, "
                   "PocetZav2, PocetZav3, PocetNahr1, PocetNahr2, PocetNahr3, TypDiscipliny, "
                   "Rozlosovani, CasLimit, PocetMezicasu, PocetBodovanych, Mezicasy, Vynechat) "
                   "VALUES (:id, :d, :k, :z1, :z2, :z3, :n1, :n2, :n3, 0, :roz, :limit, 0, 0, "
                   "'', 0)");
-    Dotaz prihlaska(d.CestaZavodu,
+    Dotaz prihlaska(d.cestaZavodu(),
                     "INSERT INTO Prihlasky (KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, "
                     "RozpDiscID, VyssiKolo, Rozplavba, Draha, VyslCas, Mezicasy, RozplPoradi, "
                     "DiscPoradi, WP, Body1, Body2) VALUES (:k, :p, :j, :r, :c, :s, :rd, :rd, 0, "
@@ -165,7 +165,7 @@ VelkyZavod::~VelkyZavod() {
 }
 
 void VelkyZavod::vratPredLosovani() {
-    Dotaz::proved(m_data->CestaZavodu,
+    Dotaz::proved(m_data->cestaZavodu(),
                   "UPDATE Prihlasky SET VyslRozlos = '*', Rozplavba = 0, Draha = 0 "
                   "WHERE VyslRozlos <> 'O'");
 }

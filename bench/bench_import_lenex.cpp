@@ -35,12 +35,12 @@ struct Zavod {
         p.datumOd = QDate(2025, 12, 19);
         p.datumDo = QDate(2025, 12, 21);
         const int id = VlozZavod(*data, p);
-        if (!ZalozAdresarZavodu(*data, id) || !OtevriZavod(*data, id))
+        if (!ZalozAdresarZavodu(*data, id) || !data->otevriZavod(id))
             qFatal("Závod nelze založit");
-        ImportPrihlasek imp(data->CestaObecne, data->CestaZavodu);
+        ImportPrihlasek imp(data->cestaObecne(), data->cestaZavodu());
         if (!imp.nacti(cestaVzorku()))
             qFatal("%s", qPrintable(imp.chyba()));
-        RozpisZLenexu(imp.soubor(), data->CestaObecne, data->CestaZavodu);
+        RozpisZLenexu(imp.soubor(), data->cestaObecne(), data->cestaZavodu());
     }
 };
 
@@ -53,7 +53,7 @@ void BM_NahledImportu(benchmark::State& state) {
     TData& d = *zavod().data;
     int prirazeno = 0;
     for (auto _ : state) {
-        ImportPrihlasek imp(d.CestaObecne, d.CestaZavodu);
+        ImportPrihlasek imp(d.cestaObecne(), d.cestaZavodu());
         imp.nacti(cestaVzorku());
         prirazeno = imp.nahled().pocetUlozenych();
     }
@@ -65,12 +65,12 @@ void BM_CelyImport(benchmark::State& state) {
     TData& d = *zavod().data;
     int ulozeno = 0;
     for (auto _ : state) {
-        ImportPrihlasek imp(d.CestaObecne, d.CestaZavodu);
+        ImportPrihlasek imp(d.cestaObecne(), d.cestaZavodu());
         imp.nacti(cestaVzorku());
         ulozeno = imp.uloz().prihlasek;
         state.PauseTiming();
-        Dotaz::proved(d.CestaZavodu, "DELETE FROM Prihlasky");
-        Dotaz::proved(d.CestaObecne, "DELETE FROM Kluby");
+        Dotaz::proved(d.cestaZavodu(), "DELETE FROM Prihlasky");
+        Dotaz::proved(d.cestaObecne(), "DELETE FROM Kluby");
         state.ResumeTiming();
     }
     state.counters["ulozeno"] = ulozeno;

@@ -50,8 +50,8 @@ QList<Zmena> zmenyLosovani(VelkyZavod& z) {
     Losovani losovani(z.data());
     BezPrubehu prubeh;
     losovani.RozlosujZavod(prubeh);
-    Dotaz q(z.data().CestaZavodu, "SELECT ID, VyslRozlos, Rozplavba, Draha FROM Prihlasky "
-                                  "WHERE VyslRozlos <> '*' AND VyslRozlos <> 'O' ORDER BY ID");
+    Dotaz q(z.data().cestaZavodu(), "SELECT ID, VyslRozlos, Rozplavba, Draha FROM Prihlasky "
+                                    "WHERE VyslRozlos <> '*' AND VyslRozlos <> 'O' ORDER BY ID");
     q.otevri();
     QList<Zmena> zmeny;
     for (int i = 0; i < q.pocet(); ++i)
@@ -69,7 +69,7 @@ void BM_ZakladSQLite(benchmark::State& state) {
     VelkyZavod& z = zavod();
     const QList<Zmena> zmeny = zmenyLosovani(z);
     sqlite3* db = nullptr;
-    const QByteArray soubor = Databaze::souborDb(z.data().CestaZavodu).toUtf8();
+    const QByteArray soubor = Databaze::souborDb(z.data().cestaZavodu()).toUtf8();
     if (sqlite3_open_v2(soubor.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         qFatal("%s", sqlite3_errmsg(db));
     sqlite3_stmt* stav = nullptr;

@@ -30,11 +30,11 @@ Udalost& udalost() {
     static Udalost u = [] {
         TData& d = z.data();
         Udalost u;
-        u.adresar = d.CestaZavodu;
+        u.adresar = d.cestaZavodu();
         const int kategorie =
-            Dotaz::hodnota(d.CestaObecne, "SELECT MIN(ID) FROM Kategorie WHERE Typ = 5").toInt();
+            Dotaz::hodnota(d.cestaObecne(), "SELECT MIN(ID) FROM Kategorie WHERE Typ = 5").toInt();
         const int rocnik =
-            Dotaz::hodnota(d.CestaObecne, "SELECT Rocnik FROM Kategorie WHERE ID = :id",
+            Dotaz::hodnota(d.cestaObecne(), "SELECT Rocnik FROM Kategorie WHERE ID = :id",
                            {{"id", kategorie}})
                 .toInt();
         const int id = VelkyZavod::PocetUdalosti + 1;

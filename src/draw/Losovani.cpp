@@ -14,7 +14,7 @@ QString TextPrubehu(int pozice, int maximum) {
 }
 
 Losovani::Losovani(TData& data)
-    : m_data(data), m_pamet(std::make_shared<PametPrihlasek>(data.CestaZavodu)),
+    : m_data(data), m_pamet(std::make_shared<PametPrihlasek>(data.cestaZavodu())),
       m_vyber(std::make_unique<Vyber>(data, m_pamet)),
       m_nasazeni(std::make_unique<Nasazeni>(data, m_pamet)) {}
 
@@ -34,9 +34,10 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
     QList<Udalost> udalosti;
     {
         // Events marked to be left out are drawn too.
-        Dotaz q(m_data.CestaZavodu, "SELECT DISTINCT P.RozpDiscID, RD.KategorieID, RD.Rozlosovani "
-                                    "FROM Prihlasky P, RozpisDisciplin RD "
-                                    "WHERE P.RozpDiscID = RD.ID ORDER BY RozpDiscID");
+        Dotaz q(m_data.cestaZavodu(),
+                "SELECT DISTINCT P.RozpDiscID, RD.KategorieID, RD.Rozlosovani "
+                "FROM Prihlasky P, RozpisDisciplin RD "
+                "WHERE P.RozpDiscID = RD.ID ORDER BY RozpDiscID");
         q.otevri();
         for (int i = 0; i < q.pocet(); ++i)
             udalosti.append(
@@ -140,7 +141,7 @@ bool Losovani::DoplnDisciplinu(int idDiscipliny) {
 }
 
 void Losovani::ZrusRozlosovani(int idDiscipliny) {
-    Dotaz::proved(m_data.CestaZavodu,
+    Dotaz::proved(m_data.cestaZavodu(),
                   "UPDATE Prihlasky SET VyslRozlos = '*', Draha = 0, Rozplavba = 0 "
                   "WHERE RozpDiscID = :ID AND VyslRozlos <> 'O'",
                   {{"ID", idDiscipliny}});

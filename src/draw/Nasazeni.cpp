@@ -11,8 +11,8 @@
 
 Nasazeni::Nasazeni(TData& data, std::shared_ptr<PametPrihlasek> pamet)
     : m_data(data),
-      m_pamet(pamet ? std::move(pamet) : std::make_shared<PametPrihlasek>(data.CestaZavodu)) {
-    const QString& zavod = data.CestaZavodu;
+      m_pamet(pamet ? std::move(pamet) : std::make_shared<PametPrihlasek>(data.cestaZavodu())) {
+    const QString& zavod = data.cestaZavodu();
     m_qDisciplinyKategorie = std::make_unique<Dotaz>(
         zavod, "SELECT ID FROM RozpisDisciplin WHERE KategorieID = :KategorieID ORDER BY ID");
 }
@@ -20,7 +20,7 @@ Nasazeni::Nasazeni(TData& data, std::shared_ptr<PametPrihlasek> pamet)
 Nasazeni::~Nasazeni() = default;
 
 int Nasazeni::pocetDrah() const {
-    return m_data.qZavody->cislo("PocetDrah");
+    return m_data.zavod().pocetDrah;
 }
 
 void Nasazeni::nactiPrijate(int idDiscipliny) {
@@ -105,7 +105,7 @@ std::optional<QList<int>> Nasazeni::poziceKlubu(int e, int idDiscipliny, int kat
         return std::nullopt;
     }
 
-    const QString soubor = LosovaciSoubor::cesta(m_data.CestaZavodu, kategorieId);
+    const QString soubor = LosovaciSoubor::cesta(m_data.cestaZavodu(), kategorieId);
     const auto chybaPrace = [](const QString& duvod) {
         Zpravy::zprava("Při přípravě rozlosování se vyskytla chyba: " + duvod +
                        "\nPokud by se chyba opakovala, kontaktujte autory programu.");

@@ -19,17 +19,17 @@ const char* const SqlDisciplin =
 
 Vyber::Vyber(TData& data, std::shared_ptr<PametPrihlasek> pamet)
     : m_data(data),
-      m_pamet(pamet ? std::move(pamet) : std::make_shared<PametPrihlasek>(data.CestaZavodu)) {
+      m_pamet(pamet ? std::move(pamet) : std::make_shared<PametPrihlasek>(data.cestaZavodu())) {
     m_qDisciplina =
-        std::make_unique<Dotaz>(data.CestaZavodu, QString(SqlDisciplin) + " WHERE ID = :paramID");
-    m_qKategorie = std::make_unique<Dotaz>(data.CestaObecne,
+        std::make_unique<Dotaz>(data.cestaZavodu(), QString(SqlDisciplin) + " WHERE ID = :paramID");
+    m_qKategorie = std::make_unique<Dotaz>(data.cestaObecne(),
                                            "SELECT Typ, Rocnik FROM Kategorie WHERE ID = :paramID");
 }
 
 Vyber::~Vyber() = default;
 
 int Vyber::typDoplnovani() const {
-    return m_data.qZavody->cislo("TypDoplNahr");
+    return m_data.zavod().typDoplNahr;
 }
 
 ParametryDiscipliny Vyber::ctiDisciplinu(const Dotaz& q, int radek) {
@@ -70,13 +70,13 @@ std::optional<ParametryDiscipliny> Vyber::nactiDisciplinu(int idDiscipliny) {
 }
 
 void Vyber::zapamatujRozpis() {
-    Dotaz kategorie(m_data.CestaObecne, "SELECT ID, Typ, Rocnik FROM Kategorie");
+    Dotaz kategorie(m_data.cestaObecne(), "SELECT ID, Typ, Rocnik FROM Kategorie");
     kategorie.otevri();
     QHash<int, QPair<int, int>> typy;
     for (int i = 0; i < kategorie.pocet(); ++i)
         typy.insert(kategorie.hodnota(i, 0).toInt(),
                     {kategorie.hodnota(i, 1).toInt(), kategorie.hodnota(i, 2).toInt()});
-    Dotaz rozpis(m_data.CestaZavodu, SqlDisciplin);
+    Dotaz rozpis(m_data.cestaZavodu(), SqlDisciplin);
     rozpis.otevri();
     QHash<int, ParametryDiscipliny> udalosti;
     for (int i = 0; i < rozpis.pocet(); ++i) {

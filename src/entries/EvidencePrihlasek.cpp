@@ -32,14 +32,14 @@ const char* const SqlOpravit =
 EvidencePrihlasek::EvidencePrihlasek(TData& data, QObject* parent)
     : QObject(parent), m_data(data), m_udalosti(NactiUdalosti(data)) {
     m_qPrihlasky =
-        new Dotaz(data.CestaZavodu,
+        new Dotaz(data.cestaZavodu(),
                   "SELECT P.ID, P.Prijmeni, P.Jmeno, P.Rocnik, P.RozpDiscID, P.Cas,"
                   " P.KlubID, K.Zkratka, K.Zkratka || ' - ' || K.Nazev AS KlubText"
                   " FROM Prihlasky P, Obecne.Kluby K"
                   " WHERE P.KlubID = K.ID"
                   " ORDER BY K.Zkratka COLLATE CZ, P.Prijmeni COLLATE CZ, P.Jmeno COLLATE CZ, P.ID",
                   this);
-    m_qPrihlasky->pripoj("Obecne", data.CestaObecne);
+    m_qPrihlasky->pripoj("Obecne", data.cestaObecne());
     m_qPrihlasky->pridejPocitanePole("DiscFullText");
     m_qPrihlasky->nastavVypocet([this](RadekDotazu& r) {
         const int id = r.cislo("RozpDiscID");
@@ -48,7 +48,7 @@ EvidencePrihlasek::EvidencePrihlasek(TData& data, QObject* parent)
                  QString::number(id) + QStringLiteral(". ") + (u ? u->popis() : QString()));
     });
     m_qPrihlasky->otevri();
-    m_qOdstranit = new Dotaz(data.CestaZavodu, "DELETE FROM Prihlasky WHERE ID = :ID", this);
+    m_qOdstranit = new Dotaz(data.cestaZavodu(), "DELETE FROM Prihlasky WHERE ID = :ID", this);
 }
 
 QStringList EvidencePrihlasek::textyUdalosti() const {
@@ -72,7 +72,7 @@ bool EvidencePrihlasek::lzeZadavat(int udalostId) const {
 
 bool EvidencePrihlasek::jeDuplicitni(const UdajePrihlasky& p, int udalostId, int vlastniId) const {
     const QVariant nalezeno = Dotaz::hodnota(
-        m_data.CestaZavodu,
+        m_data.cestaZavodu(),
         "SELECT ID FROM Prihlasky"
         " WHERE KlubID = :paramKlubID AND UPPER(TRIM(Prijmeni)) = UPPER(TRIM(:paramPrijmeni))"
         " AND UPPER(TRIM(Jmeno)) = UPPER(TRIM(:paramJmeno))"
@@ -110,7 +110,7 @@ EvidencePrihlasek::Vysledek EvidencePrihlasek::uloz(int rezim, const UdajePrihla
     if (rezim != Editace::Pridavani && rezim != Editace::Opravovani)
         return {};
 
-    Dotaz q(m_data.CestaZavodu, rezim == Editace::Pridavani ? SqlNovePrihlasky : SqlOpravit);
+    Dotaz q(m_data.cestaZavodu(), rezim == Editace::Pridavani ? SqlNovePrihlasky : SqlOpravit);
     q("paramKlubID", p.klubId)("paramPrijmeni", p.prijmeni.trimmed())(
         "paramJmeno", p.jmeno.trimmed())("paramRocnik", p.rocnik.trimmed())(
         "paramRozpDiscID", udalostId)("paramCas", CasPrihlasky(p.cas));

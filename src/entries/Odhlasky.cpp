@@ -36,12 +36,12 @@ QString StartKOdhlaseni::text() const {
 namespace Odhlasky {
 
 QList<KlubKOdhlaseni> kluby(TData& data) {
-    Dotaz q(data.CestaObecne, "SELECT DISTINCT K.ID, K.Zkratka, K.Nazev"
-                              " FROM Kluby K, Zavod.Prihlasky P"
-                              " WHERE K.ID = P.KlubID AND P.VyslCas = 0 AND"
-                              " (P.VyslRozlos = 'Z' OR P.VyslRozlos = 'N')"
-                              " ORDER BY K.Zkratka COLLATE CZ, K.ID");
-    q.pripoj("Zavod", data.CestaZavodu);
+    Dotaz q(data.cestaObecne(), "SELECT DISTINCT K.ID, K.Zkratka, K.Nazev"
+                                " FROM Kluby K, Zavod.Prihlasky P"
+                                " WHERE K.ID = P.KlubID AND P.VyslCas = 0 AND"
+                                " (P.VyslRozlos = 'Z' OR P.VyslRozlos = 'N')"
+                                " ORDER BY K.Zkratka COLLATE CZ, K.ID");
+    q.pripoj("Zavod", data.cestaZavodu());
     q.otevri();
     QList<KlubKOdhlaseni> kluby;
     for (bool je = q.prvni(); je; je = q.dalsi())
@@ -50,10 +50,10 @@ QList<KlubKOdhlaseni> kluby(TData& data) {
 }
 
 QList<PlavecKOdhlaseni> jednotlivci(TData& data, int klubId) {
-    Dotaz q(data.CestaZavodu, "SELECT DISTINCT Prijmeni, Jmeno, Rocnik"
-                              " FROM Prihlasky"
-                              " WHERE KlubID = :paramKlubID AND " ZBYVA_ODHLASIT
-                              " ORDER BY Prijmeni COLLATE CZ, Jmeno COLLATE CZ, Rocnik");
+    Dotaz q(data.cestaZavodu(), "SELECT DISTINCT Prijmeni, Jmeno, Rocnik"
+                                " FROM Prihlasky"
+                                " WHERE KlubID = :paramKlubID AND " ZBYVA_ODHLASIT
+                                " ORDER BY Prijmeni COLLATE CZ, Jmeno COLLATE CZ, Rocnik");
     q("paramKlubID", klubId);
     q.otevri();
     QList<PlavecKOdhlaseni> plavci;
@@ -63,10 +63,10 @@ QList<PlavecKOdhlaseni> jednotlivci(TData& data, int klubId) {
 }
 
 QList<StartKOdhlaseni> starty(TData& data, int klubId, const PlavecKOdhlaseni& plavec) {
-    Dotaz q(data.CestaZavodu, "SELECT RozpDiscID FROM Prihlasky"
-                              " WHERE KlubID = :paramKlubID AND Prijmeni = :paramPrijmeni AND"
-                              " Jmeno = :paramJmeno AND Rocnik = :paramRocnik AND " ZBYVA_ODHLASIT
-                              " ORDER BY RozpDiscID");
+    Dotaz q(data.cestaZavodu(), "SELECT RozpDiscID FROM Prihlasky"
+                                " WHERE KlubID = :paramKlubID AND Prijmeni = :paramPrijmeni AND"
+                                " Jmeno = :paramJmeno AND Rocnik = :paramRocnik AND " ZBYVA_ODHLASIT
+                                " ORDER BY RozpDiscID");
     q("paramKlubID", klubId)("paramPrijmeni", plavec.prijmeni)("paramJmeno", plavec.jmeno)(
         "paramRocnik", plavec.rocnik);
     q.otevri();
@@ -86,9 +86,9 @@ QList<StartKOdhlaseni> starty(TData& data, int klubId, const PlavecKOdhlaseni& p
 }
 
 int odhlasKluby(TData& data, const QList<int>& klubIds) {
-    Transakce t(data.CestaZavodu);
-    Dotaz q(data.CestaZavodu, "UPDATE Prihlasky SET VyslRozlos = 'O', Draha = 0, Rozplavba = 0"
-                              " WHERE KlubID = :paramKlubID AND " ZBYVA_ODHLASIT);
+    Transakce t(data.cestaZavodu());
+    Dotaz q(data.cestaZavodu(), "UPDATE Prihlasky SET VyslRozlos = 'O', Draha = 0, Rozplavba = 0"
+                                " WHERE KlubID = :paramKlubID AND " ZBYVA_ODHLASIT);
     int pocet = 0;
     for (int id : klubIds)
         pocet += q("paramKlubID", id).proved();
@@ -97,8 +97,8 @@ int odhlasKluby(TData& data, const QList<int>& klubIds) {
 }
 
 int odhlasJednotlivce(TData& data, int klubId, const QList<PlavecKOdhlaseni>& plavci) {
-    Transakce t(data.CestaZavodu);
-    Dotaz q(data.CestaZavodu, SqlOdhlasPlavce);
+    Transakce t(data.cestaZavodu());
+    Dotaz q(data.cestaZavodu(), SqlOdhlasPlavce);
     int pocet = 0;
     for (const PlavecKOdhlaseni& p : plavci)
         pocet += q("paramKlubID", klubId)("paramPrijmeni", p.prijmeni)("paramJmeno", p.jmeno)(
@@ -110,9 +110,9 @@ int odhlasJednotlivce(TData& data, int klubId, const QList<PlavecKOdhlaseni>& pl
 
 int odhlasStarty(TData& data, int klubId, const PlavecKOdhlaseni& plavec,
                  const QList<int>& rozpDiscIds) {
-    Transakce t(data.CestaZavodu);
-    Dotaz q(data.CestaZavodu, QString::fromLatin1(SqlOdhlasPlavce) +
-                                  QStringLiteral(" AND RozpDiscID = :paramRozpDiscID"));
+    Transakce t(data.cestaZavodu());
+    Dotaz q(data.cestaZavodu(), QString::fromLatin1(SqlOdhlasPlavce) +
+                                    QStringLiteral(" AND RozpDiscID = :paramRozpDiscID"));
     q("paramKlubID", klubId)("paramPrijmeni", plavec.prijmeni)("paramJmeno", plavec.jmeno)(
         "paramRocnik", plavec.rocnik);
     int pocet = 0;
@@ -139,7 +139,7 @@ QString otazka(Druh druh, int pocet) {
 }
 
 Dotaz* vytvorSeznamOdhlasenych(TData& data, QObject* parent) {
-    auto* q = new Dotaz(data.CestaZavodu,
+    auto* q = new Dotaz(data.cestaZavodu(),
                         "SELECT P.ID, P.Prijmeni, P.Jmeno, P.Rocnik, P.RozpDiscID, P.VyslRozlos,"
                         " P.KlubID, K.Zkratka"
                         " FROM Prihlasky P, Obecne.Kluby K"
@@ -147,7 +147,7 @@ Dotaz* vytvorSeznamOdhlasenych(TData& data, QObject* parent) {
                         " ORDER BY K.Zkratka COLLATE CZ, P.Prijmeni COLLATE CZ,"
                         " P.Jmeno COLLATE CZ, P.Rocnik, P.ID",
                         parent);
-    q->pripoj("Obecne", data.CestaObecne);
+    q->pripoj("Obecne", data.cestaObecne());
     q->pridejPocitanePole("FullDiscText");
     // The schedule does not change while the list is open.
     auto udalosti = std::make_shared<QHash<int, UdalostPrihlasky>>(UdalostiPodleId(data));
@@ -162,7 +162,7 @@ Dotaz* vytvorSeznamOdhlasenych(TData& data, QObject* parent) {
 }
 
 bool zrusOdhlasku(TData& data, int prihlaskaId) {
-    return Dotaz::proved(data.CestaZavodu,
+    return Dotaz::proved(data.cestaZavodu(),
                          "UPDATE Prihlasky SET VyslRozlos = '*'"
                          " WHERE ID = :ID AND VyslRozlos = 'O'",
                          {{"ID", prihlaskaId}}) > 0;

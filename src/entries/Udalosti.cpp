@@ -12,7 +12,7 @@ QString UdalostPrihlasky::popis() const {
 }
 
 QList<UdalostPrihlasky> NactiUdalosti(TData& data) {
-    Dotaz q(data.CestaZavodu,
+    Dotaz q(data.cestaZavodu(),
             "SELECT RD.ID, RD.TypDiscipliny, D.DelkaText || ' ' || S.Zkratka AS DiscText,"
             " K.Nazev AS KategText, K.Typ AS KatTyp, K.Rocnik AS KatRocnik, D.StafetaPocet"
             " FROM RozpisDisciplin RD"
@@ -20,7 +20,7 @@ QList<UdalostPrihlasky> NactiUdalosti(TData& data) {
             " LEFT JOIN Obecne.Styly S ON S.ID = D.StylID"
             " LEFT JOIN Obecne.Kategorie K ON K.ID = RD.KategorieID"
             " ORDER BY RD.ID");
-    q.pripoj("Obecne", data.CestaObecne);
+    q.pripoj("Obecne", data.cestaObecne());
     q.otevri();
     QList<UdalostPrihlasky> udalosti;
     for (bool je = q.prvni(); je; je = q.dalsi()) {

@@ -24,12 +24,12 @@ class QWidget;
 //
 // Use in a subclass constructor:
 //     setObjectName("TKluby");                       // the placement store's key
-//     qKluby = new Dotaz(data.CestaObecne, "SELECT ...", this);
+//     qKluby = new Dotaz(data.cestaObecne(), "SELECT ...", this);
 //     auto* model = new DotazModel(qKluby, this);    // columns of the grid
 //     model->pridejSloupec("Zkratka", "Zkratka");
 //     mrizka->setObjectName("dbgKluby");
 //     nastavSeznam(qKluby, model);
-//     nastavTabulku(data.CestaObecne, "Kluby");      // NejvyssiID finds a new row there
+//     nastavTabulku(data.cestaObecne(), "Kluby");      // NejvyssiID finds a new row there
 //     nastavOdstraneni(qOdstranit, "Opravdu chcete odstranit vybraný klub?");
 //     spust();                                       // opens the list, buttons, placement
 // Captions and objectNames of the standard buttons may be changed by the subclass

@@ -10,7 +10,7 @@
 namespace Vzory {
 
 bool JmenoExistuje(TData& data, const QString& nazev) {
-    return Dotaz::hodnota(data.CestaDiscList,
+    return Dotaz::hodnota(data.cestaDiscList(),
                           QStringLiteral("SELECT COUNT(*) FROM RDList "
                                          "WHERE UPPER(Nazev) = UPPER(:paramNazev)"),
                           {{QStringLiteral("paramNazev"), nazev}})
@@ -21,7 +21,7 @@ namespace {
 
 void smazRadek(TData& data, int id) {
     try {
-        Dotaz::proved(data.CestaDiscList, QStringLiteral("DELETE FROM RDList WHERE ID = :ID"),
+        Dotaz::proved(data.cestaDiscList(), QStringLiteral("DELETE FROM RDList WHERE ID = :ID"),
                       {{QStringLiteral("ID"), id}});
     } catch (const ChybaDb&) {
         // The user has been told that the template was not created.
@@ -42,7 +42,7 @@ int NovyVzor(TData& data, const QString& zdrojAdresar, const QString& zdrojTabul
     }
 
     try {
-        Dotaz::proved(data.CestaDiscList,
+        Dotaz::proved(data.cestaDiscList(),
                       QStringLiteral("INSERT INTO RDList (Nazev) VALUES (:paramNazev)"),
                       {{QStringLiteral("paramNazev"), jmeno}});
     } catch (const ChybaDb&) {
@@ -50,12 +50,12 @@ int NovyVzor(TData& data, const QString& zdrojAdresar, const QString& zdrojTabul
         return 0;
     }
 
-    const int id = NejvyssiID(data.CestaDiscList, QStringLiteral("RDList"));
+    const int id = NejvyssiID(data.cestaDiscList(), QStringLiteral("RDList"));
     const QString tabulka = NazevTabulkyVzoru(id);
     int zmeneno = 0;
     try {
         zmeneno = Dotaz::proved(
-            data.CestaDiscList,
+            data.cestaDiscList(),
             QStringLiteral("UPDATE RDList SET FileName = :paramFileName WHERE ID = :paramID"),
             {{QStringLiteral("paramFileName"), tabulka}, {QStringLiteral("paramID"), id}});
     } catch (const ChybaDb&) {
@@ -70,8 +70,8 @@ int NovyVzor(TData& data, const QString& zdrojAdresar, const QString& zdrojTabul
     bool zkopirovano = false;
     try {
         zkopirovano = Databaze::maTabulku(zdrojAdresar, zdrojTabulka) &&
-                      KopirujTabulku(zdrojAdresar, zdrojTabulka, data.CestaDiscList, tabulka) &&
-                      Databaze::maTabulku(data.CestaDiscList, tabulka);
+                      KopirujTabulku(zdrojAdresar, zdrojTabulka, data.cestaDiscList(), tabulka) &&
+                      Databaze::maTabulku(data.cestaDiscList(), tabulka);
     } catch (const ChybaDb&) {
     }
     if (!zkopirovano) {
@@ -83,8 +83,8 @@ int NovyVzor(TData& data, const QString& zdrojAdresar, const QString& zdrojTabul
 }
 
 std::optional<Vzor> NajdiVzor(TData& data, int id) {
-    Dotaz q(data.CestaDiscList, QStringLiteral("SELECT ID, Nazev, FileName FROM RDList "
-                                               "ORDER BY ID"));
+    Dotaz q(data.cestaDiscList(), QStringLiteral("SELECT ID, Nazev, FileName FROM RDList "
+                                                 "ORDER BY ID"));
     q.otevri();
     if (!q.najdi(QStringLiteral("ID"), id))
         return std::nullopt;
@@ -93,16 +93,16 @@ std::optional<Vzor> NajdiVzor(TData& data, int id) {
 
 void OdstranVzor(TData& data, int id) {
     const QString tabulka =
-        Dotaz::hodnota(data.CestaDiscList,
+        Dotaz::hodnota(data.cestaDiscList(),
                        QStringLiteral("SELECT FileName FROM RDList WHERE ID = :ID"),
                        {{QStringLiteral("ID"), id}})
             .toString();
-    Dotaz::proved(data.CestaDiscList, QStringLiteral("DELETE FROM RDList WHERE ID = :ID"),
+    Dotaz::proved(data.cestaDiscList(), QStringLiteral("DELETE FROM RDList WHERE ID = :ID"),
                   {{QStringLiteral("ID"), id}});
     if (!PlatnyNazevTabulky(tabulka))
         return;
     try {
-        Dotaz::proved(data.CestaDiscList, QStringLiteral("DROP TABLE IF EXISTS %1").arg(tabulka));
+        Dotaz::proved(data.cestaDiscList(), QStringLiteral("DROP TABLE IF EXISTS %1").arg(tabulka));
     } catch (const ChybaDb&) {
         // The template is gone from the list; a table left behind does no harm.
     }

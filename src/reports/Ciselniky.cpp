@@ -4,19 +4,19 @@
 #include "zavod/TData.h"
 
 Ciselniky::Ciselniky(TData& data) {
-    Dotaz kluby(data.CestaObecne, QStringLiteral("SELECT ID, Zkratka FROM Kluby"));
+    Dotaz kluby(data.cestaObecne(), QStringLiteral("SELECT ID, Zkratka FROM Kluby"));
     kluby.otevri();
     for (bool ok = !kluby.prazdny(); ok; ok = kluby.dalsi())
         m_kluby.insert(kluby.cislo("ID"), kluby.text("Zkratka"));
 
-    Dotaz kategorie(data.CestaObecne,
+    Dotaz kategorie(data.cestaObecne(),
                     QStringLiteral("SELECT ID, Nazev, RocnikText FROM Kategorie"));
     kategorie.otevri();
     for (bool ok = !kategorie.prazdny(); ok; ok = kategorie.dalsi())
         m_kategorie.insert(kategorie.cislo("ID"),
                            {kategorie.text("Nazev"), kategorie.text("RocnikText")});
 
-    Dotaz discipliny(data.CestaObecne,
+    Dotaz discipliny(data.cestaObecne(),
                      QStringLiteral("SELECT D.ID, D.DelkaText || ' ' || COALESCE(S.Zkratka, '') "
                                     "AS DiscText FROM Discipliny D "
                                     "LEFT JOIN Styly S ON S.ID = D.StylID"));
@@ -24,9 +24,9 @@ Ciselniky::Ciselniky(TData& data) {
     for (bool ok = !discipliny.prazdny(); ok; ok = discipliny.dalsi())
         m_discipliny.insert(discipliny.cislo("ID"), discipliny.text("DiscText"));
 
-    if (data.CestaZavodu.isEmpty())
+    if (data.cestaZavodu().isEmpty())
         return;
-    Dotaz udalosti(data.CestaZavodu,
+    Dotaz udalosti(data.cestaZavodu(),
                    QStringLiteral("SELECT ID, DisciplinaID, KategorieID FROM RozpisDisciplin"));
     udalosti.otevri();
     for (bool ok = !udalosti.prazdny(); ok; ok = udalosti.dalsi())

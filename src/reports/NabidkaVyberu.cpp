@@ -15,7 +15,7 @@ QList<PolozkaVyberu> NabidkaDisciplin(TData& data, DruhDisciplin druh) {
                              "WHERE P2.VyslCas = 0 AND P2.VyslRozlos = 'Z')) "
                              "ORDER BY P1.RozpDiscID");
     const Ciselniky ciselniky(data);
-    Dotaz q(data.CestaZavodu, sql);
+    Dotaz q(data.cestaZavodu(), sql);
     q.otevri();
     QList<PolozkaVyberu> vysledek;
     for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
@@ -26,11 +26,11 @@ QList<PolozkaVyberu> NabidkaDisciplin(TData& data, DruhDisciplin druh) {
 }
 
 QList<PolozkaVyberu> NabidkaKategorii(TData& data) {
-    Dotaz q(data.CestaZavodu,
+    Dotaz q(data.cestaZavodu(),
             QStringLiteral("SELECT DISTINCT RD.KategorieID, K.Nazev, K.RocnikText "
                            "FROM RozpisDisciplin RD, Obecne.Kategorie K "
                            "WHERE RD.KategorieID = K.ID ORDER BY K.Nazev COLLATE CZ"));
-    q.pripoj(QStringLiteral("Obecne"), data.CestaObecne);
+    q.pripoj(QStringLiteral("Obecne"), data.cestaObecne());
     q.otevri();
     QList<PolozkaVyberu> vysledek;
     for (bool ok = !q.prazdny(); ok; ok = q.dalsi())

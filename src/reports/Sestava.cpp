@@ -32,9 +32,7 @@ Dokument Sestava::sestav() {
 }
 
 QString Sestava::nazevZavodu() const {
-    if (!m_data.qZavody || !m_data.zavodOtevren())
-        return {};
-    return m_data.qZavody->text(QStringLiteral("NazevZavodu"));
+    return m_data.zavod().nazev;
 }
 
 Pas Sestava::pasNadpisu(double sirka, const QString& titul, bool tucnyNazev, bool cara,
@@ -76,7 +74,7 @@ Sestava::Plavec Sestava::plavec(const QString& prijmeni, const QString& jmeno,
 }
 
 QString Sestava::casPrihlasky(double cas) const {
-    return FormatujCas(m_data.DesetinnaMista, cas);
+    return FormatujCas(m_data.desetinnaMista(), cas);
 }
 
 double Sestava::vyskaRadku(const QString& text, const Pismo& pismo, double sirka, double minimum) {

@@ -32,7 +32,7 @@ void TQRDiscPrihl::rozvrhni(Sazec& sazec) {
     sazec.nastavZahlavi(pasHlavicky(sirka, QStringLiteral("Zahlavi")), false);
     sazec.nastavPaticku(pasPaticky(sirka));
 
-    Dotaz udalosti(m_data.CestaZavodu,
+    Dotaz udalosti(m_data.cestaZavodu(),
                    QStringLiteral("SELECT RozpDiscID, COUNT(*) AS PocetPrihlasenych, "
                                   "SUM(CASE WHEN VyslRozlos = 'Z' THEN 1 ELSE 0 END) "
                                   "AS PocetPrijatych FROM Prihlasky "

@@ -9,11 +9,11 @@ void TQRKlubyPrihl::rozvrhni(Sazec& sazec) {
         pasNadpisu(sirka, QStringLiteral("Seznam zůčastněných klubů"), false, true));
     sazec.nastavPaticku(pasPaticky(sirka));
 
-    Dotaz q(m_data.CestaZavodu, QStringLiteral("SELECT DISTINCT P.KlubID, K.Zkratka, K.Nazev "
-                                               "FROM Prihlasky P, Obecne.Kluby K "
-                                               "WHERE P.VyslRozlos = 'Z' AND P.KlubID = K.ID "
-                                               "ORDER BY K.Zkratka COLLATE CZ"));
-    q.pripoj(QStringLiteral("Obecne"), m_data.CestaObecne);
+    Dotaz q(m_data.cestaZavodu(), QStringLiteral("SELECT DISTINCT P.KlubID, K.Zkratka, K.Nazev "
+                                                 "FROM Prihlasky P, Obecne.Kluby K "
+                                                 "WHERE P.VyslRozlos = 'Z' AND P.KlubID = K.ID "
+                                                 "ORDER BY K.Zkratka COLLATE CZ"));
+    q.pripoj(QStringLiteral("Obecne"), m_data.cestaObecne());
     q.otevri();
     const Pismo pismo = Pismo::velikost(10);
     int poradi = 0;

@@ -19,18 +19,18 @@ void TQRKlubyPrijati::rozvrhni(Sazec& sazec) {
     sazec.nastavZahlavi(pasNadpisu(sirka, QStringLiteral("Seznam přijatých plavců"), false, true));
     sazec.nastavPaticku(pasPaticky(sirka));
 
-    Dotaz kluby(m_data.CestaZavodu,
+    Dotaz kluby(m_data.cestaZavodu(),
                 QStringLiteral("SELECT DISTINCT P.KlubID, K.Zkratka, K.Nazev "
                                "FROM Prihlasky P, Obecne.Kluby K "
                                "WHERE P.KlubID = K.ID AND P.VyslRozlos IN ('Z', 'N') "
                                "ORDER BY K.Zkratka COLLATE CZ"));
-    kluby.pripoj(QStringLiteral("Obecne"), m_data.CestaObecne);
+    kluby.pripoj(QStringLiteral("Obecne"), m_data.cestaObecne());
     kluby.otevri();
-    Dotaz plavci(m_data.CestaZavodu,
+    Dotaz plavci(m_data.cestaZavodu(),
                  QStringLiteral("SELECT DISTINCT KlubID, Prijmeni, Jmeno, Rocnik FROM Prihlasky "
                                 "WHERE KlubID = :KlubID AND VyslRozlos IN ('Z', 'N') "
                                 "ORDER BY Prijmeni COLLATE CZ, Jmeno COLLATE CZ, Rocnik"));
-    Dotaz starty(m_data.CestaZavodu,
+    Dotaz starty(m_data.cestaZavodu(),
                  QStringLiteral("SELECT RozpDiscID, Rozplavba, Draha, VyslRozlos FROM Prihlasky "
                                 "WHERE KlubID = :KlubID AND Prijmeni = :Prijmeni AND "
                                 "Jmeno = :Jmeno AND Rocnik = :Rocnik AND "

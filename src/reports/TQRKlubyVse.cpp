@@ -35,7 +35,7 @@ void TQRKlubyVse::rozvrhni(Sazec& sazec) {
     sazec.nastavTitulek(titulek);
     sazec.nastavPaticku(pasPaticky(sazec.sirkaStrany()));
 
-    Dotaz q(m_data.CestaObecne,
+    Dotaz q(m_data.cestaObecne(),
             QStringLiteral("SELECT * FROM Kluby WHERE Odstranen = 0 ORDER BY Zkratka COLLATE CZ"));
     q.otevri();
     const double sirka = sazec.sirkaSloupce();

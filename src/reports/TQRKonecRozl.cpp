@@ -25,7 +25,7 @@ void TQRKonecRozl::rozvrhni(Sazec& sazec) {
     sazec.nastavZahlavi(pasNadpisu(sazec.sirkaStrany(), QStringLiteral("Rozlosování"), true, true));
     sazec.nastavPaticku(pasPaticky(sazec.sirkaStrany()));
 
-    Dotaz udalosti(m_data.CestaZavodu,
+    Dotaz udalosti(m_data.cestaZavodu(),
                    QStringLiteral("SELECT DISTINCT P.RozpDiscID "
                                   "FROM Prihlasky P, RozpisDisciplin RD "
                                   "WHERE P.RozpDiscID = RD.ID AND P.VyslRozlos = 'Z' "
@@ -33,7 +33,7 @@ void TQRKonecRozl::rozvrhni(Sazec& sazec) {
                        PodminkaVyberu(QStringLiteral("RozpDiscID"), m_vyber) +
                        QStringLiteral(" ORDER BY RozpDiscID"));
     udalosti.otevri();
-    Dotaz rozplavby(m_data.CestaZavodu,
+    Dotaz rozplavby(m_data.cestaZavodu(),
                     QStringLiteral("SELECT DISTINCT RozpDiscID, Rozplavba FROM Prihlasky "
                                    "WHERE RozpDiscID = :RozpDiscID AND VyslRozlos = 'Z' "
                                    "ORDER BY Rozplavba"));
@@ -60,7 +60,7 @@ void TQRKonecRozl::rozplavba(Sazec& sazec, int udalost, int cislo) {
                   Pismo::velikost(9, true));
     sazec.pridej(hlavicka, true);
 
-    Dotaz q(m_data.CestaZavodu,
+    Dotaz q(m_data.cestaZavodu(),
             QStringLiteral("SELECT DISTINCT KlubID, Prijmeni, Jmeno, Rocnik, Cas, Draha "
                            "FROM Prihlasky WHERE RozpDiscID = :RozpDiscID AND Rozplavba = "
                            ":Rozplavba AND VyslRozlos = 'Z' ORDER BY Draha"));

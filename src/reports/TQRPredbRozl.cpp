@@ -20,7 +20,7 @@ void TQRPredbRozl::rozvrhni(Sazec& sazec) {
     sazec.nastavTitulek(pasNadpisu(sirka, QStringLiteral("Předběžná startovní listina")));
     sazec.nastavPaticku(pasPaticky(sirka));
 
-    Dotaz udalosti(m_data.CestaZavodu,
+    Dotaz udalosti(m_data.cestaZavodu(),
                    QStringLiteral("SELECT DISTINCT RozpDiscID "
                                   "FROM Prihlasky P, RozpisDisciplin RD "
                                   "WHERE P.RozpDiscID = RD.ID AND RD.Vynechat = 0 AND "
@@ -44,7 +44,7 @@ void TQRPredbRozl::rozvrhni(Sazec& sazec) {
 }
 
 void TQRPredbRozl::seznam(Sazec& sazec, int udalost, const QString& status, bool sRozplavbou) {
-    Dotaz q(m_data.CestaZavodu,
+    Dotaz q(m_data.cestaZavodu(),
             QStringLiteral("SELECT KlubID, Prijmeni, Jmeno, Rocnik, Cas, Rozplavba, Draha "
                            "FROM Prihlasky WHERE RozpDiscID = :RozpDiscID AND VyslRozlos = "
                            ":VyslRozlos ORDER BY Cas, ID"));

@@ -50,7 +50,7 @@ void TQRRozpisDisc::rozvrhni(Sazec& sazec) {
     hlavicka.vodorovna(6.3, 0, sirka);
     sazec.nastavHlavickuSloupcu(hlavicka);
 
-    Dotaz q(m_data.CestaZavodu,
+    Dotaz q(m_data.cestaZavodu(),
             QStringLiteral("SELECT * FROM RozpisDisciplin WHERE Vynechat = 0 ORDER BY ID"));
     q.otevri();
     const Pismo pismo = Pismo::velikost(9);
@@ -72,7 +72,7 @@ void TQRRozpisDisc::rozvrhni(Sazec& sazec) {
         bunka(Nazev, nazev);
         bunka(Zavodniku, p.zavodniku);
         bunka(Nahradniku, p.nahradniku);
-        bunka(Limit, textLimitu(limit, m_data.DesetinnaMista));
+        bunka(Limit, textLimitu(limit, m_data.desetinnaMista()));
         sazec.pridej(radek);
     }
 }

@@ -82,7 +82,7 @@ void TQRStartListky::rozvrhni(Sazec& sazec) {
     QString podminka = PodminkaVyberu(QStringLiteral("RozpDiscID"), m_vyber);
     if (podminka.contains(QStringLiteral(" IN (")))
         podminka = QLatin1Char('(') + podminka + QLatin1Char(')');
-    Dotaz q(m_data.CestaZavodu,
+    Dotaz q(m_data.cestaZavodu(),
             QStringLiteral("SELECT Prijmeni, Jmeno, Rocnik, KlubID, RozpDiscID, Rozplavba, "
                            "Draha FROM Prihlasky "
                            "WHERE Draha > 0 AND Rozplavba > 0 AND VyslRozlos = 'Z' AND ") +

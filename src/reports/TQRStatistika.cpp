@@ -61,16 +61,16 @@ Pas pasCisel(double sirka, const QString& popis, const TQRStatistika::Radek& cis
 } // namespace
 
 QList<TQRStatistika::Klub> TQRStatistika::kluby() const {
-    Dotaz kluby(m_data.CestaZavodu,
+    Dotaz kluby(m_data.cestaZavodu(),
                 QStringLiteral("SELECT DISTINCT P.KlubID, K.Zkratka FROM Prihlasky P, "
                                "Obecne.Kluby K WHERE P.KlubID = K.ID "
                                "ORDER BY K.Zkratka COLLATE CZ"));
-    kluby.pripoj(QStringLiteral("Obecne"), m_data.CestaObecne);
+    kluby.pripoj(QStringLiteral("Obecne"), m_data.cestaObecne());
     kluby.otevri();
-    Dotaz prihlaseni(m_data.CestaZavodu, sqlPoctu(false));
-    prihlaseni.pripoj(QStringLiteral("Obecne"), m_data.CestaObecne);
-    Dotaz prijati(m_data.CestaZavodu, sqlPoctu(true));
-    prijati.pripoj(QStringLiteral("Obecne"), m_data.CestaObecne);
+    Dotaz prihlaseni(m_data.cestaZavodu(), sqlPoctu(false));
+    prihlaseni.pripoj(QStringLiteral("Obecne"), m_data.cestaObecne());
+    Dotaz prijati(m_data.cestaZavodu(), sqlPoctu(true));
+    prijati.pripoj(QStringLiteral("Obecne"), m_data.cestaObecne());
 
     QList<Klub> vysledek;
     for (bool ok = !kluby.prazdny(); ok; ok = kluby.dalsi()) {

@@ -17,40 +17,54 @@ QString sLomitkem(const QString& cesta) {
 
 TData::TData(const QString& programovyAdresar, QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Data"));
-    DesetinnaMista = 2;
-    AutomUpravaCasu = false;
-    CestaProgramu = sLomitkem(QDir(programovyAdresar).absolutePath());
-    CestaDiscList = CestaProgramu + QStringLiteral("DiscList/");
-    CestaObecne = CestaProgramu + QStringLiteral("Obecne/");
-    CestaEmpty = CestaProgramu + QStringLiteral("Empty/");
-    CestaZavody = CestaProgramu + QStringLiteral("Zavody/");
-    CestaZavodu.clear();
+    m_cestaProgramu = sLomitkem(QDir(programovyAdresar).absolutePath());
+    m_cestaDiscList = m_cestaProgramu + QStringLiteral("DiscList/");
+    m_cestaObecne = m_cestaProgramu + QStringLiteral("Obecne/");
+    m_cestaEmpty = m_cestaProgramu + QStringLiteral("Empty/");
+    m_cestaZavody = m_cestaProgramu + QStringLiteral("Zavody/");
 
-    Schema::zalozData(CestaProgramu);
+    Schema::zalozData(m_cestaProgramu);
 
-    qZavody =
-        new Dotaz(CestaZavody, QStringLiteral("SELECT * FROM Zavody ORDER BY DatumOd, ID"), this);
-    qZavody->setObjectName(QStringLiteral("qZavody"));
-    qZavody->pridejPocitanePole(QStringLiteral("DatumKonani"));
-    qZavody->nastavVypocet([](RadekDotazu& r) {
+    m_qZavody =
+        new Dotaz(m_cestaZavody, QStringLiteral("SELECT * FROM Zavody ORDER BY DatumOd, ID"), this);
+    m_qZavody->setObjectName(QStringLiteral("qZavody"));
+    m_qZavody->pridejPocitanePole(QStringLiteral("DatumKonani"));
+    m_qZavody->nastavVypocet([](RadekDotazu& r) {
         const QDate od = QDate::fromString(r.text(QStringLiteral("DatumOd")), Qt::ISODate);
         const QDate doDne = QDate::fromString(r.text(QStringLiteral("DatumDo")), Qt::ISODate);
         r.nastav(QStringLiteral("DatumKonani"), DatumKonani(od, doDne));
     });
-    qZavody->otevri();
+    m_qZavody->otevri();
 }
 
 TData::~TData() {
     Databaze::odpojVse();
 }
 
-int TData::idZavodu() const {
-    return zavodOtevren() && !qZavody->prazdny() ? qZavody->cislo(QStringLiteral("ID")) : 0;
+bool TData::otevriZavod(int id, bool automUpravaCasu) {
+    // The list shows the meets as they are now, the new one included.
+    m_qZavody->znovu();
+    std::optional<OtevrenyZavod> zavod = NactiZavod(m_cestaZavody, id);
+    if (!zavod)
+        return false;
+    m_zavod = std::move(*zavod);
+    m_automUpravaCasu = automUpravaCasu;
+    return true;
 }
 
-QString TData::DatumKonani(const QDate& od, const QDate& doDne) {
-    if (od == doDne)
-        return od.toString(QStringLiteral("dd.MM.yyyy"));
-    return od.toString(QStringLiteral("dd.MM.")) + QStringLiteral(" - ") +
-           doDne.toString(QStringLiteral("dd.MM.yyyy"));
+bool TData::obnovZavod() {
+    if (!zavodOtevren())
+        return false;
+    m_qZavody->znovu();
+    std::optional<OtevrenyZavod> zavod = NactiZavod(m_cestaZavody, m_zavod.id);
+    if (!zavod)
+        return false;
+    m_zavod = std::move(*zavod);
+    return true;
+}
+
+void TData::zavriZavod() {
+    if (!m_zavod.adresar.isEmpty())
+        Databaze::odpoj(m_zavod.adresar);
+    m_zavod = OtevrenyZavod{};
 }

@@ -22,7 +22,7 @@ ParametryZavodu VychoziParametryZavodu(const QDate& dnes) {
 
 bool ExistujeZavod(TData& data, const QString& nazev, const QDate& od, const QDate& doDne,
                    int bezId) {
-    return Dotaz::hodnota(data.CestaZavody,
+    return Dotaz::hodnota(data.cestaZavody(),
                           QStringLiteral("SELECT ID FROM Zavody "
                                          "WHERE UPPER(NazevZavodu) = UPPER(:paramNazev) "
                                          "AND DatumOd = :paramOd AND DatumDo = :paramDo "
@@ -35,7 +35,7 @@ bool ExistujeZavod(TData& data, const QString& nazev, const QDate& od, const QDa
 }
 
 void UpravZavod(TData& data, int id, const ParametryZavodu& p) {
-    Dotaz oprav(data.CestaZavody,
+    Dotaz oprav(data.cestaZavody(),
                 QStringLiteral("UPDATE Zavody SET NazevZavodu = :paramNazev, DatumOd = :paramOd, "
                                "DatumDo = :paramDo, DelkaBazenu = :paramDelka, "
                                "PocetDrah = :paramPocDrah, PocetDesMist = :paramPocDesMist, "
@@ -47,9 +47,9 @@ void UpravZavod(TData& data, int id, const ParametryZavodu& p) {
 }
 
 int VlozZavod(TData& data, const ParametryZavodu& p) {
-    Transakce t(data.CestaZavody);
+    Transakce t(data.cestaZavody());
     Dotaz vloz(
-        data.CestaZavody,
+        data.cestaZavody(),
         QStringLiteral("INSERT INTO Zavody (NazevZavodu, DatumOd, DatumDo, DelkaBazenu, PocetDrah, "
                        "PocetDesMist, TypDoplNahr) VALUES (:paramNazev, :paramOd, :paramDo, "
                        ":paramDelka, :paramDrahy, :paramMista, :paramTyp)"));
@@ -58,12 +58,12 @@ int VlozZavod(TData& data, const ParametryZavodu& p) {
     vloz("paramDrahy", p.pocetDrah)("paramMista", p.pocetDesMist)("paramTyp", p.typDoplNahr);
     if (vloz.proved() != 1)
         throw ChybaDb(QStringLiteral("Záznam nebyl uložen."));
-    const int id = NejvyssiID(data.CestaZavody, QStringLiteral("Zavody"));
+    const int id = NejvyssiID(data.cestaZavody(), QStringLiteral("Zavody"));
     if (id <= 0)
         throw ChybaUlozeniZavodu(QStringLiteral("Nelze zjistit číslo nových závodů."));
     try {
         Dotaz adresar(
-            data.CestaZavody,
+            data.cestaZavody(),
             QStringLiteral("UPDATE Zavody SET Adresar = :paramAdresar WHERE ID = :paramID"));
         adresar("paramAdresar", NazevAdresareZavodu(id))("paramID", id);
         if (adresar.proved() != 1)
@@ -78,10 +78,10 @@ int VlozZavod(TData& data, const ParametryZavodu& p) {
 }
 
 bool ZalozAdresarZavodu(TData& data, int id) {
-    const QString cesta = data.CestaZavody + NazevAdresareZavodu(id);
+    const QString cesta = data.cestaZavody() + NazevAdresareZavodu(id);
     if (!QDir().mkpath(cesta))
         return false;
-    if (KopirujSoubory(data.CestaEmpty, cesta))
+    if (KopirujSoubory(data.cestaEmpty(), cesta))
         return true;
     // A half-copied meet directory would be opened later as if it were whole.
     SmazAdresarZavodu(data, NazevAdresareZavodu(id));
@@ -93,8 +93,8 @@ namespace {
 QString adresarVRegistru(const TData& data, const QString& adresar) {
     if (adresar.trimmed().isEmpty())
         return {};
-    const QString registr = QDir(data.CestaZavody).canonicalPath();
-    const QFileInfo cil(data.CestaZavody + adresar);
+    const QString registr = QDir(data.cestaZavody()).canonicalPath();
+    const QFileInfo cil(data.cestaZavody() + adresar);
     const QString rodic = QDir::cleanPath(cil.absoluteFilePath() + QStringLiteral("/.."));
     if (registr.isEmpty() || QFileInfo(rodic).canonicalFilePath() != registr)
         return {};
@@ -113,28 +113,11 @@ bool SmazAdresarZavodu(TData& data, const QString& adresar) {
     bool vse = true;
     for (const QString& soubor : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
         vse = d.remove(soubor) && vse;
-    return QDir(data.CestaZavody).rmdir(d.dirName()) && vse;
+    return QDir(data.cestaZavody()).rmdir(d.dirName()) && vse;
 }
 
 void OdstranZavod(TData& data, int id, const QString& adresar) {
-    Dotaz::proved(data.CestaZavody, QStringLiteral("DELETE FROM Zavody WHERE ID = :paramID"),
+    Dotaz::proved(data.cestaZavody(), QStringLiteral("DELETE FROM Zavody WHERE ID = :paramID"),
                   {{QStringLiteral("paramID"), id}});
     SmazAdresarZavodu(data, adresar);
-}
-
-bool OtevriZavod(TData& data, int id, bool automUpravaCasu) {
-    data.qZavody->znovu();
-    if (!data.qZavody->najdi(QStringLiteral("ID"), id))
-        return false;
-    data.CestaZavodu = data.CestaZavody + data.qZavody->text(QStringLiteral("Adresar"));
-    data.DesetinnaMista = data.qZavody->cislo(QStringLiteral("PocetDesMist"));
-    data.AutomUpravaCasu = automUpravaCasu;
-    return true;
-}
-
-void ZavriZavod(TData& data) {
-    if (!data.CestaZavodu.isEmpty())
-        Databaze::odpoj(data.CestaZavodu);
-    data.CestaZavodu.clear();
-    data.DesetinnaMista = 2;
 }

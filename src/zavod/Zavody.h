@@ -45,8 +45,3 @@ bool SmazAdresarZavodu(TData& data, const QString& adresar);
 // Deletes a meet: its row, then its directory. Throws ChybaDb when the row cannot be
 // deleted, and then the directory is untouched.
 void OdstranZavod(TData& data, int id, const QString& adresar);
-// Makes the meet with this ID the open one (row of qZavody, paths, decimals); false if the
-// row cannot be found.
-bool OtevriZavod(TData& data, int id, bool automUpravaCasu = false);
-// No meet open: empty meet path and 2 decimal places.
-void ZavriZavod(TData& data);

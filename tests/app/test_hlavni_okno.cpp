@@ -50,7 +50,7 @@ class TestHlavniOkno : public QObject {
         return w;
     }
     static int pocetZavodu(TData& d) {
-        return Dotaz::hodnota(d.CestaZavody, "SELECT COUNT(*) FROM Zavody").toInt();
+        return Dotaz::hodnota(d.cestaZavody(), "SELECT COUNT(*) FROM Zavody").toInt();
     }
     // A meet row and directory as "&Nové" leaves them, without the windows.
     static int zavod(TData& d, const QString& nazev, QDate od, int desetinnaMista = 2) {
@@ -62,7 +62,7 @@ class TestHlavniOkno : public QObject {
         const int id = VlozZavod(d, p);
         if (!ZalozAdresarZavodu(d, id))
             qFatal("adresář závodů nevznikl");
-        d.qZavody->znovu();
+        d.qZavody().znovu();
         return id;
     }
     // "&Nové" with the parameters dialog filled and confirmed.
@@ -213,13 +213,13 @@ private slots:
         QVERIFY(d.zavodOtevren());
         const int id = d.idZavodu();
         QVERIFY(id > 0);
-        QCOMPARE(d.CestaZavodu, d.CestaZavody + NazevAdresareZavodu(id));
-        QCOMPARE(QDir(d.CestaZavodu).entryList(QDir::Files),
-                 QDir(d.CestaEmpty).entryList(QDir::Files));
+        QCOMPARE(d.cestaZavodu(), d.cestaZavody() + NazevAdresareZavodu(id));
+        QCOMPARE(QDir(d.cestaZavodu()).entryList(QDir::Files),
+                 QDir(d.cestaEmpty()).entryList(QDir::Files));
         for (const char* tabulka : {"RozpisDisciplin", "Prihlasky"})
-            QVERIFY(Databaze::maTabulku(d.CestaZavodu, tabulka));
-        QCOMPARE(d.DesetinnaMista, 3);
-        QVERIFY(d.AutomUpravaCasu);
+            QVERIFY(Databaze::maTabulku(d.cestaZavodu(), tabulka));
+        QCOMPARE(d.desetinnaMista(), 3);
+        QVERIFY(d.automUpravaCasu());
         QCOMPARE(okno.windowTitle(), QString("Zelvon - Velká cena 17.09. - 19.09.2002"));
         QVERIFY(!akce(okno, "miNove")->isEnabled());
     }
@@ -231,15 +231,15 @@ private slots:
         ZachytZpravy zpravy;
         TMainForm okno(d);
         Databaze::odpojVse();
-        QVERIFY(QDir(d.CestaEmpty).removeRecursively());
+        QVERIFY(QDir(d.cestaEmpty()).removeRecursively());
         zalozPresMenu(okno, "Velká cena", 2);
         QCOMPARE(zpravy.texty(), QStringList{"Nepodařilo se založit adresář pro nové závody! Nové "
                                              "závody nebudou založeny!"});
         QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Varovani);
         QCOMPARE(pocetZavodu(d), 0);
-        QCOMPARE(d.qZavody->pocet(), 0);
+        QCOMPARE(d.qZavody().pocet(), 0);
         QVERIFY(!d.zavodOtevren());
-        QVERIFY(QDir(d.CestaZavody).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(QDir(d.cestaZavody()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(akce(okno, "miNove")->isEnabled());
         QCOMPARE(okno.windowTitle(), QString("Zelvon - nejsou vybrány žádné závody"));
     }
@@ -266,8 +266,8 @@ private slots:
         QCOMPARE(okno.rizeniZavodu(), rizeni.data());
         akce(okno, "miZavrit")->trigger();
         QVERIFY(!d.zavodOtevren());
-        QCOMPARE(d.DesetinnaMista, 2);
-        QVERIFY(d.AutomUpravaCasu);
+        QCOMPARE(d.desetinnaMista(), 2);
+        QVERIFY(d.automUpravaCasu());
         QCOMPARE(okno.windowTitle(), QString("Zelvon - nejsou vybrány žádné závody"));
         QVERIFY(akce(okno, "miNove")->isEnabled());
         QVERIFY(akce(okno, "miOtevrit")->isEnabled());
@@ -276,10 +276,10 @@ private slots:
         QTRY_VERIFY(rizeni.isNull());
         QVERIFY(vlastni.isNull());
         // The register stays open; the meet can be opened again.
-        QCOMPARE(d.qZavody->pocet(), 1);
+        QCOMPARE(d.qZavody().pocet(), 1);
         otevriPresMenu(okno, "Velká cena");
         QVERIFY(d.zavodOtevren());
-        QCOMPARE(d.DesetinnaMista, 3);
+        QCOMPARE(d.desetinnaMista(), 3);
         QVERIFY(zpravy.zaznamy.isEmpty());
     }
 
@@ -364,7 +364,7 @@ private slots:
         TMainForm okno(d);
         QList<int> id{zavod(d, "Podzimní", QDate(2002, 10, 1)),
                       zavod(d, "Jarní", QDate(2002, 3, 1)), zavod(d, "Letní", QDate(2002, 7, 1))};
-        const QString smazany = d.qZavody->hodnota(radek, "Adresar").toString();
+        const QString smazany = d.qZavody().hodnota(radek, "Adresar").toString();
         ZachytZpravy zpravy;
         zpravy.odpovedi << ano;
         QStringList nazvy;
@@ -384,8 +384,8 @@ private slots:
         QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Otazka);
         QCOMPARE(nazvy, zbyva);
         QCOMPARE(aktualni, vybrany);
-        QCOMPARE(d.qZavody->text("NazevZavodu"), vybrany);
-        QCOMPARE(QDir(d.CestaZavody + smazany).exists(), !ano);
+        QCOMPARE(d.qZavody().text("NazevZavodu"), vybrany);
+        QCOMPARE(QDir(d.cestaZavody() + smazany).exists(), !ano);
         QCOMPARE(pocetZavodu(d), int(zbyva.size()));
         QVERIFY(!d.zavodOtevren());
     }
@@ -426,7 +426,7 @@ private slots:
         akce(okno, "miNastaveniParams")->trigger();
         QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
         QCOMPARE(d.idZavodu(), id);
-        QCOMPARE(d.DesetinnaMista, 1);
+        QCOMPARE(d.desetinnaMista(), 1);
         QCOMPARE(okno.windowTitle(), QString("Zelvon - Malá cena 17.09. - 19.09.2002"));
     }
 
@@ -439,14 +439,14 @@ private slots:
         zalozPresMenu(okno, "Velká cena", 3);
         const int id = d.idZavodu();
         NaModalniOkno([&](QWidget* dlg) {
-            Dotaz::proved(d.CestaZavody, "DELETE FROM Zavody WHERE ID = :id", {{"id", id}});
+            Dotaz::proved(d.cestaZavody(), "DELETE FROM Zavody WHERE ID = :id", {{"id", id}});
             prvek<QPushButton>(dlg, "bOk")->click();
         });
         akce(okno, "miNastaveniParams")->trigger();
         QCOMPARE(zpravy.texty(), QStringList{"Při změně parametrů se objevila chyba! Pokud se bude "
                                              "problém opakovat, kontaktujte autory programu."});
         QVERIFY(!d.zavodOtevren());
-        QCOMPARE(d.DesetinnaMista, 2);
+        QCOMPARE(d.desetinnaMista(), 2);
         QCOMPARE(okno.windowTitle(), QString("Zelvon - nejsou vybrány žádné závody"));
         QVERIFY(akce(okno, "miNove")->isEnabled());
     }
@@ -460,14 +460,14 @@ private slots:
         NaModalniOkno([&](QWidget* dlg) {
             prvek<QLineEdit>(dlg, "eNazevZavodu")->setText("Velká cena");
             prvek<QPushButton>(dlg, "bOk")->click();
-            Dotaz::proved(d.CestaZavody, "DELETE FROM Zavody");
+            Dotaz::proved(d.cestaZavody(), "DELETE FROM Zavody");
         });
         akce(okno, "miNove")->trigger();
         QCOMPARE(zpravy.texty(),
                  QStringList{"Nepodařilo se nastavit právě vytvořené nové závody! Pokud by se "
                              "chyba opakovala častěji, kontaktujte autory programu."});
         QVERIFY(!d.zavodOtevren());
-        QVERIFY(QDir(d.CestaZavody).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(QDir(d.cestaZavody()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(akce(okno, "miNove")->isEnabled());
     }
 
@@ -478,22 +478,22 @@ private slots:
             QAction* check = akce(okno, "miAutomUprCasu");
             QVERIFY(check->isCheckable());
             QVERIFY(check->isChecked()); // checked before anything is stored
-            QVERIFY(prog.data().AutomUpravaCasu);
+            QVERIFY(prog.data().automUpravaCasu());
             check->trigger();
             QVERIFY(!check->isChecked());
-            QVERIFY(!prog.data().AutomUpravaCasu);
+            QVERIFY(!prog.data().automUpravaCasu());
             okno.close();
         }
         prog.ukonci();
         {
             TMainForm okno(prog.data());
             QVERIFY(!akce(okno, "miAutomUprCasu")->isChecked());
-            QVERIFY(!prog.data().AutomUpravaCasu);
+            QVERIFY(!prog.data().automUpravaCasu());
             zavod(prog.data(), "Velká cena", QDate(2002, 9, 17));
             otevriPresMenu(okno, "Velká cena");
-            QVERIFY(!prog.data().AutomUpravaCasu);
+            QVERIFY(!prog.data().automUpravaCasu());
             akce(okno, "miAutomUprCasu")->trigger();
-            QVERIFY(prog.data().AutomUpravaCasu);
+            QVERIFY(prog.data().automUpravaCasu());
         }
         prog.ukonci();
         TMainForm okno(prog.data());
@@ -516,7 +516,7 @@ private slots:
         QFETCH(QStringList, zpravy);
         DocasnyProgram prog;
         TMainForm okno(prog.data());
-        const QString help = prog.data().CestaProgramu + "help.htm";
+        const QString help = prog.data().cestaProgramu() + "help.htm";
         if (!existuje)
             QVERIFY(QFile::remove(help));
         QList<QUrl> otevrene;

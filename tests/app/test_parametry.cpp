@@ -27,7 +27,7 @@ class TestParametry : public QObject {
         QApplication::sendEvent(w, &e);
     }
     static int pocetZavodu(TData& d) {
-        return Dotaz::hodnota(d.CestaZavody, "SELECT COUNT(*) FROM Zavody").toInt();
+        return Dotaz::hodnota(d.cestaZavody(), "SELECT COUNT(*) FROM Zavody").toInt();
     }
     static int vlozZavod(TData& d, const QString& nazev, QDate od, QDate doDne) {
         ParametryZavodu p;
@@ -35,7 +35,7 @@ class TestParametry : public QObject {
         p.datumOd = od;
         p.datumDo = doDne;
         const int id = VlozZavod(d, p);
-        d.qZavody->znovu();
+        d.qZavody().znovu();
         return id;
     }
 
@@ -74,7 +74,7 @@ private slots:
         QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(dlg.idNovehoZavodu() > 0);
-        Dotaz q(prog.data().CestaZavody, "SELECT * FROM Zavody WHERE ID = :id");
+        Dotaz q(prog.data().cestaZavody(), "SELECT * FROM Zavody WHERE ID = :id");
         q("id", dlg.idNovehoZavodu()).otevri();
         QCOMPARE(q.text("NazevZavodu"), QString("Velká cena"));
         QCOMPARE(q.datum("DatumOd"), QDate(2002, 9, 17));
@@ -153,7 +153,7 @@ private slots:
         p.typDoplNahr = 1;
         const int id = VlozZavod(d, p);
         QVERIFY(ZalozAdresarZavodu(d, id));
-        QVERIFY(OtevriZavod(d, id));
+        QVERIFY(d.otevriZavod(id));
 
         ZachytZpravy zpravy;
         TParametry dlg(d, TParametry::Editace);
@@ -170,7 +170,7 @@ private slots:
         prvek<QPushButton>(&dlg, "bOk")->click();
         QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(Dotaz::hodnota(d.CestaZavody, "SELECT PocetDesMist FROM Zavody WHERE ID = :id",
+        QCOMPARE(Dotaz::hodnota(d.cestaZavody(), "SELECT PocetDesMist FROM Zavody WHERE ID = :id",
                                 {{"id", id}})
                      .toInt(),
                  3);
@@ -210,11 +210,11 @@ private slots:
         DocasnyProgram prog;
         TData& d = prog.data();
         const int id = vlozZavod(d, "Jiné závody", QDate(2002, 9, 17), QDate(2002, 9, 19));
-        QVERIFY(d.qZavody->najdi("ID", id));
+        QVERIFY(d.otevriZavod(id));
         const QString stav = "SELECT group_concat(ID || NazevZavodu || Adresar) FROM Zavody";
-        const QVariant predtim = Dotaz::hodnota(d.CestaZavody, stav);
-        Dotaz::proved(d.CestaZavody, "CREATE TRIGGER selhani " + spoustec +
-                                         " BEGIN SELECT RAISE(ABORT, 'zápis odmítnut'); END");
+        const QVariant predtim = Dotaz::hodnota(d.cestaZavody(), stav);
+        Dotaz::proved(d.cestaZavody(), "CREATE TRIGGER selhani " + spoustec +
+                                           " BEGIN SELECT RAISE(ABORT, 'zápis odmítnut'); END");
         ZachytZpravy zpravy;
         TParametry dlg(d, TParametry::Rezim(rezim));
         prvek<QLineEdit>(&dlg, "eNazevZavodu")->setText("Velká cena");
@@ -227,7 +227,7 @@ private slots:
             QVERIFY(zpravy.posledni().contains("zápis odmítnut"));
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QCOMPARE(prvek<QLineEdit>(&dlg, "eNazevZavodu")->text(), QString("Velká cena"));
-        QCOMPARE(Dotaz::hodnota(d.CestaZavody, stav), predtim);
+        QCOMPARE(Dotaz::hodnota(d.cestaZavody(), stav), predtim);
     }
 
     void datumyZustavajiVPoradi_data() {

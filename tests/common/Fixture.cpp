@@ -7,14 +7,15 @@
 namespace Fixture {
 
 int pridejKlub(TData& d, const QString& zkratka, const QString& nazev) {
-    Dotaz::proved(d.CestaObecne, "INSERT INTO Kluby (Zkratka, Nazev, Odstranen) VALUES (:z, :n, 0)",
+    Dotaz::proved(d.cestaObecne(),
+                  "INSERT INTO Kluby (Zkratka, Nazev, Odstranen) VALUES (:z, :n, 0)",
                   {{"z", zkratka}, {"n", nazev.isEmpty() ? zkratka : nazev}});
-    return NejvyssiID(d.CestaObecne, "Kluby");
+    return NejvyssiID(d.cestaObecne(), "Kluby");
 }
 
 int pridejKategorii(TData& d, const QString& nazev, int typ, int rocnik,
                     const QString& bodTabulka) {
-    Dotaz::proved(d.CestaObecne,
+    Dotaz::proved(d.cestaObecne(),
                   "INSERT INTO Kategorie (Nazev, Typ, Rocnik, RocnikText, BodTabulka, Odstranena) "
                   "VALUES (:n, :t, :r, :rt, :b, 0)",
                   {{"n", nazev},
@@ -22,7 +23,7 @@ int pridejKategorii(TData& d, const QString& nazev, int typ, int rocnik,
                    {"r", rocnik},
                    {"rt", typ == 0 ? QString() : QString::number(rocnik)},
                    {"b", bodTabulka}});
-    return NejvyssiID(d.CestaObecne, "Kategorie");
+    return NejvyssiID(d.cestaObecne(), "Kategorie");
 }
 
 int pridejDisciplinu(TData& d, int delka, int stylId, int stafeta, const QString& mezicasy) {
@@ -31,7 +32,7 @@ int pridejDisciplinu(TData& d, int delka, int stylId, int stafeta, const QString
     QStringList casti;
     const int pocet = RozdelSeznam(mezicasy, &casti);
     Dotaz::proved(
-        d.CestaObecne,
+        d.cestaObecne(),
         "INSERT INTO Discipliny (Delka, DelkaText, StylID, PocetMezicasu, PocetBodovanych, "
         "Mezicasy, StafetaPocet, Odstranena) VALUES (:d, :dt, :s, :pm, 0, :m, :st, 0)",
         {{"d", delka},
@@ -40,7 +41,7 @@ int pridejDisciplinu(TData& d, int delka, int stylId, int stafeta, const QString
          {"pm", qMax(0, pocet)},
          {"m", mezicasy},
          {"st", stafeta}});
-    return NejvyssiID(d.CestaObecne, "Discipliny");
+    return NejvyssiID(d.cestaObecne(), "Discipliny");
 }
 
 int zalozZavod(TData& d, const QString& nazev, int pocetDrah, int typDoplNahr, int delkaBazenu,
@@ -54,16 +55,16 @@ int zalozZavod(TData& d, const QString& nazev, int pocetDrah, int typDoplNahr, i
     p.delkaBazenu = delkaBazenu;
     p.pocetDesMist = desetinnaMista;
     const int id = VlozZavod(d, p);
-    if (!ZalozAdresarZavodu(d, id) || !OtevriZavod(d, id))
+    if (!ZalozAdresarZavodu(d, id) || !d.otevriZavod(id))
         return 0;
     return id;
 }
 
 int pridejUdalost(TData& d, const Udalost& u) {
     const int id =
-        Dotaz::hodnota(d.CestaZavodu, "SELECT COUNT(*) FROM RozpisDisciplin").toInt() + 1;
+        Dotaz::hodnota(d.cestaZavodu(), "SELECT COUNT(*) FROM RozpisDisciplin").toInt() + 1;
     Dotaz q(
-        d.CestaZavodu,
+        d.cestaZavodu(),
         "INSERT INTO RozpisDisciplin (ID, DisciplinaID, KategorieID, PocetZav1, PocetZav2, "
         "PocetZav3, "
         "PocetNahr1, PocetNahr2, PocetNahr3, TypDiscipliny, Rozlosovani, CasLimit, PocetMezicasu, "
@@ -89,7 +90,7 @@ int pridejUdalost(TData& d, int disciplinaId, int kategorieId) {
 int pridejPrihlasku(TData& d, int rozpDiscId, int klubId, const QString& prijmeni,
                     const QString& jmeno, const QString& rocnik, double cas) {
     Dotaz::proved(
-        d.CestaZavodu,
+        d.cestaZavodu(),
         "INSERT INTO Prihlasky (KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, RozpDiscID, "
         "VyssiKolo, Rozplavba, Draha, VyslCas, Mezicasy, RozplPoradi, DiscPoradi, WP, Body1, "
         "Body2) "
@@ -100,7 +101,7 @@ int pridejPrihlasku(TData& d, int rozpDiscId, int klubId, const QString& prijmen
          {"r", rocnik},
          {"c", cas},
          {"rd", rozpDiscId}});
-    return NejvyssiID(d.CestaZavodu, "Prihlasky");
+    return NejvyssiID(d.cestaZavodu(), "Prihlasky");
 }
 
 int malyZavod(TData& d) {

@@ -31,7 +31,7 @@ QList<int> PridejPrihlasky(TData& d, int udalost, int klub, const QStringList& p
 }
 
 StavPrihlasky Stav(TData& d, int idPrihlasky) {
-    Dotaz q(d.CestaZavodu,
+    Dotaz q(d.cestaZavodu(),
             "SELECT VyslRozlos, Rozplavba, Draha FROM Prihlasky WHERE ID = :paramID");
     q.nastavParametr("paramID", idPrihlasky);
     q.otevri();
@@ -46,7 +46,7 @@ QString Stavy(TData& d, const QList<int>& prihlasky) {
 }
 
 QStringList Snimek(TData& d) {
-    Dotaz q(d.CestaZavodu, "SELECT ID, VyslRozlos, Rozplavba, Draha FROM Prihlasky ORDER BY ID");
+    Dotaz q(d.cestaZavodu(), "SELECT ID, VyslRozlos, Rozplavba, Draha FROM Prihlasky ORDER BY ID");
     q.otevri();
     QStringList radky;
     for (int i = 0; i < q.pocet(); ++i)
@@ -68,6 +68,6 @@ QString Sloty(TData& d, const QList<int>& prihlasky) {
 }
 
 void NastavStav(TData& d, int idPrihlasky, const QString& stav) {
-    Dotaz::proved(d.CestaZavodu, "UPDATE Prihlasky SET VyslRozlos = :s WHERE ID = :id",
+    Dotaz::proved(d.cestaZavodu(), "UPDATE Prihlasky SET VyslRozlos = :s WHERE ID = :id",
                   {{"s", stav}, {"id", idPrihlasky}});
 }

@@ -93,7 +93,7 @@ struct Udalost {
 
 // The engine refuses to write a heat to this entry.
 void porucha(TData& d, int idPrihlasky) {
-    Dotaz::proved(d.CestaZavodu,
+    Dotaz::proved(d.cestaZavodu(),
                   QString("CREATE TRIGGER Porucha BEFORE UPDATE OF Rozplavba ON Prihlasky "
                           "WHEN NEW.ID = %1 AND NEW.Rozplavba <> 0 "
                           "BEGIN SELECT RAISE(ABORT, 'porucha disku'); END")
@@ -164,9 +164,9 @@ void TestLosovani::chybnaDisciplinaUkonciLosovani() {
     MalyZavod t;
     // The second event's category is gone from the register.
     const int jina = Fixture::pridejKategorii(*t.d, "Smazaná");
-    Dotaz::proved(t.d->CestaZavodu, "UPDATE RozpisDisciplin SET KategorieID = :k WHERE ID = 2",
+    Dotaz::proved(t.d->cestaZavodu(), "UPDATE RozpisDisciplin SET KategorieID = :k WHERE ID = 2",
                   {{"k", jina}});
-    Dotaz::proved(t.d->CestaObecne, "DELETE FROM Kategorie WHERE ID = :k", {{"k", jina}});
+    Dotaz::proved(t.d->cestaObecne(), "DELETE FROM Kategorie WHERE ID = :k", {{"k", jina}});
     ZaznamPrubehu prubeh;
     ZachytZpravy zpravy;
     Losovani losovani(*t.d);
@@ -187,16 +187,16 @@ void TestLosovani::poruchaVraciUdalostCelou() {
     // The draw is stored whole or not at all: nothing of the first event stays either.
     QCOMPARE(Snimek(*t.d), pred);
     // Once the fault is gone the draw runs through.
-    Dotaz::proved(t.d->CestaZavodu, "DROP TRIGGER Porucha");
+    Dotaz::proved(t.d->cestaZavodu(), "DROP TRIGGER Porucha");
     QCOMPARE(losovani.RozlosujZavod(prubeh), Losovani::Vysledek::Hotovo);
     QCOMPARE(Stavy(*t.d, t.u1 + t.u2 + t.u3), QString("ZZN*NZZZ"));
 }
 
 void TestLosovani::nezdarenePoradiKlubuUkonciLosovani() {
     MalyZavod t;
-    Dotaz::proved(t.d->CestaZavodu, "UPDATE RozpisDisciplin SET Rozlosovani = -1 WHERE ID = 2");
+    Dotaz::proved(t.d->cestaZavodu(), "UPDATE RozpisDisciplin SET Rozlosovani = -1 WHERE ID = 2");
     // A folder stands in the way of the category's draw file.
-    QVERIFY(QDir().mkpath(LosovaciSoubor::cesta(t.d->CestaZavodu, t.z.kategorie)));
+    QVERIFY(QDir().mkpath(LosovaciSoubor::cesta(t.d->cestaZavodu(), t.z.kategorie)));
     ZaznamPrubehu prubeh;
     ZachytZpravy zpravy;
     Losovani losovani(*t.d);
@@ -229,7 +229,7 @@ void TestLosovani::disciplinaSVybranymiSeJenPrenasadi() {
     QVERIFY(losovani.RozlosujDisciplinu(1));
     const QString stavy = Stavy(*t.d, t.u1);
     // Bílý's time improves and a new entry arrives: the statuses stay, the heat is reseeded.
-    Dotaz::proved(t.d->CestaZavodu, "UPDATE Prihlasky SET Cas = 49 WHERE ID = :id",
+    Dotaz::proved(t.d->cestaZavodu(), "UPDATE Prihlasky SET Cas = 49 WHERE ID = :id",
                   {{"id", t.u1[1]}});
     const int novy = Fixture::pridejPrihlasku(*t.d, 1, t.z.kluby[0], "Nový", "N", "1990", 40);
     QVERIFY(losovani.RozlosujDisciplinu(1));

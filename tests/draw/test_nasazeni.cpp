@@ -62,7 +62,7 @@ struct Druzstva {
         for (int i = 0; i < pocetUdalosti; ++i)
             udalosti << Fixture::pridejUdalost(*d, u);
     }
-    QString soubor() const { return LosovaciSoubor::cesta(d->CestaZavodu, z.kategorie); }
+    QString soubor() const { return LosovaciSoubor::cesta(d->cestaZavodu(), z.kategorie); }
     bool rozlosuj(int udalost) {
         Nasazeni nasazeni(*d);
         return nasazeni.RozlosujDisciplinu(udalost, z.kategorie, -1);
@@ -219,7 +219,7 @@ void TestNasazeni::druzstvaNeplatnaCisla() {
     const QList<int> c =
         PridejPrihlasky(*t.d, t.udalosti[0], t.z.kluby[2], {"2.2 1990 Z", "- 1990 Z"});
     // A number left from an earlier draw must not stay beside the new one.
-    Dotaz::proved(t.d->CestaZavodu, "UPDATE Prihlasky SET Rozplavba = 1, Draha = 2");
+    Dotaz::proved(t.d->cestaZavodu(), "UPDATE Prihlasky SET Rozplavba = 1, Draha = 2");
     QVERIFY(t.rozlosuj(t.udalosti[0]));
     QCOMPARE(Sloty(*t.d, {a[1], b[1], c[1]}), QString("0/0 0/0 0/0"));
     // P = 2, e = 3: six slots in one heat, lanes 2 to 7; number t of the club at position p
@@ -350,8 +350,8 @@ void TestNasazeni::zavodBezDrah() {
     const int udalost = Fixture::pridejUdalost(d, z.disciplina, z.kategorie);
     const QList<int> id = PridejPrihlasky(d, udalost, z.kluby[0], {"50 1990 Z"});
     const int zavod = d.idZavodu();
-    Dotaz::proved(d.CestaZavody, "UPDATE Zavody SET PocetDrah = 0");
-    QVERIFY(OtevriZavod(d, zavod));
+    Dotaz::proved(d.cestaZavody(), "UPDATE Zavody SET PocetDrah = 0");
+    QVERIFY(d.otevriZavod(zavod));
     Nasazeni nasazeni(d);
     QVERIFY(!nasazeni.RozlosujDisciplinu(udalost, z.kategorie, 0));
     QCOMPARE(Sloty(d, id), QString("0/0"));

@@ -162,7 +162,7 @@ void TestVyber::nahradnikMusiPlavatJinde() {
     Vyber vyber(d);
     QVERIFY(vyber.VyberDoDiscipliny(prvni, '*', 'Z', nullptr, true));
     QVERIFY(vyber.VyberDoDiscipliny(druha, '*', 'Z', nullptr, true));
-    const SeznamZavodniku seznam = SeznamZavodniku::nacti(d.CestaZavodu);
+    const SeznamZavodniku seznam = SeznamZavodniku::nacti(d.cestaZavodu());
     QCOMPARE(seznam.pocet(), 2);
     QVERIFY(vyber.VyberDoDiscipliny(druha, '*', 'N', &seznam, false));
     QCOMPARE(Stavy(d, {vitez, kos, novak}), QString("Z*N"));
@@ -204,7 +204,7 @@ void TestVyber::neuplnaUdalost() {
     PridejPrihlasky(d, 1, z.kluby[0], {"50 1990", "51 1990"});
     PridejPrihlasky(d, 2, z.kluby[0], {"50 1990"});
     if (smazatKategorii)
-        Dotaz::proved(d.CestaObecne, "DELETE FROM Kategorie");
+        Dotaz::proved(d.cestaObecne(), "DELETE FROM Kategorie");
     const QStringList pred = Snimek(d);
     Vyber vyber(d);
     QVERIFY(!vyber.VyberDoDiscipliny(udalost, '*', cil, nullptr, true));

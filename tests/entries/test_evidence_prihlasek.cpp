@@ -82,7 +82,7 @@ UdajePrihlasky TestEvidencePrihlasek::cermak(int udalost) const {
 }
 
 QVariantMap TestEvidencePrihlasek::radek(int id) {
-    Dotaz q(d().CestaZavodu, "SELECT * FROM Prihlasky WHERE ID = :ID");
+    Dotaz q(d().cestaZavodu(), "SELECT * FROM Prihlasky WHERE ID = :ID");
     q("ID", id).otevri();
     QVariantMap m;
     for (const QString& pole : q.pole())
@@ -91,7 +91,7 @@ QVariantMap TestEvidencePrihlasek::radek(int id) {
 }
 
 int TestEvidencePrihlasek::pocetPrihlasek() {
-    return Dotaz::hodnota(d().CestaZavodu, "SELECT COUNT(*) FROM Prihlasky").toInt();
+    return Dotaz::hodnota(d().cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky").toInt();
 }
 
 void TestEvidencePrihlasek::vlozeniZapiseVsechnaPole() {
@@ -102,7 +102,7 @@ void TestEvidencePrihlasek::vlozeniZapiseVsechnaPole() {
     QVERIFY(e.uloz(Editace::Pridavani, p).ulozeno);
     QVERIFY(zpravy.zaznamy.isEmpty());
 
-    const int id = Dotaz::hodnota(d().CestaZavodu, "SELECT MAX(ID) FROM Prihlasky").toInt();
+    const int id = Dotaz::hodnota(d().cestaZavodu(), "SELECT MAX(ID) FROM Prihlasky").toInt();
     QVERIFY(id > m_cermak);
     const QVariantMap r = radek(id);
     QCOMPARE(r["KlubID"].toInt(), m_klubA);
@@ -125,7 +125,7 @@ void TestEvidencePrihlasek::nulovyCasJeBezCasu() {
     UdajePrihlasky p = cermak(m_vz50);
     p.cas = "0";
     QVERIFY(e.uloz(Editace::Pridavani, p).ulozeno);
-    const int id = Dotaz::hodnota(d().CestaZavodu, "SELECT MAX(ID) FROM Prihlasky").toInt();
+    const int id = Dotaz::hodnota(d().cestaZavodu(), "SELECT MAX(ID) FROM Prihlasky").toInt();
     QCOMPARE(radek(id)["Cas"].toDouble(), BezCasu);
     QCOMPARE(FormatujCas(2, BezCasu), "0,00");
 }
@@ -245,7 +245,7 @@ void TestEvidencePrihlasek::opravaNaCiziPrihlaskuJeDuplicita() {
 
 namespace {
 void vylosuj(TData& d, int id) {
-    Dotaz::proved(d.CestaZavodu,
+    Dotaz::proved(d.cestaZavodu(),
                   "UPDATE Prihlasky SET VyslRozlos = 'Z', Rozplavba = 2, Draha = 4,"
                   " VyslCas = 64.1, Mezicasy = '31,20', RozplPoradi = 1, DiscPoradi = 3,"
                   " WP = 412.5, Body1 = 7, Body2 = 9 WHERE ID = :ID",
@@ -308,10 +308,10 @@ void TestEvidencePrihlasek::chybaStrojeSeOhlasi_data() {
 void TestEvidencePrihlasek::chybaStrojeSeOhlasi() {
     QFETCH(int, rezim);
     QFETCH(QString, veta);
-    Dotaz::proved(d().CestaZavodu, "CREATE TRIGGER zamek1 BEFORE INSERT ON Prihlasky"
-                                   " BEGIN SELECT RAISE(ABORT, 'tabulka zamcena'); END");
-    Dotaz::proved(d().CestaZavodu, "CREATE TRIGGER zamek2 BEFORE UPDATE ON Prihlasky"
-                                   " BEGIN SELECT RAISE(ABORT, 'tabulka zamcena'); END");
+    Dotaz::proved(d().cestaZavodu(), "CREATE TRIGGER zamek1 BEFORE INSERT ON Prihlasky"
+                                     " BEGIN SELECT RAISE(ABORT, 'tabulka zamcena'); END");
+    Dotaz::proved(d().cestaZavodu(), "CREATE TRIGGER zamek2 BEFORE UPDATE ON Prihlasky"
+                                     " BEGIN SELECT RAISE(ABORT, 'tabulka zamcena'); END");
     ZachytZpravy zpravy;
     EvidencePrihlasek e(d());
     QVERIFY(e.qPrihlasky()->najdi("ID", m_cermak));

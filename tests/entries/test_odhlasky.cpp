@@ -40,7 +40,7 @@ private:
 namespace {
 void nastav(TData& d, int id, const QString& stav, int rozplavba, int draha, double cas = 0) {
     Dotaz::proved(
-        d.CestaZavodu,
+        d.cestaZavodu(),
         "UPDATE Prihlasky SET VyslRozlos = :stav, Rozplavba = :rozplavba,"
         " Draha = :draha, VyslCas = :cas WHERE ID = :ID",
         {{"stav", stav}, {"rozplavba", rozplavba}, {"draha", draha}, {"cas", cas}, {"ID", id}});
@@ -93,8 +93,8 @@ void TestOdhlasky::cleanup() {
 QStringList TestOdhlasky::stavy() {
     QStringList s;
     for (int id : m_prihlasky) {
-        Dotaz q(d().CestaZavodu, "SELECT VyslRozlos, Rozplavba, Draha FROM Prihlasky"
-                                 " WHERE ID = :ID");
+        Dotaz q(d().cestaZavodu(), "SELECT VyslRozlos, Rozplavba, Draha FROM Prihlasky"
+                                   " WHERE ID = :ID");
         q("ID", id).otevri();
         s.append(q.text("VyslRozlos") + "/" + q.text("Rozplavba") + "/" + q.text("Draha"));
     }
@@ -198,9 +198,9 @@ void TestOdhlasky::odhlaseni() {
 
 void TestOdhlasky::odhlaseniKlubuCeleNeboNic() {
     // The second club's update fails half-way: the first club's withdrawals are undone too.
-    Dotaz::proved(d().CestaZavodu, "CREATE TRIGGER zamek BEFORE UPDATE ON Prihlasky"
-                                   " WHEN OLD.Prijmeni = 'Svoboda'"
-                                   " BEGIN SELECT RAISE(ABORT, 'zamceno'); END");
+    Dotaz::proved(d().cestaZavodu(), "CREATE TRIGGER zamek BEFORE UPDATE ON Prihlasky"
+                                     " WHEN OLD.Prijmeni = 'Svoboda'"
+                                     " BEGIN SELECT RAISE(ABORT, 'zamceno'); END");
     QVERIFY_THROWS_EXCEPTION(ChybaDb, Odhlasky::odhlasKluby(d(), {m_klubA, m_klubB}));
     QCOMPARE(stavy(), Vychozi);
 }

@@ -52,7 +52,7 @@ private:
 namespace {
 void nastav(TData& d, int id, const QString& stav, int rozplavba, int draha, double cas = 0) {
     Dotaz::proved(
-        d.CestaZavodu,
+        d.cestaZavodu(),
         "UPDATE Prihlasky SET VyslRozlos = :stav, Rozplavba = :rozplavba,"
         " Draha = :draha, VyslCas = :cas WHERE ID = :ID",
         {{"stav", stav}, {"rozplavba", rozplavba}, {"draha", draha}, {"cas", cas}, {"ID", id}});
@@ -98,7 +98,7 @@ void TestTOdhlasky::zaskrtni(QWidget* okno, const QList<int>& radky) {
 }
 
 QString TestTOdhlasky::stav(int id) {
-    Dotaz q(d().CestaZavodu, "SELECT VyslRozlos, Rozplavba, Draha FROM Prihlasky WHERE ID = :ID");
+    Dotaz q(d().cestaZavodu(), "SELECT VyslRozlos, Rozplavba, Draha FROM Prihlasky WHERE ID = :ID");
     q("ID", id).otevri();
     return q.text("VyslRozlos") + "/" + q.text("Rozplavba") + "/" + q.text("Draha");
 }

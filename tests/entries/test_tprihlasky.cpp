@@ -97,7 +97,7 @@ void TestTPrihlasky::otevriZnovu() {
 }
 
 int TestTPrihlasky::pocetPrihlasek() {
-    return Dotaz::hodnota(d().CestaZavodu, "SELECT COUNT(*) FROM Prihlasky").toInt();
+    return Dotaz::hodnota(d().cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky").toInt();
 }
 
 void TestTPrihlasky::napis(QWidget* w, const QString& text) {
@@ -197,7 +197,7 @@ void TestTPrihlasky::zadaniKlavesnici() {
     QCOMPARE(m_okno->rezim(), 1);
     QTRY_VERIFY(udalost->hasFocus());
     QCOMPARE(prijmeni->text(), "Čermák");
-    Dotaz q(d().CestaZavodu, "SELECT * FROM Prihlasky ORDER BY ID DESC");
+    Dotaz q(d().cestaZavodu(), "SELECT * FROM Prihlasky ORDER BY ID DESC");
     q.otevri();
     QCOMPARE(q.cislo("KlubID"), m_klubA);
     QCOMPARE(q.text("Rocnik"), "1991");
@@ -245,7 +245,7 @@ void TestTPrihlasky::stafeta() {
     klikni("bUlozKonec");
     QCOMPARE(m_okno->rezim(), 0);
     QCOMPARE(pocetPrihlasek(), 3);
-    Dotaz q(d().CestaZavodu, "SELECT * FROM Prihlasky WHERE RozpDiscID = 3");
+    Dotaz q(d().cestaZavodu(), "SELECT * FROM Prihlasky WHERE RozpDiscID = 3");
     q.otevri();
     QCOMPARE(q.text("Prijmeni"), "Adam;Bureš;Cibula;Dostál");
     QCOMPARE(q.desetinne("Cas"), 1000000.0);
@@ -393,9 +393,10 @@ void TestTPrihlasky::vyberKlubu() {
 
     prvek<QLineEdit>("ePrijmeni")->setText("Nový");
     klikni("bUlozKonec");
-    QCOMPARE(Dotaz::hodnota(d().CestaZavodu, "SELECT KlubID FROM Prihlasky WHERE Prijmeni = 'Nový'")
-                 .toInt(),
-             m_klubB);
+    QCOMPARE(
+        Dotaz::hodnota(d().cestaZavodu(), "SELECT KlubID FROM Prihlasky WHERE Prijmeni = 'Nový'")
+            .toInt(),
+        m_klubB);
 }
 
 void TestTPrihlasky::novyKlub() {

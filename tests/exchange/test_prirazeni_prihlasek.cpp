@@ -108,7 +108,7 @@ void TestPrirazeniPrihlasek::cleanupTestCase() {
 }
 
 std::unique_ptr<ImportPrihlasek> TestPrirazeniPrihlasek::nactiFixture() {
-    auto imp = std::make_unique<ImportPrihlasek>(d().CestaObecne, d().CestaZavodu);
+    auto imp = std::make_unique<ImportPrihlasek>(d().cestaObecne(), d().cestaZavodu());
     if (!imp->nacti(PomocLenexu::cestaFixture("prihlasky.lef")))
         qFatal("%s", qPrintable(imp->chyba()));
     return imp;
@@ -270,22 +270,22 @@ void TestPrirazeniPrihlasek::ulozeniVJedneTransakci() {
     novyZavod();
     const auto imp = nactiFixture();
     imp->zvol(imp->nahled().volby.first().klic, 4);
-    const int klubu = pocet(d().CestaObecne, "Kluby");
+    const int klubu = pocet(d().cestaObecne(), "Kluby");
     const VysledekImportu v = imp->uloz();
     QVERIFY2(v.ulozeno, qPrintable(v.chyba));
     QCOMPARE(v.prihlasek, 9);
     QCOMPARE(v.stafet, 2);
     QCOMPARE(v.klubu, 3);
     QCOMPARE(v.novychKlubu, 1);
-    QCOMPARE(pocet(d().CestaZavodu, "Prihlasky"), 1 + 9);
-    QCOMPARE(pocet(d().CestaObecne, "Kluby"), klubu + 1);
+    QCOMPARE(pocet(d().cestaZavodu(), "Prihlasky"), 1 + 9);
+    QCOMPARE(pocet(d().cestaObecne(), "Kluby"), klubu + 1);
     const QString zprava = v.zprava();
     QVERIFY2(zprava.contains("Uloženo přihlášek: 9 (z toho štafet: 2)"), qPrintable(zprava));
     QVERIFY2(zprava.contains("nově založených: 1"), qPrintable(zprava));
     QVERIFY2(zprava.contains("Neuloženo přihlášek: 12"), qPrintable(zprava));
     QVERIFY2(zprava.contains("– duplicitní přihláška: 2"), qPrintable(zprava));
 
-    Dotaz novy(d().CestaObecne, "SELECT * FROM Kluby WHERE Zkratka = 'PÈHRÁDKU'");
+    Dotaz novy(d().cestaObecne(), "SELECT * FROM Kluby WHERE Zkratka = 'PÈHRÁDKU'");
     novy.otevri();
     QCOMPARE(novy.pocet(), 1);
     QCOMPARE(novy.text("Nazev"), QStringLiteral("Plavci ÈERVENÉHO HRÁDKU"));
@@ -294,7 +294,7 @@ void TestPrirazeniPrihlasek::ulozeniVJedneTransakci() {
     QCOMPARE(novy.text("Email"), QStringLiteral("plavci@example.invalid"));
     QCOMPARE(novy.logicka("Odstranen"), false);
 
-    Dotaz stafeta(d().CestaZavodu, "SELECT * FROM Prihlasky WHERE RozpDiscID = 7");
+    Dotaz stafeta(d().cestaZavodu(), "SELECT * FROM Prihlasky WHERE RozpDiscID = 7");
     stafeta.otevri();
     QCOMPARE(stafeta.pocet(), 1);
     QCOMPARE(stafeta.cislo("KlubID"), m_pkb);
@@ -306,16 +306,16 @@ void TestPrirazeniPrihlasek::ulozeniVJedneTransakci() {
     QCOMPARE(stafeta.cislo("Rozplavba"), 0);
 
     // A team entry stores empty names and years, not NULL.
-    QCOMPARE(Dotaz::hodnota(d().CestaZavodu, "SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = 6"
-                                             " AND Jmeno = '' AND Rocnik = ''")
+    QCOMPARE(Dotaz::hodnota(d().cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = 6"
+                                               " AND Jmeno = '' AND Rocnik = ''")
                  .toInt(),
              1);
 
-    Dotaz cerny(d().CestaZavodu, "SELECT KlubID, Cas FROM Prihlasky WHERE Prijmeni = 'Èerný'");
+    Dotaz cerny(d().cestaZavodu(), "SELECT KlubID, Cas FROM Prihlasky WHERE Prijmeni = 'Èerný'");
     cerny.otevri();
     QCOMPARE(cerny.cislo("KlubID"), novy.cislo("ID"));
     QCOMPARE(
-        Dotaz::hodnota(d().CestaZavodu, "SELECT Cas FROM Prihlasky WHERE Prijmeni = 'Dvořáková'")
+        Dotaz::hodnota(d().cestaZavodu(), "SELECT Cas FROM Prihlasky WHERE Prijmeni = 'Dvořáková'")
             .toDouble(),
         BezCasu);
 }
@@ -335,24 +335,24 @@ void TestPrirazeniPrihlasek::opakovanyImportJeDuplicitni() {
     const VysledekImportu v = znovu->uloz();
     QVERIFY(v.ulozeno);
     QCOMPARE(v.prihlasek, 0);
-    QCOMPARE(pocet(d().CestaZavodu, "Prihlasky"), 1 + 9);
+    QCOMPARE(pocet(d().cestaZavodu(), "Prihlasky"), 1 + 9);
 }
 
 // An engine error after the new club and some entries were written takes them all back.
 void TestPrirazeniPrihlasek::chybaStrojeUprostredNeuloziNic() {
     novyZavod();
-    Dotaz::proved(d().CestaZavodu, "CREATE TRIGGER Provokace BEFORE INSERT ON Prihlasky"
-                                   " WHEN (SELECT COUNT(*) FROM Prihlasky) >= 4"
-                                   " BEGIN SELECT RAISE(ABORT, 'provokovaná chyba'); END");
+    Dotaz::proved(d().cestaZavodu(), "CREATE TRIGGER Provokace BEFORE INSERT ON Prihlasky"
+                                     " WHEN (SELECT COUNT(*) FROM Prihlasky) >= 4"
+                                     " BEGIN SELECT RAISE(ABORT, 'provokovaná chyba'); END");
     const auto imp = nactiFixture();
-    const int klubu = pocet(d().CestaObecne, "Kluby");
+    const int klubu = pocet(d().cestaObecne(), "Kluby");
     const VysledekImportu v = imp->uloz();
     QVERIFY(!v.ulozeno);
     QVERIFY2(v.chyba.contains("provokovaná chyba"), qPrintable(v.chyba));
     QVERIFY2(v.chyba.contains("Nebyla uložena žádná přihláška ani klub."), qPrintable(v.chyba));
     QCOMPARE(v.prihlasek, 0);
-    QCOMPARE(pocet(d().CestaZavodu, "Prihlasky"), 1);
-    QCOMPARE(pocet(d().CestaObecne, "Kluby"), klubu);
+    QCOMPARE(pocet(d().cestaZavodu(), "Prihlasky"), 1);
+    QCOMPARE(pocet(d().cestaObecne(), "Kluby"), klubu);
     // The preview stays as it was, ready for another try.
     QCOMPARE(imp->nahled().pocetUlozenych(), 8);
 }
@@ -366,7 +366,7 @@ void TestPrirazeniPrihlasek::poImportuSeZavodRozlosuje() {
     TichyPrubeh prubeh;
     ZachytZpravy zpravy;
     QCOMPARE(Losovani(d()).RozlosujZavod(prubeh), Losovani::Vysledek::Hotovo);
-    QCOMPARE(Dotaz::hodnota(d().CestaZavodu,
+    QCOMPARE(Dotaz::hodnota(d().cestaZavodu(),
                             "SELECT COUNT(*) FROM Prihlasky WHERE VyslRozlos <> 'Z'"
                             " OR Rozplavba = 0 OR Draha = 0")
                  .toInt(),

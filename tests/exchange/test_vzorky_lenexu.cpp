@@ -55,11 +55,11 @@ void TestVzorkyLenexu::vzorek() {
     const qsizetype odhlasenych =
         xml.count(QRegularExpression("<ENTRY\\s[^>]*status=\"(WDR|RJC|SICK|DNS)\""));
 
-    ImportPrihlasek imp(d.CestaObecne, d.CestaZavodu);
+    ImportPrihlasek imp(d.cestaObecne(), d.cestaZavodu());
     {
-        ImportPrihlasek rozpis(d.CestaObecne, d.CestaZavodu);
+        ImportPrihlasek rozpis(d.cestaObecne(), d.cestaZavodu());
         QVERIFY2(rozpis.nacti(cesta), qPrintable(rozpis.chyba()));
-        RozpisZLenexu(rozpis.soubor(), d.CestaObecne, d.CestaZavodu);
+        RozpisZLenexu(rozpis.soubor(), d.cestaObecne(), d.cestaZavodu());
     }
     QVERIFY2(imp.nacti(cesta), qPrintable(imp.chyba()));
     QCOMPARE(imp.nahled().polozky.size(), prihlasek);
@@ -101,13 +101,15 @@ void TestVzorkyLenexu::vzorek() {
                 vynechano += pocet;
             return vynechano;
         }());
-    QCOMPARE(Dotaz::hodnota(d.CestaZavodu, "SELECT COUNT(*) FROM Prihlasky").toInt(), v.prihlasek);
+    QCOMPARE(Dotaz::hodnota(d.cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky").toInt(),
+             v.prihlasek);
     // Relays with swimmers carry one year per member.
-    QCOMPARE(Dotaz::hodnota(d.CestaZavodu, "SELECT COUNT(*) FROM Prihlasky WHERE Rocnik LIKE '%;%'")
-                     .toInt() +
-                 Dotaz::hodnota(d.CestaZavodu, "SELECT COUNT(*) FROM Prihlasky WHERE Rocnik = ''")
-                     .toInt(),
-             v.stafet);
+    QCOMPARE(
+        Dotaz::hodnota(d.cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky WHERE Rocnik LIKE '%;%'")
+                .toInt() +
+            Dotaz::hodnota(d.cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky WHERE Rocnik = ''")
+                .toInt(),
+        v.stafet);
     qInfo("%s: přihlášek v souboru %lld\n%s", qPrintable(QFileInfo(cesta).fileName()),
           qlonglong(prihlasek), qPrintable(v.zprava()));
 }

@@ -47,9 +47,9 @@ class TestCasoveBoxyOken : public QObject {
 
     double ulozeny(const QString& okno) {
         return okno == "rozpis"
-                   ? Dotaz::hodnota(d().CestaZavodu, "SELECT CasLimit FROM RozpisDisciplin")
+                   ? Dotaz::hodnota(d().cestaZavodu(), "SELECT CasLimit FROM RozpisDisciplin")
                          .toDouble()
-                   : Dotaz::hodnota(d().CestaZavodu, "SELECT Cas FROM Prihlasky").toDouble();
+                   : Dotaz::hodnota(d().cestaZavodu(), "SELECT Cas FROM Prihlasky").toDouble();
     }
 
 private slots:

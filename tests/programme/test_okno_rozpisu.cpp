@@ -178,7 +178,7 @@ private slots:
         p<QRadioButton>("rbCas")->click();
         p<QPushButton>("bUlozKonec")->click();
         QCOMPARE(okno().rezim(), 0);
-        QCOMPARE(udalosti(data().CestaZavodu),
+        QCOMPARE(udalosti(data().cestaZavodu()),
                  (QStringList{"1:d2:k1:t0:z6:r1:l0", "2:d2:k1:t0:z0:r1:l1000000"}));
         QCOMPARE(aktualniRadek(mrizka()), 1);
         QCOMPARE(sloupec(mrizka(), Zavodnici), (QStringList{"10", ""}));
@@ -222,7 +222,7 @@ private slots:
         // The window's focus child, active or not.
         QVERIFY(okno().focusWidget());
         QCOMPARE(okno().focusWidget()->objectName(), fokus);
-        QCOMPARE(udalosti(data().CestaZavodu).size(), 1);
+        QCOMPARE(udalosti(data().cestaZavodu()).size(), 1);
     }
 
     void spatnyCasNeniUlozen() {
@@ -231,7 +231,7 @@ private slots:
         p<QLineEdit>("eCasLimit")->setText("161,00");
         p<QPushButton>("bUlozKonec")->click();
         QCOMPARE(zpravy.texty(), QStringList{"Chyba v zadání času!"});
-        QVERIFY(udalosti(data().CestaZavodu).isEmpty());
+        QVERIFY(udalosti(data().cestaZavodu()).isEmpty());
     }
 
     void rocniky() {
@@ -292,7 +292,8 @@ private slots:
         p<QToolButton>("bbDolu")->click();
         QCOMPARE(sloupec(mrizka(), Disciplina), (QStringList{"100 VZ", "100 VZ", "200 P"}));
         QCOMPARE(aktualniRadek(mrizka()), 2);
-        QCOMPARE(Dotaz::hodnota(data().CestaZavodu, "SELECT RozpDiscID FROM Prihlasky").toInt(), 3);
+        QCOMPARE(Dotaz::hodnota(data().cestaZavodu(), "SELECT RozpDiscID FROM Prihlasky").toInt(),
+                 3);
         // It cannot be removed while the entry is there.
         p<QPushButton>("bOdstranit")->click();
         QCOMPARE(zpravy.zaznamy.size(), 1);
@@ -303,8 +304,9 @@ private slots:
         p<QPushButton>("bOdstranit")->click();
         QCOMPARE(sloupec(mrizka(), Poradi), (QStringList{"1.", "2."}));
         QCOMPARE(aktualniRadek(mrizka()), 1);
-        QCOMPARE(Dotaz::hodnota(data().CestaZavodu, "SELECT RozpDiscID FROM Prihlasky").toInt(), 2);
-        Dotaz::proved(data().CestaZavodu, "DELETE FROM Prihlasky");
+        QCOMPARE(Dotaz::hodnota(data().cestaZavodu(), "SELECT RozpDiscID FROM Prihlasky").toInt(),
+                 2);
+        Dotaz::proved(data().cestaZavodu(), "DELETE FROM Prihlasky");
         p<QPushButton>("bOdstranit")->click();
         QCOMPARE(aktualniRadek(mrizka()), 0);
         p<QPushButton>("bOdstranit")->click();
@@ -333,8 +335,8 @@ private slots:
         pojmenujVzor("Jarní pohár");
         p<QPushButton>("bDoVzoru")->click();
         QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
-        QCOMPARE(udalosti(data().CestaDiscList, "RD001"), udalosti(data().CestaZavodu));
-        QCOMPARE(okno().CestaRozpisu, data().CestaZavodu);
+        QCOMPARE(udalosti(data().cestaDiscList(), "RD001"), udalosti(data().cestaZavodu()));
+        QCOMPARE(okno().CestaRozpisu, data().cestaZavodu());
 
         // Another meet gets the programme from the template.
         m_okno.reset();
@@ -344,7 +346,7 @@ private slots:
         p<QPushButton>("bZeVzoru")->click();
         QCOMPARE(sloupec(mrizka(), Disciplina), (QStringList{"100 VZ", "200 P"}));
         QVERIFY(p<QPushButton>("bOpravit")->isEnabled());
-        QCOMPARE(udalosti(data().CestaZavodu), udalosti(data().CestaDiscList, "RD001"));
+        QCOMPARE(udalosti(data().cestaZavodu()), udalosti(data().cestaDiscList(), "RD001"));
 
         // Not over a schedule that has entries.
         Fixture::pridejPrihlasku(data(), 1, m_klub, "Novák", "Jan", "1990");
@@ -358,7 +360,7 @@ private slots:
     }
 
     void novyAOtevritZMenu() {
-        ZavriZavod(data());
+        data().zavriZavod();
         ZachytZpravy zpravy;
         QString titulek;
         bool vzoryViditelne = true;
@@ -380,7 +382,8 @@ private slots:
         QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
         QCOMPARE(titulek, QStringLiteral("Rozpis disciplín - Mládež"));
         QVERIFY(!vzoryViditelne);
-        QCOMPARE(udalosti(data().CestaDiscList, "RD001"), QStringList{"1:d0:k0:t0:z0:r0:l1000000"});
+        QCOMPARE(udalosti(data().cestaDiscList(), "RD001"),
+                 QStringList{"1:d0:k0:t0:z0:r0:l1000000"});
 
         // "Otevřít" opens it again by name.
         titulek.clear();
@@ -430,7 +433,7 @@ private slots:
         QCOMPARE(p<QLineEdit>("eCasLimit")->text(), QStringLiteral("1:05,50"));
         QCOMPARE(p<QComboBox>("cbTypDiscipliny")->currentIndex(), 0);
         QVERIFY(mrizka()->isEnabled());
-        QCOMPARE(udalosti(data().CestaZavodu), QStringList{"1:d1:k1:t0:z0:r0:l105.5"});
+        QCOMPARE(udalosti(data().cestaZavodu()), QStringList{"1:d1:k1:t0:z0:r0:l105.5"});
     }
 
     void bezDisciplinyAKategorie() {
@@ -439,7 +442,7 @@ private slots:
         p<QPushButton>("bPridat")->click();
         p<QPushButton>("bUlozKonec")->click();
         QVERIFY(zpravy.zaznamy.isEmpty());
-        QCOMPARE(udalosti(data().CestaZavodu), QStringList{"1:d0:k0:t0:z0:r0:l1000000"});
+        QCOMPARE(udalosti(data().cestaZavodu()), QStringList{"1:d0:k0:t0:z0:r0:l1000000"});
         QCOMPARE(bunka(mrizka(), 0, Disciplina), QString());
         QCOMPARE(bunka(mrizka(), 0, Kategorie), QString());
         QCOMPARE(bunka(mrizka(), 0, Limit), QStringLiteral("Neomezený"));
@@ -448,7 +451,7 @@ private slots:
     void seznamVzoru() {
         ZachytZpravy zpravy;
         for (const char* j : {"Alfa", "Beta", "Gama"})
-            Vzory::NovyVzor(data(), data().CestaEmpty, "RozpisDisciplin", [j](QString& s) {
+            Vzory::NovyVzor(data(), data().cestaEmpty(), "RozpisDisciplin", [j](QString& s) {
                 s = j;
                 return true;
             });
@@ -475,13 +478,13 @@ private slots:
         QCOMPARE(mrizka->model()->rowCount(), 0);
         QVERIFY(!prvek<QPushButton>(dialog, "bVybrat")->isEnabled());
         QVERIFY(!prvek<QPushButton>(dialog, "bOdstranit")->isEnabled());
-        QCOMPARE(Dotaz::hodnota(data().CestaDiscList, "SELECT COUNT(*) FROM RDList").toInt(), 0);
+        QCOMPARE(Dotaz::hodnota(data().cestaDiscList(), "SELECT COUNT(*) FROM RDList").toInt(), 0);
     }
 
     void dialogJmena() {
         ZachytZpravy zpravy;
         // A name clash brings the dialog back with the typed name; then it is cancelled.
-        Vzory::NovyVzor(data(), data().CestaEmpty, "RozpisDisciplin", [](QString& s) {
+        Vzory::NovyVzor(data(), data().cestaEmpty(), "RozpisDisciplin", [](QString& s) {
             s = "Léto";
             return true;
         });
@@ -503,7 +506,7 @@ private slots:
         QCOMPARE(zpravy.texty(), QStringList{Vzory::Texty::StejneJmeno});
         QCOMPARE(znovu, QStringLiteral("LÉTO"));
         QVERIFY(!okPrazdne);
-        QCOMPARE(Dotaz::hodnota(data().CestaDiscList, "SELECT COUNT(*) FROM RDList").toInt(), 1);
+        QCOMPARE(Dotaz::hodnota(data().cestaDiscList(), "SELECT COUNT(*) FROM RDList").toInt(), 1);
     }
 };
 

@@ -16,9 +16,9 @@ namespace {
 
 // Numbers of the events in programme order, each with the surnames of its entries.
 QStringList poradiSPrihlaskami(TData& d) {
-    Dotaz r(d.CestaZavodu, "SELECT ID, DisciplinaID FROM RozpisDisciplin ORDER BY ID");
-    Dotaz p(d.CestaZavodu, "SELECT Prijmeni FROM Prihlasky WHERE RozpDiscID = :paramID AND "
-                           "VyssiKolo = :paramID ORDER BY Prijmeni");
+    Dotaz r(d.cestaZavodu(), "SELECT ID, DisciplinaID FROM RozpisDisciplin ORDER BY ID");
+    Dotaz p(d.cestaZavodu(), "SELECT Prijmeni FROM Prihlasky WHERE RozpDiscID = :paramID AND "
+                             "VyssiKolo = :paramID ORDER BY Prijmeni");
     QStringList vysledek;
     for (r.otevri(); !r.konec(); r.dalsi()) {
         p.nastavParametr("paramID", r.cislo("ID"));
@@ -35,7 +35,7 @@ QStringList poradiSPrihlaskami(TData& d) {
 }
 
 int pocetPrihlasek(TData& d) {
-    return Dotaz::hodnota(d.CestaZavodu, "SELECT COUNT(*) FROM Prihlasky").toInt();
+    return Dotaz::hodnota(d.cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky").toInt();
 }
 
 } // namespace
@@ -186,7 +186,7 @@ private slots:
         p.pocetBodovanych = bodovanych;
         p.mezicasy = mezicasy;
 
-        Rozpis rozpis(data().CestaZavodu);
+        Rozpis rozpis(data().cestaZavodu());
         const KontrolaUdalosti k = KontrolujUdalost(rozpis, p, vlastni == -1 ? -1 : prvni);
         QCOMPARE(k.zprava, zprava);
         QCOMPARE(k.pole, pole);
@@ -207,16 +207,16 @@ private slots:
 
     void kontrolaSablonyBezKategorie() {
         // A template edited without a chosen discipline or category stores 0 for both.
-        QVERIFY(
-            KopirujTabulku(data().CestaEmpty, "RozpisDisciplin", data().CestaDiscList, "RD001"));
-        Rozpis vzor(data().CestaDiscList, "RD001");
+        QVERIFY(KopirujTabulku(data().cestaEmpty(), "RozpisDisciplin", data().cestaDiscList(),
+                               "RD001"));
+        Rozpis vzor(data().cestaDiscList(), "RD001");
         QVERIFY(!vzor.sledujePrihlasky());
         PanelUdalosti p;
         p.casLimit = "0,00";
         const KontrolaUdalosti k = KontrolujUdalost(vzor, p, -1);
         QVERIFY(k.ok);
         QCOMPARE(vzor.pridej(k.udalost), 1);
-        QCOMPARE(Dotaz::hodnota(data().CestaDiscList,
+        QCOMPARE(Dotaz::hodnota(data().cestaDiscList(),
                                 "SELECT DisciplinaID + KategorieID FROM RD001 WHERE ID = 1")
                      .toInt(),
                  0);
@@ -225,7 +225,7 @@ private slots:
     // --- renumbering with entries following their events ---
 
     void pridaniAOprava() {
-        Rozpis rozpis(data().CestaZavodu);
+        Rozpis rozpis(data().cestaZavodu());
         QVERIFY(rozpis.sledujePrihlasky());
         UdalostRozpisu u;
         u.disciplinaId = m_d100;
@@ -238,7 +238,7 @@ private slots:
         QVERIFY(rozpis.prepniVynechani(2));
         u.disciplinaId = m_d200;
         QCOMPARE(rozpis.oprav(2, u), 1);
-        Dotaz q(data().CestaZavodu, "SELECT * FROM RozpisDisciplin ORDER BY ID");
+        Dotaz q(data().cestaZavodu(), "SELECT * FROM RozpisDisciplin ORDER BY ID");
         q.otevri();
         QCOMPARE(q.pocet(), 2);
         QVERIFY(!q.logicka("Vynechat"));
@@ -272,7 +272,7 @@ private slots:
         QFETCH(QStringList, poradi);
         const QList<int> disc = patUdalosti(true);
         QCOMPARE(disc.first(), 3); // d3..d7 in the expected texts
-        Rozpis rozpis(data().CestaZavodu);
+        Rozpis rozpis(data().cestaZavodu());
         rozpis.prohod(a, b);
         // The entry named after event k was made for its discipline: it must stay with it.
         QCOMPARE(poradiSPrihlaskami(data()), poradi);
@@ -294,7 +294,7 @@ private slots:
         for (int k : {2, 4})
             Fixture::pridejPrihlasku(data(), k, m_klub, QStringLiteral("E%1-a").arg(k), "Jan",
                                      "2000");
-        Rozpis rozpis(data().CestaZavodu);
+        Rozpis rozpis(data().cestaZavodu());
         QString duvod;
         QVERIFY(rozpis.odstran(id, &duvod));
         QVERIFY(duvod.isEmpty());
@@ -304,7 +304,7 @@ private slots:
 
     void odstraneniSPrihlaskamiOdmitnuto() {
         patUdalosti(true);
-        Rozpis rozpis(data().CestaZavodu);
+        Rozpis rozpis(data().cestaZavodu());
         const QStringList pred = poradiSPrihlaskami(data());
         QString duvod;
         QVERIFY(!rozpis.odstran(2, &duvod));
@@ -312,7 +312,7 @@ private slots:
                                        "přihlášky (2). Nejprve tyto přihlášky smažte."));
         QCOMPARE(poradiSPrihlaskami(data()), pred);
         // A withdrawn entry still refers to its event.
-        Dotaz::proved(data().CestaZavodu,
+        Dotaz::proved(data().cestaZavodu(),
                       "UPDATE Prihlasky SET VyslRozlos = 'O' WHERE RozpDiscID = 3");
         QVERIFY(!rozpis.odstran(3, &duvod));
         QCOMPARE(rozpis.pocetUdalosti(), 5);
@@ -321,12 +321,12 @@ private slots:
     void sablonaBezPrihlasek() {
         // A template is renumbered alone, whatever the open meet's entries say.
         patUdalosti(true);
-        QVERIFY(
-            KopirujTabulku(data().CestaZavodu, "RozpisDisciplin", data().CestaDiscList, "RD001"));
-        Rozpis vzor(data().CestaDiscList, "RD001");
+        QVERIFY(KopirujTabulku(data().cestaZavodu(), "RozpisDisciplin", data().cestaDiscList(),
+                               "RD001"));
+        Rozpis vzor(data().cestaDiscList(), "RD001");
         QVERIFY(vzor.odstran(1));
         vzor.prohod(1, 2);
-        Dotaz q(data().CestaDiscList, "SELECT ID, DisciplinaID FROM RD001 ORDER BY ID");
+        Dotaz q(data().cestaDiscList(), "SELECT ID, DisciplinaID FROM RD001 ORDER BY ID");
         QStringList v;
         for (q.otevri(); !q.konec(); q.dalsi())
             v << QStringLiteral("%1:d%2").arg(q.cislo("ID")).arg(q.cislo("DisciplinaID"));
@@ -336,26 +336,26 @@ private slots:
 
     void zeVzoru() {
         patUdalosti(false);
-        QVERIFY(
-            KopirujTabulku(data().CestaZavodu, "RozpisDisciplin", data().CestaDiscList, "RD001"));
-        Rozpis vzor(data().CestaDiscList, "RD001");
+        QVERIFY(KopirujTabulku(data().cestaZavodu(), "RozpisDisciplin", data().cestaDiscList(),
+                               "RD001"));
+        Rozpis vzor(data().cestaDiscList(), "RD001");
         vzor.prohod(1, 5);
-        Rozpis rozpis(data().CestaZavodu);
+        Rozpis rozpis(data().cestaZavodu());
         QVERIFY(rozpis.odstran(1));
         QString duvod;
-        QVERIFY2(rozpis.nahradZeVzoru(data().CestaDiscList, "RD001", &duvod), qPrintable(duvod));
+        QVERIFY2(rozpis.nahradZeVzoru(data().cestaDiscList(), "RD001", &duvod), qPrintable(duvod));
         QCOMPARE(poradiSPrihlaskami(data()),
                  (QStringList{"1:d7:", "2:d4:", "3:d5:", "4:d6:", "5:d3:"}));
 
         // With entries the schedule stays as it is.
         Fixture::pridejPrihlasku(data(), 2, m_klub, "Novák", "Jan", "2000");
         const QStringList pred = poradiSPrihlaskami(data());
-        QVERIFY(!rozpis.nahradZeVzoru(data().CestaDiscList, "RD001", &duvod));
+        QVERIFY(!rozpis.nahradZeVzoru(data().cestaDiscList(), "RD001", &duvod));
         QVERIFY(duvod.contains("přihlášky (1)"));
         QCOMPARE(poradiSPrihlaskami(data()), pred);
 
         // A template that has no table fails without touching the schedule.
-        QVERIFY(!rozpis.nahradZeVzoru(data().CestaDiscList, "RD099", &duvod));
+        QVERIFY(!rozpis.nahradZeVzoru(data().cestaDiscList(), "RD099", &duvod));
         QCOMPARE(duvod, QStringLiteral("Nepodařilo se vytvořit rozpis disciplín ze vzoru!"));
     }
 
@@ -397,7 +397,7 @@ private slots:
                                "P.RozpDiscID OR P.Jmeno <> R.DisciplinaID || '/' || "
                                "R.KategorieID || '/' || R.TypDiscipliny";
         const QString mezery = "SELECT COUNT(*) - MAX(ID) + MIN(ID) - 1 FROM RozpisDisciplin";
-        Rozpis rozpis(data().CestaZavodu);
+        Rozpis rozpis(data().cestaZavodu());
         quint32 nahoda = 12345;
         auto dalsi = [&nahoda](int mez) {
             nahoda = nahoda * 1103515245u + 12345u;
@@ -415,19 +415,19 @@ private slots:
                         break;
                     }
             }
-            QCOMPARE(Dotaz::hodnota(data().CestaZavodu, chybne).toInt(), 0);
-            QCOMPARE(Dotaz::hodnota(data().CestaZavodu, mezery).toInt(), 0);
+            QCOMPARE(Dotaz::hodnota(data().cestaZavodu(), chybne).toInt(), 0);
+            QCOMPARE(Dotaz::hodnota(data().cestaZavodu(), mezery).toInt(), 0);
         }
         QCOMPARE(rozpis.pocetUdalosti(), 35);
         QCOMPARE(pocetPrihlasek(data()), 2 * (26 - 3));
 
         // Stored as a template and laid into a new meet.
-        QVERIFY(
-            KopirujTabulku(data().CestaZavodu, "RozpisDisciplin", data().CestaDiscList, "RD001"));
+        QVERIFY(KopirujTabulku(data().cestaZavodu(), "RozpisDisciplin", data().cestaDiscList(),
+                               "RD001"));
         const QStringList puvodni = poradiSPrihlaskami(data());
         Fixture::zalozZavod(data(), "Druhý den");
-        Rozpis novy(data().CestaZavodu);
-        QVERIFY(novy.nahradZeVzoru(data().CestaDiscList, "RD001"));
+        Rozpis novy(data().cestaZavodu());
+        QVERIFY(novy.nahradZeVzoru(data().cestaDiscList(), "RD001"));
         QStringList bezPrihlasek;
         for (const QString& r : puvodni)
             bezPrihlasek << r.section(':', 0, 1) + ':';
@@ -438,7 +438,7 @@ private slots:
         QVERIFY(PlatnyNazevTabulky("RD001"));
         QVERIFY(!PlatnyNazevTabulky("RD001; DROP TABLE Prihlasky"));
         QVERIFY(!PlatnyNazevTabulky(""));
-        QVERIFY_THROWS_EXCEPTION(ChybaDb, Rozpis(data().CestaDiscList, "x y"));
+        QVERIFY_THROWS_EXCEPTION(ChybaDb, Rozpis(data().cestaDiscList(), "x y"));
     }
 };
 

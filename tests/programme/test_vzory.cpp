@@ -25,7 +25,7 @@ struct Jmena {
 };
 
 QStringList seznamVzoru(TData& d) {
-    Dotaz q(d.CestaDiscList, "SELECT ID, Nazev, FileName FROM RDList ORDER BY ID");
+    Dotaz q(d.cestaDiscList(), "SELECT ID, Nazev, FileName FROM RDList ORDER BY ID");
     QStringList v;
     for (q.otevri(); !q.konec(); q.dalsi())
         v << QStringLiteral("%1|%2|%3").arg(q.cislo("ID")).arg(q.text("Nazev"), q.text("FileName"));
@@ -42,7 +42,7 @@ class TestVzory : public QObject {
     TData& data() { return m_program->data(); }
 
     int novy(Jmena& j) {
-        return Vzory::NovyVzor(data(), data().CestaEmpty, "RozpisDisciplin", j.zadej());
+        return Vzory::NovyVzor(data(), data().cestaEmpty(), "RozpisDisciplin", j.zadej());
     }
 
 private slots:
@@ -55,8 +55,8 @@ private slots:
         QCOMPARE(novy(j), 1);
         QVERIFY(zpravy.zaznamy.isEmpty());
         QCOMPARE(seznamVzoru(data()), QStringList{"1|Přebor kraje|RD001"});
-        QVERIFY(Databaze::maTabulku(data().CestaDiscList, "RD001"));
-        QCOMPARE(Dotaz::hodnota(data().CestaDiscList, "SELECT COUNT(*) FROM RD001").toInt(), 0);
+        QVERIFY(Databaze::maTabulku(data().cestaDiscList(), "RD001"));
+        QCOMPARE(Dotaz::hodnota(data().cestaDiscList(), "SELECT COUNT(*) FROM RD001").toInt(), 0);
         const auto vzor = Vzory::NajdiVzor(data(), 1);
         QVERIFY(vzor);
         QCOMPARE(vzor->nazev, QStringLiteral("Přebor kraje"));
@@ -120,13 +120,13 @@ private slots:
         QFETCH(int, predchoziId);
         QFETCH(QString, tabulka);
         ZachytZpravy zpravy;
-        Dotaz::proved(data().CestaDiscList,
+        Dotaz::proved(data().cestaDiscList(),
                       "INSERT INTO RDList (ID, Nazev, FileName) VALUES (:id, 'Starý', 'RDX')",
                       {{"id", predchoziId}});
         Jmena j{{"Nový"}, {}};
         QCOMPARE(novy(j), predchoziId + 1);
         QCOMPARE(Vzory::NajdiVzor(data(), predchoziId + 1)->fileName, tabulka);
-        QVERIFY(Databaze::maTabulku(data().CestaDiscList, tabulka));
+        QVERIFY(Databaze::maTabulku(data().cestaDiscList(), tabulka));
     }
 
     void doVzoruKopirujeRozpis() {
@@ -144,12 +144,12 @@ private slots:
         Fixture::pridejUdalost(data(), u);
 
         Jmena j{{"Z mítinku"}, {}};
-        const int id = Vzory::NovyVzor(data(), data().CestaZavodu, "RozpisDisciplin", j.zadej());
+        const int id = Vzory::NovyVzor(data(), data().cestaZavodu(), "RozpisDisciplin", j.zadej());
         QCOMPARE(id, 1);
         const QString sql = "SELECT ID, DisciplinaID, CasLimit, Rozlosovani, Vynechat FROM %1 "
                             "ORDER BY ID";
-        Dotaz zavod(data().CestaZavodu, sql.arg("RozpisDisciplin"));
-        Dotaz vzor(data().CestaDiscList, sql.arg("RD001"));
+        Dotaz zavod(data().cestaZavodu(), sql.arg("RozpisDisciplin"));
+        Dotaz vzor(data().cestaDiscList(), sql.arg("RD001"));
         zavod.otevri();
         vzor.otevri();
         QCOMPARE(vzor.pocet(), 2);
@@ -161,7 +161,7 @@ private slots:
     void chybejiciZdrojNezanechaRadek() {
         ZachytZpravy zpravy;
         Jmena j{{"Nic"}, {}};
-        QCOMPARE(Vzory::NovyVzor(data(), data().CestaEmpty, "NeniTakova", j.zadej()), 0);
+        QCOMPARE(Vzory::NovyVzor(data(), data().cestaEmpty(), "NeniTakova", j.zadej()), 0);
         QCOMPARE(zpravy.texty(), QStringList{Vzory::Texty::NevytvorenaTabulka});
         QVERIFY(seznamVzoru(data()).isEmpty());
     }
@@ -174,10 +174,10 @@ private slots:
         novy(j);
         Vzory::OdstranVzor(data(), 2);
         QCOMPARE(seznamVzoru(data()), (QStringList{"1|A|RD001", "3|C|RD003"}));
-        QVERIFY(!Databaze::maTabulku(data().CestaDiscList, "RD002"));
-        QVERIFY(Databaze::maTabulku(data().CestaDiscList, "RD003"));
+        QVERIFY(!Databaze::maTabulku(data().cestaDiscList(), "RD002"));
+        QVERIFY(Databaze::maTabulku(data().cestaDiscList(), "RD003"));
         // A row whose table is already gone is still removed.
-        Dotaz::proved(data().CestaDiscList, "DROP TABLE RD003");
+        Dotaz::proved(data().cestaDiscList(), "DROP TABLE RD003");
         Vzory::OdstranVzor(data(), 3);
         QCOMPARE(seznamVzoru(data()), QStringList{"1|A|RD001"});
         // A new template does not reuse a removed one's table.

@@ -27,7 +27,7 @@ struct Disciplina {
 };
 
 Disciplina nacti(TData& d, int id) {
-    Dotaz q(d.CestaObecne, "SELECT * FROM Discipliny WHERE ID = :id");
+    Dotaz q(d.cestaObecne(), "SELECT * FROM Discipliny WHERE ID = :id");
     q.nastavParametr("id", id);
     q.otevri();
     if (q.prazdny())
@@ -38,7 +38,7 @@ Disciplina nacti(TData& d, int id) {
 }
 
 int pocet(TData& d) {
-    return Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Discipliny").toInt();
+    return Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Discipliny").toInt();
 }
 
 void zvolDelku(QWidget& okno, const QString& delka) {
@@ -164,7 +164,7 @@ void TestDiscipliny::ulozeni() {
         return;
     }
     QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.posledni()));
-    const Disciplina k = nacti(d, NejvyssiID(d.CestaObecne, "Discipliny"));
+    const Disciplina k = nacti(d, NejvyssiID(d.cestaObecne(), "Discipliny"));
     QCOMPARE(k.delka, ulozenaDelka);
     QCOMPARE(k.delkaText, delkaText);
     QCOMPARE(k.stafeta, ulozenaStafeta);
@@ -389,7 +389,7 @@ void TestDiscipliny::vyberDiscipliny() {
     Fixture::pridejDisciplinu(d, 400, 1, 4);
     const int prsa = Fixture::pridejDisciplinu(d, 200, 3, 0, "50;100;150");
     const int odstranena = Fixture::pridejDisciplinu(d, 50, 1);
-    Dotaz::proved(d.CestaObecne, "UPDATE Discipliny SET Odstranena = 1 WHERE ID = :id",
+    Dotaz::proved(d.cestaObecne(), "UPDATE Discipliny SET Odstranena = 1 WHERE ID = :id",
                   {{"id", odstranena}});
     TVyberDiscipliny vyber(d);
     QCOMPARE(vyber.windowTitle(), QStringLiteral("Výběr disciplíny"));

@@ -26,7 +26,7 @@ struct Kategorie {
 };
 
 Kategorie nacti(TData& d, int id) {
-    Dotaz q(d.CestaObecne, "SELECT * FROM Kategorie WHERE ID = :id");
+    Dotaz q(d.cestaObecne(), "SELECT * FROM Kategorie WHERE ID = :id");
     q.nastavParametr("id", id);
     q.otevri();
     if (q.prazdny())
@@ -36,7 +36,7 @@ Kategorie nacti(TData& d, int id) {
 }
 
 int pocetKategorii(TData& d) {
-    return Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Kategorie").toInt();
+    return Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Kategorie").toInt();
 }
 
 } // namespace
@@ -146,7 +146,7 @@ void TestKategorie::ulozeni() {
     }
     QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.posledni()));
     QCOMPARE(okno.rezim(), 0);
-    const Kategorie k = nacti(d, NejvyssiID(d.CestaObecne, "Kategorie"));
+    const Kategorie k = nacti(d, NejvyssiID(d.cestaObecne(), "Kategorie"));
     QCOMPARE(k.nazev, nazev);
     QCOMPARE(k.typ, typ);
     QCOMPARE(k.rocnik, rocnik);
@@ -478,7 +478,7 @@ void TestKategorie::vyberKategorie() {
     TData& d = program.data();
     Fixture::pridejKategorii(d, "Muži", 1, 1990, "M");
     const int dorost = Fixture::pridejKategorii(d, "Dorost", 4, 1994, "Z");
-    Dotaz::proved(d.CestaObecne, "UPDATE Kategorie SET RocnikText = '1994 - 1995' WHERE ID = :id",
+    Dotaz::proved(d.cestaObecne(), "UPDATE Kategorie SET RocnikText = '1994 - 1995' WHERE ID = :id",
                   {{"id", dorost}});
     TVyberKategorie vyber(d);
     QCOMPARE(vyber.windowTitle(), QStringLiteral("Vyberte kategorii"));

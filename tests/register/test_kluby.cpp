@@ -19,7 +19,7 @@ const QString Duplicitni = "Stejná zkratka už je v databázi zadána. Zadejte 
 const QString BezZkratky = "Není zadána zkratka klubu, která je nutná pro založení záznamu.";
 
 QVariantMap nacti(TData& d, int id) {
-    Dotaz q(d.CestaObecne, "SELECT * FROM Kluby WHERE ID = :id");
+    Dotaz q(d.cestaObecne(), "SELECT * FROM Kluby WHERE ID = :id");
     q.nastavParametr("id", id);
     q.otevri();
     QVariantMap r;
@@ -29,16 +29,16 @@ QVariantMap nacti(TData& d, int id) {
 }
 
 int pocet(TData& d) {
-    return Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Kluby").toInt();
+    return Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Kluby").toInt();
 }
 
 void odstran(TData& d, int id) {
-    Dotaz::proved(d.CestaObecne, "UPDATE Kluby SET Odstranen = 1 WHERE ID = :id", {{"id", id}});
+    Dotaz::proved(d.cestaObecne(), "UPDATE Kluby SET Odstranen = 1 WHERE ID = :id", {{"id", id}});
 }
 
 void nastavAdresu(TData& d, int id, const QString& ulice, int cislo, const QString& mesto,
                   int psc) {
-    Dotaz::proved(d.CestaObecne,
+    Dotaz::proved(d.cestaObecne(),
                   "UPDATE Kluby SET Ulice = :u, Cislo = :c, Mesto = :m, PSC = :p WHERE ID = :id",
                   {{"u", ulice}, {"c", cislo}, {"m", mesto}, {"p", psc}, {"id", id}});
 }
@@ -102,7 +102,7 @@ void TestKluby::ulozeniZkratky() {
         return;
     }
     QVERIFY(zpravy.zaznamy.isEmpty());
-    const QVariantMap k = nacti(d, NejvyssiID(d.CestaObecne, "Kluby"));
+    const QVariantMap k = nacti(d, NejvyssiID(d.cestaObecne(), "Kluby"));
     QCOMPARE(k.value("Zkratka").toString(), zkratka);
     QCOMPARE(k.value("Nazev").toString(), QStringLiteral("Nový klub"));
     QCOMPARE(k.value("Odstranen").toInt(), 0);
@@ -114,7 +114,7 @@ void TestKluby::opravaSvouZkratkou() {
     ZachytZpravy zpravy;
     const int id = Fixture::pridejKlub(d, "KOM", "Kometa");
     Fixture::pridejKlub(d, "SLA", "Slavia");
-    Dotaz kluby(d.CestaObecne, "SELECT * FROM Kluby WHERE ID = :id");
+    Dotaz kluby(d.cestaObecne(), "SELECT * FROM Kluby WHERE ID = :id");
     kluby.nastavParametr("id", id);
     kluby.otevri();
     TKlubyDetail detail(d);

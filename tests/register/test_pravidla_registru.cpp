@@ -279,7 +279,7 @@ void TestPravidlaRegistru::ulozeniHlasiChybuEnginu() {
     TData& data = program.data();
     ZachytZpravy zpravy;
     // A statement the engine refuses.
-    Dotaz prikaz(data.CestaObecne,
+    Dotaz prikaz(data.cestaObecne(),
                  "INSERT INTO NeexistujiciTabulka (Zkratka) VALUES (:paramZkratka)");
     prikaz.nastavParametr("paramZkratka", "KOM");
     QVERIFY(!Editace::ProvedUlozeni(prikaz, rezim));
@@ -295,12 +295,12 @@ void TestPravidlaRegistru::ulozeniUspesne() {
     DocasnyProgram program;
     TData& data = program.data();
     ZachytZpravy zpravy;
-    Dotaz prikaz(data.CestaObecne,
+    Dotaz prikaz(data.cestaObecne(),
                  "INSERT INTO Kluby (Zkratka, Nazev, Odstranen) VALUES (:z, 'Kometa', 0)");
     prikaz.nastavParametr("z", "KOM");
     QVERIFY(Editace::ProvedUlozeni(prikaz, Editace::Pridavani));
     QVERIFY(zpravy.zaznamy.isEmpty());
-    QCOMPARE(Dotaz::hodnota(data.CestaObecne, "SELECT COUNT(*) FROM Kluby WHERE Zkratka = 'KOM'")
+    QCOMPARE(Dotaz::hodnota(data.cestaObecne(), "SELECT COUNT(*) FROM Kluby WHERE Zkratka = 'KOM'")
                  .toInt(),
              1);
 }

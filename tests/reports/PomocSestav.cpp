@@ -8,13 +8,13 @@
 namespace PomocSestav {
 
 void nastavLos(TData& d, int prihlaska, const QString& status, int rozplavba, int draha) {
-    Dotaz::proved(d.CestaZavodu,
+    Dotaz::proved(d.cestaZavodu(),
                   "UPDATE Prihlasky SET VyslRozlos = :s, Rozplavba = :r, Draha = :d WHERE ID = :id",
                   {{"s", status}, {"r", rozplavba}, {"d", draha}, {"id", prihlaska}});
 }
 
 void nastavVysledek(TData& d, int prihlaska, double vyslCas) {
-    Dotaz::proved(d.CestaZavodu, "UPDATE Prihlasky SET VyslCas = :c WHERE ID = :id",
+    Dotaz::proved(d.cestaZavodu(), "UPDATE Prihlasky SET VyslCas = :c WHERE ID = :id",
                   {{"c", vyslCas}, {"id", prihlaska}});
 }
 

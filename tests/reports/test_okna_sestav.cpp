@@ -226,7 +226,7 @@ private slots:
         });
         PrikazySestav::konecnaStartovniListina(*d, nullptr);
         QVERIFY(nahledUkazan);
-        QCOMPARE(QDir(QDir::currentPath()), QDir(d->CestaProgramu));
+        QCOMPARE(QDir(QDir::currentPath()), QDir(d->cestaProgramu()));
     }
 
     void zrusenyVyberNeukazeSestavu() {
@@ -236,7 +236,7 @@ private slots:
         PrikazySestav::startovniListky(*d, nullptr);
         QVERIFY(!QApplication::activeModalWidget());
         // The start cards' choice makes the program directory current whatever its end.
-        QCOMPARE(QDir(QDir::currentPath()), QDir(d->CestaProgramu));
+        QCOMPARE(QDir(QDir::currentPath()), QDir(d->cestaProgramu()));
     }
 
     void prikazyBezVyberu() {
@@ -255,7 +255,7 @@ private slots:
             });
             p(*d, nullptr);
             QVERIFY(ukazan);
-            QCOMPARE(QDir(QDir::currentPath()), QDir(d->CestaProgramu));
+            QCOMPARE(QDir(QDir::currentPath()), QDir(d->cestaProgramu()));
         }
     }
 };

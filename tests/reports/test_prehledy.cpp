@@ -35,10 +35,11 @@ class TestPrehledy : public QObject {
         const int sla = Fixture::pridejKlub(*d, "SLA", "Slavia Praha");
         const int zap = Fixture::pridejKlub(*d, "ZAP", "Zapomnětlivci");
         const int ods = Fixture::pridejKlub(*d, "ODS", "Odstraněný klub");
-        Dotaz::proved(d->CestaObecne, "UPDATE Kluby SET Nazev = '' WHERE ID = :id", {{"id", pra}});
-        Dotaz::proved(d->CestaObecne, "UPDATE Kluby SET Odstranen = 1 WHERE ID = :id",
+        Dotaz::proved(d->cestaObecne(), "UPDATE Kluby SET Nazev = '' WHERE ID = :id",
+                      {{"id", pra}});
+        Dotaz::proved(d->cestaObecne(), "UPDATE Kluby SET Odstranen = 1 WHERE ID = :id",
                       {{"id", ods}});
-        Dotaz::proved(d->CestaObecne,
+        Dotaz::proved(d->cestaObecne(),
                       "UPDATE Kluby SET Ulice = 'Kounicova', Cislo = 12, Mesto = 'Brno', "
                       "PSC = 60200, KontaktOsoba = 'Josef Trenér', Telefon1 = '541 000 111', "
                       "Telefon2 = '602 000 222', Email = 'kometa@example.cz', Fax = '541 000 "
@@ -51,7 +52,7 @@ class TestPrehledy : public QObject {
         const int stafeta = Fixture::pridejDisciplinu(*d, 400, 1, 4);
         const int vz50 = Fixture::pridejDisciplinu(*d, 50, 1);
         Fixture::zalozZavod(*d, "Velká cena");
-        Transakce t(d->CestaZavodu);
+        Transakce t(d->cestaZavodu());
         Fixture::pridejUdalost(*d, vz, muzi);
         Fixture::pridejUdalost(*d, vz, zeny);
         Fixture::pridejUdalost(*d, stafeta, muzi);
@@ -121,7 +122,7 @@ private slots:
     // Two columns: a long directory fills the left column, then the right one, and a club's
     // block is never split.
     void adresarVeDvouSloupcich() {
-        Transakce t(d->CestaObecne);
+        Transakce t(d->cestaObecne());
         for (int i = 0; i < 40; ++i)
             Fixture::pridejKlub(*d, QString("X%1").arg(i, 2, 10, QChar('0')), "Klub");
         const Dokument dok = TQRKlubyVse(*d).sestav();
@@ -225,7 +226,7 @@ private slots:
 
     // Later pages repeat the column headings with "Klub" in place of "K l u b".
     void statistikaNaViceStranach() {
-        Transakce t(d->CestaZavodu);
+        Transakce t(d->cestaZavodu());
         for (int i = 0; i < 70; ++i)
             Fixture::pridejPrihlasku(*d, 1, Fixture::pridejKlub(*d, QString("K%1").arg(i)), "A",
                                      "B", "1990");
@@ -266,7 +267,7 @@ private slots:
                               "4|4. 100 VZ Masters", "6|6. 50 VZ Muži"}));
         QVERIFY(NabidkaDisciplin(*d, DruhDisciplin::Odplavane).isEmpty());
         // Results for every accepted entry of events 2 (a disqualification), 3 and 4.
-        Transakce t(d->CestaZavodu);
+        Transakce t(d->cestaZavodu());
         nastavVysledek(*d, m_novakova, -2);
         nastavVysledek(*d, m_stafeta, 345.5);
         nastavVysledek(*d, m_mastersNovak, 59.9);

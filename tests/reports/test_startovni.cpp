@@ -36,7 +36,7 @@ class TestStartovni : public QObject {
         const int p200 = Fixture::pridejDisciplinu(*d, 200, 3);
         const int stafeta = Fixture::pridejDisciplinu(*d, 400, 1, 4);
         Fixture::zalozZavod(*d, "Velká cena");
-        Transakce t(d->CestaZavodu);
+        Transakce t(d->cestaZavodu());
         Fixture::pridejUdalost(*d, vz, muzi);
         Fixture::pridejUdalost(*d, p200, zeny);
         Fixture::pridejUdalost(*d, stafeta, muzi);
@@ -186,7 +186,7 @@ private slots:
     // A long list runs down the left column, then the right one, then the next page, with
     // the header and footer on every page and no heat heading alone at a column's end.
     void konecnaListinaNaViceStranach() {
-        Transakce t(d->CestaZavodu);
+        Transakce t(d->cestaZavodu());
         for (int h = 3; h <= 30; ++h)
             for (int l = 1; l <= 8; ++l)
                 nastavLos(*d,
@@ -323,7 +323,7 @@ private slots:
     }
 
     void rozpisDisciplin() {
-        Transakce t(d->CestaZavodu);
+        Transakce t(d->cestaZavodu());
         Fixture::Udalost finale;
         finale.disciplinaId = 1;
         finale.kategorieId = 2;

@@ -13,7 +13,7 @@ ZavodSVysledky ZalozZavodSVysledky(TData& d, int typKategorie, int rocnik, int s
         Fixture::pridejKategorii(d, QStringLiteral("Kat"), typKategorie, rocnik, bodTabulka);
     const int disciplina = Fixture::pridejDisciplinu(d, delka, styl, stafeta);
     Fixture::zalozZavod(d, QStringLiteral("Velká cena"), 10, 0, 25, 2);
-    z.adresar = d.CestaZavodu;
+    z.adresar = d.cestaZavodu();
     z.udalost = Fixture::pridejUdalost(d, disciplina, kategorie);
     return z;
 }

@@ -47,7 +47,7 @@ struct Rozplavba {
         p.rozplavba = rozplavba;
         p.desetinnaMista = 2;
         p.automUpravaCasu = autom;
-        p.bodTabulka = NactiRadekBodTabulky(prog.data().CestaObecne, z.adresar, z.udalost, 25);
+        p.bodTabulka = NactiRadekBodTabulky(prog.data().cestaObecne(), z.adresar, z.udalost, 25);
         return p;
     }
     QStringList casy() const {

@@ -141,18 +141,18 @@ private slots:
         DocasnyProgram prog;
         const ZavodSVysledky z = ZalozZavodSVysledky(prog.data(), 0, 1990, 0, 50, 1, "M");
         const std::optional<RadekBodTabulky> r =
-            NactiRadekBodTabulky(prog.data().CestaObecne, z.adresar, z.udalost, 25);
+            NactiRadekBodTabulky(prog.data().cestaObecne(), z.adresar, z.udalost, 25);
         QVERIFY(r);
         QCOMPARE(r->CasovyPredel, 19.90);
         QCOMPARE(r->BodHodnotaPredelu, 1000);
         QCOMPARE(VypoctiWP(r, 21.00), 850.94);
         QCOMPARE(VypoctiWP(r, 19.90), 1000.0);
         // No long-course row of a discipline that is not swum, no row of an unknown table.
-        QVERIFY(!NactiRadekBodTabulky(prog.data().CestaObecne, z.adresar, z.udalost, 33));
+        QVERIFY(!NactiRadekBodTabulky(prog.data().cestaObecne(), z.adresar, z.udalost, 33));
         const ZavodSVysledky bez = ZalozZavodSVysledky(prog.data(), 0, 1990, 0, 50, 1, "V");
-        QVERIFY(!NactiRadekBodTabulky(prog.data().CestaObecne, bez.adresar, bez.udalost, 25));
+        QVERIFY(!NactiRadekBodTabulky(prog.data().cestaObecne(), bez.adresar, bez.udalost, 25));
         QCOMPARE(
-            VypoctiWP(NactiRadekBodTabulky(prog.data().CestaObecne, bez.adresar, bez.udalost, 25),
+            VypoctiWP(NactiRadekBodTabulky(prog.data().cestaObecne(), bez.adresar, bez.udalost, 25),
                       21.00),
             0.0);
     }

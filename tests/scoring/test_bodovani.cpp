@@ -15,7 +15,7 @@ namespace {
 
 // The meet's table as "place:category/subcategory" texts.
 QStringList tabulka(TData& d) {
-    Dotaz q(d.CestaZavodu, "SELECT * FROM UmisteniBody ORDER BY Umisteni");
+    Dotaz q(d.cestaZavodu(), "SELECT * FROM UmisteniBody ORDER BY Umisteni");
     q.otevri();
     QStringList radky;
     for (bool dalsi = !q.prazdny(); dalsi; dalsi = q.dalsi())
@@ -29,9 +29,9 @@ QStringList tabulka(TData& d) {
 // A meet whose table has places 1..n with the points 10*p and p.
 void zavodSMisty(TData& d, int n) {
     Fixture::zalozZavod(d);
-    Dotaz::proved(d.CestaZavodu, "DELETE FROM UmisteniBody");
+    Dotaz::proved(d.cestaZavodu(), "DELETE FROM UmisteniBody");
     for (int p = 1; p <= n; ++p)
-        Dotaz::proved(d.CestaZavodu, "INSERT INTO UmisteniBody VALUES (:u, :k, :s)",
+        Dotaz::proved(d.cestaZavodu(), "INSERT INTO UmisteniBody VALUES (:u, :k, :s)",
                       {{"u", p}, {"k", 10 * p}, {"s", p}});
 }
 
@@ -80,9 +80,9 @@ void TestBodovani::zmenaPoctu() {
     DocasnyProgram program;
     TData& d = program.data();
     zavodSMisty(d, pred);
-    UmisteniBody::ZmenPocet(d.CestaZavodu, n);
+    UmisteniBody::ZmenPocet(d.cestaZavodu(), n);
     QCOMPARE(tabulka(d), potom);
-    QCOMPARE(UmisteniBody::Pocet(d.CestaZavodu), n);
+    QCOMPARE(UmisteniBody::Pocet(d.cestaZavodu()), n);
 }
 
 void TestBodovani::radekPoZmene_data() {
@@ -206,7 +206,7 @@ void TestBodovani::chybaPriZmene() {
     TBodovani okno(d);
     okno.show();
     // A table the engine refuses to extend: a place 3 already there under another key.
-    Dotaz::proved(d.CestaZavodu, "UPDATE UmisteniBody SET Umisteni = 3 WHERE Umisteni = 2");
+    Dotaz::proved(d.cestaZavodu(), "UPDATE UmisteniBody SET Umisteni = 3 WHERE Umisteni = 2");
     auto* pocet = prvek<QLineEdit>(okno, "ePocetMist");
     napis(pocet, "4");
     opust(pocet);

@@ -18,26 +18,28 @@ private slots:
 
     void prvniStartZalozi() {
         TData& d = m_program->data();
-        for (const QString& a : {d.CestaObecne, d.CestaZavody, d.CestaEmpty, d.CestaDiscList})
+        for (const QString& a :
+             {d.cestaObecne(), d.cestaZavody(), d.cestaEmpty(), d.cestaDiscList()})
             QVERIFY2(QFile::exists(Databaze::souborDb(a)), qPrintable(a));
         for (const char* t : {"Kluby", "Kategorie", "Discipliny", "Styly", "BodTabulka"})
-            QVERIFY(Databaze::maTabulku(d.CestaObecne, t));
+            QVERIFY(Databaze::maTabulku(d.cestaObecne(), t));
         for (const char* t : {"RozpisDisciplin", "Prihlasky", "UmisteniBody"})
-            QVERIFY(Databaze::maTabulku(d.CestaEmpty, t));
-        QVERIFY(Databaze::maTabulku(d.CestaZavody, "Zavody"));
-        QVERIFY(Databaze::maTabulku(d.CestaDiscList, "RDList"));
-        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Styly").toInt(), 5);
-        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT Zkratka FROM Styly WHERE ID = 5").toString(),
-                 QString("PZ"));
-        QVERIFY(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM BodTabulka").toInt() >= 60);
-        QVERIFY(Dotaz::hodnota(d.CestaEmpty, "SELECT COUNT(*) FROM UmisteniBody").toInt() >= 8);
-        QVERIFY(QFile::exists(d.CestaProgramu + "help.htm"));
-        QVERIFY(QFile::exists(d.CestaProgramu + "diskvalifikace.dat"));
+            QVERIFY(Databaze::maTabulku(d.cestaEmpty(), t));
+        QVERIFY(Databaze::maTabulku(d.cestaZavody(), "Zavody"));
+        QVERIFY(Databaze::maTabulku(d.cestaDiscList(), "RDList"));
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Styly").toInt(), 5);
+        QCOMPARE(
+            Dotaz::hodnota(d.cestaObecne(), "SELECT Zkratka FROM Styly WHERE ID = 5").toString(),
+            QString("PZ"));
+        QVERIFY(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM BodTabulka").toInt() >= 60);
+        QVERIFY(Dotaz::hodnota(d.cestaEmpty(), "SELECT COUNT(*) FROM UmisteniBody").toInt() >= 8);
+        QVERIFY(QFile::exists(d.cestaProgramu() + "help.htm"));
+        QVERIFY(QFile::exists(d.cestaProgramu() + "diskvalifikace.dat"));
     }
 
     void bodovaTabulkaZeZakladnichCasu() {
         TData& d = m_program->data();
-        Dotaz q(d.CestaObecne,
+        Dotaz q(d.cestaObecne(),
                 "SELECT * FROM BodTabulka WHERE DelkaBazenu = 50 AND DelkaTrate = 100 AND "
                 "Styl = 'VZ' AND Kategorie = 'M'");
         q.otevri();
@@ -49,8 +51,9 @@ private slots:
         QCOMPARE(q.desetinne("Mocnitel"), 3.0);
         // The threshold is the base time in the packed form: 46.40 s stays 46.40.
         QVERIFY(qAbs(predel - bz / 10) < 0.001);
-        Dotaz zeny(d.CestaObecne, "SELECT CasovyPredel FROM BodTabulka WHERE DelkaBazenu = 50 AND "
-                                  "DelkaTrate = 200 AND Styl = 'VZ' AND Kategorie = 'Z'");
+        Dotaz zeny(d.cestaObecne(),
+                   "SELECT CasovyPredel FROM BodTabulka WHERE DelkaBazenu = 50 AND "
+                   "DelkaTrate = 200 AND Styl = 'VZ' AND Kategorie = 'Z'");
         zeny.otevri();
         QVERIFY(zeny.desetinne("CasovyPredel") > 150 && zeny.desetinne("CasovyPredel") < 200);
     }
@@ -59,16 +62,16 @@ private slots:
         {
             TData& d = m_program->data();
             Fixture::pridejKlub(d, "KOM", "Kometa Brno");
-            Dotaz::proved(d.CestaEmpty, "DELETE FROM UmisteniBody WHERE Umisteni > 3");
-            QFile help(d.CestaProgramu + "help.htm");
+            Dotaz::proved(d.cestaEmpty(), "DELETE FROM UmisteniBody WHERE Umisteni > 3");
+            QFile help(d.cestaProgramu() + "help.htm");
             QVERIFY(help.open(QIODevice::WriteOnly));
             help.write("vlastni");
         }
         m_program->ukonci();
         TData& d = m_program->data();
-        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Kluby").toInt(), 1);
-        QCOMPARE(Dotaz::hodnota(d.CestaEmpty, "SELECT COUNT(*) FROM UmisteniBody").toInt(), 3);
-        QFile help(d.CestaProgramu + "help.htm");
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Kluby").toInt(), 1);
+        QCOMPARE(Dotaz::hodnota(d.cestaEmpty(), "SELECT COUNT(*) FROM UmisteniBody").toInt(), 3);
+        QFile help(d.cestaProgramu() + "help.htm");
         QVERIFY(help.open(QIODevice::ReadOnly));
         QCOMPARE(help.readAll(), QByteArray("vlastni"));
     }
@@ -76,21 +79,22 @@ private slots:
     void chybejiciTabulkaSeDoplni() {
         {
             TData& d = m_program->data();
-            Dotaz::proved(d.CestaObecne, "DROP TABLE Styly");
+            Dotaz::proved(d.cestaObecne(), "DROP TABLE Styly");
         }
         m_program->ukonci();
         TData& d = m_program->data();
-        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Styly").toInt(), 5);
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Styly").toInt(), 5);
     }
 
     // The program folder has blanks, an apostrophe and Czech letters.
     void spojeniPresAdresare() {
         TData& d = m_program->data();
-        QVERIFY(d.CestaProgramu.contains("'"));
+        QVERIFY(d.cestaProgramu().contains("'"));
         Fixture::malyZavod(d);
-        Dotaz q(d.CestaZavodu, "SELECT P.Prijmeni, K.Zkratka FROM Prihlasky P, Obecne.Kluby K "
-                               "WHERE P.KlubID = K.ID AND P.RozpDiscID = :paramID ORDER BY P.Cas");
-        q.pripoj("Obecne", d.CestaObecne);
+        Dotaz q(d.cestaZavodu(),
+                "SELECT P.Prijmeni, K.Zkratka FROM Prihlasky P, Obecne.Kluby K "
+                "WHERE P.KlubID = K.ID AND P.RozpDiscID = :paramID ORDER BY P.Cas");
+        q.pripoj("Obecne", d.cestaObecne());
         q.nastavParametr(":paramID", 1);
         q.otevri();
         QCOMPARE(q.pocet(), 5);
@@ -104,19 +108,19 @@ private slots:
         TData& d = m_program->data();
         for (const char* jmeno : {"Chalupa", "Hora", "Čermák", "Cibulka", "Žák", "Zeman", "čáp"})
             Fixture::pridejKlub(d, jmeno);
-        Dotaz q(d.CestaObecne, "SELECT Zkratka FROM Kluby ORDER BY Zkratka COLLATE CZ");
+        Dotaz q(d.cestaObecne(), "SELECT Zkratka FROM Kluby ORDER BY Zkratka COLLATE CZ");
         q.otevri();
         QStringList poradi;
         for (bool ok = q.prvni(); ok; ok = q.dalsi())
             poradi << q.text("Zkratka");
         QCOMPARE(poradi,
                  QStringList({"Cibulka", "čáp", "Čermák", "Hora", "Chalupa", "Zeman", "Žák"}));
-        QCOMPARE(Dotaz::hodnota(d.CestaObecne,
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(),
                                 "SELECT COUNT(*) FROM Kluby WHERE UPPER(Zkratka) = UPPER(:p)",
                                 {{"p", "ČERMÁK"}})
                      .toInt(),
                  1);
-        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT UPPER('plavecké závody')").toString(),
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT UPPER('plavecké závody')").toString(),
                  QString("PLAVECKÉ ZÁVODY"));
     }
 
@@ -125,10 +129,10 @@ private slots:
         const QString zly = "O'Brien\"; DROP TABLE Kluby; --";
         const int id = Fixture::pridejKlub(d, "X", zly);
         QCOMPARE(
-            Dotaz::hodnota(d.CestaObecne, "SELECT Nazev FROM Kluby WHERE ID = :id", {{"id", id}})
+            Dotaz::hodnota(d.cestaObecne(), "SELECT Nazev FROM Kluby WHERE ID = :id", {{"id", id}})
                 .toString(),
             zly);
-        QVERIFY(Databaze::maTabulku(d.CestaObecne, "Kluby"));
+        QVERIFY(Databaze::maTabulku(d.cestaObecne(), "Kluby"));
     }
 
     void parametrDvakratAPocetRadku() {
@@ -136,15 +140,16 @@ private slots:
         Fixture::pridejKlub(d, "A", "Alfa");
         Fixture::pridejKlub(d, "B", "Beta");
         Fixture::pridejKlub(d, "ALFA", "Gama");
-        Dotaz q(d.CestaObecne, "UPDATE Kluby SET Poznamka = 'x' WHERE Zkratka = :p OR Nazev = :p");
+        Dotaz q(d.cestaObecne(),
+                "UPDATE Kluby SET Poznamka = 'x' WHERE Zkratka = :p OR Nazev = :p");
         q.nastavParametr("p", "Alfa");
         QCOMPARE(q.proved(), 1);
         q.nastavParametr("p", "B");
         QCOMPARE(q.proved(), 1);
-        QCOMPARE(Dotaz::proved(d.CestaObecne, "UPDATE Kluby SET Poznamka = 'y'"), 3);
-        QCOMPARE(Dotaz::proved(d.CestaObecne, "DELETE FROM Kluby WHERE ID = -1"), 0);
+        QCOMPARE(Dotaz::proved(d.cestaObecne(), "UPDATE Kluby SET Poznamka = 'y'"), 3);
+        QCOMPARE(Dotaz::proved(d.cestaObecne(), "DELETE FROM Kluby WHERE ID = -1"), 0);
         // A colon inside a literal is text, not a parameter.
-        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT ':neni' || :je", {{"je", "!"}}).toString(),
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT ':neni' || :je", {{"je", "!"}}).toString(),
                  QString(":neni!"));
     }
 
@@ -155,14 +160,14 @@ private slots:
         p.datumOd = QDate(2002, 9, 17);
         p.datumDo = QDate(2002, 9, 19);
         const int id = VlozZavod(d, p);
-        Dotaz q(d.CestaZavody, "SELECT * FROM Zavody WHERE ID = :id AND DatumOd <= :den");
+        Dotaz q(d.cestaZavody(), "SELECT * FROM Zavody WHERE ID = :id AND DatumOd <= :den");
         q("id", id)("den", QDate(2002, 9, 17));
         q.otevri();
         QCOMPARE(q.pocet(), 1);
         QCOMPARE(q.datum("DatumDo"), QDate(2002, 9, 19));
         Fixture::pridejKlub(d, "R");
-        Dotaz::proved(d.CestaObecne, "UPDATE Kluby SET Odstranen = :o", {{"o", true}});
-        Dotaz k(d.CestaObecne, "SELECT * FROM Kluby WHERE Odstranen = true");
+        Dotaz::proved(d.cestaObecne(), "UPDATE Kluby SET Odstranen = :o", {{"o", true}});
+        Dotaz k(d.cestaObecne(), "SELECT * FROM Kluby WHERE Odstranen = true");
         k.otevri();
         QCOMPARE(k.pocet(), 1);
         QVERIFY(k.logicka("Odstranen"));
@@ -171,7 +176,7 @@ private slots:
     void chybaNeseZpravuEnginu() {
         TData& d = m_program->data();
         try {
-            Dotaz::proved(d.CestaObecne, "SELECT * FROM Neexistuje");
+            Dotaz::proved(d.cestaObecne(), "SELECT * FROM Neexistuje");
             QFAIL("čekána chyba");
         } catch (const ChybaDb& e) {
             QVERIFY2(e.zprava().contains("Neexistuje"), qPrintable(e.zprava()));
@@ -181,30 +186,30 @@ private slots:
     void transakceVraciZmeny() {
         TData& d = m_program->data();
         try {
-            Transakce t(d.CestaObecne);
+            Transakce t(d.cestaObecne());
             Fixture::pridejKlub(d, "A");
-            Dotaz::proved(d.CestaObecne, "INSERT INTO Neexistuje VALUES (1)");
+            Dotaz::proved(d.cestaObecne(), "INSERT INTO Neexistuje VALUES (1)");
             t.potvrd();
         } catch (const ChybaDb&) {
         }
-        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Kluby").toInt(), 0);
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Kluby").toInt(), 0);
         {
-            Transakce t(d.CestaObecne);
+            Transakce t(d.cestaObecne());
             Fixture::pridejKlub(d, "B");
             t.potvrd();
         }
-        QCOMPARE(Dotaz::hodnota(d.CestaObecne, "SELECT COUNT(*) FROM Kluby").toInt(), 1);
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Kluby").toInt(), 1);
     }
 
     void nejvyssiID() {
         TData& d = m_program->data();
-        QCOMPARE(NejvyssiID(d.CestaObecne, "Kluby"), 0);
-        QCOMPARE(NejvyssiID(d.CestaObecne, "Neexistuje"), 0);
-        QCOMPARE(NejvyssiID(d.CestaObecne, "Kluby; DROP TABLE Kluby"), 0);
+        QCOMPARE(NejvyssiID(d.cestaObecne(), "Kluby"), 0);
+        QCOMPARE(NejvyssiID(d.cestaObecne(), "Neexistuje"), 0);
+        QCOMPARE(NejvyssiID(d.cestaObecne(), "Kluby; DROP TABLE Kluby"), 0);
         Fixture::pridejKlub(d, "A");
         const int b = Fixture::pridejKlub(d, "B");
-        QCOMPARE(NejvyssiID(d.CestaObecne, "Kluby"), b);
-        Dotaz::proved(d.CestaObecne, "DELETE FROM Kluby WHERE ID = :id", {{"id", b}});
+        QCOMPARE(NejvyssiID(d.cestaObecne(), "Kluby"), b);
+        Dotaz::proved(d.cestaObecne(), "DELETE FROM Kluby WHERE ID = :id", {{"id", b}});
         // Auto-increment never hands out a number again.
         QVERIFY(Fixture::pridejKlub(d, "C") > b);
     }
@@ -212,7 +217,7 @@ private slots:
     void radkovaSada() {
         TData& d = m_program->data();
         Fixture::malyZavod(d);
-        Dotaz q(d.CestaZavodu, "SELECT * FROM Prihlasky ORDER BY ID");
+        Dotaz q(d.cestaZavodu(), "SELECT * FROM Prihlasky ORDER BY ID");
         q.pridejPocitanePole("Popis");
         q.nastavVypocet(
             [](RadekDotazu& r) { r.nastav("Popis", r.text("Prijmeni") + "/" + r.text("Rocnik")); });
@@ -249,7 +254,7 @@ private slots:
         TData& d = m_program->data();
         Fixture::pridejKlub(d, "B");
         Fixture::pridejKlub(d, "D");
-        Dotaz q(d.CestaObecne, "SELECT * FROM Kluby ORDER BY Zkratka COLLATE CZ");
+        Dotaz q(d.cestaObecne(), "SELECT * FROM Kluby ORDER BY Zkratka COLLATE CZ");
         q.otevri();
         q.posledni();
         const int id = Fixture::pridejKlub(d, "A");
@@ -264,26 +269,26 @@ private slots:
     void kopieTabulkyMeziAdresari() {
         TData& d = m_program->data();
         Fixture::malyZavod(d);
-        QVERIFY(KopirujTabulku(d.CestaZavodu, "RozpisDisciplin", d.CestaDiscList, "RD001"));
-        QCOMPARE(Dotaz::hodnota(d.CestaDiscList, "SELECT COUNT(*) FROM RD001").toInt(), 3);
+        QVERIFY(KopirujTabulku(d.cestaZavodu(), "RozpisDisciplin", d.cestaDiscList(), "RD001"));
+        QCOMPARE(Dotaz::hodnota(d.cestaDiscList(), "SELECT COUNT(*) FROM RD001").toInt(), 3);
         // Copying again replaces the rows instead of adding to them.
-        QVERIFY(KopirujTabulku(d.CestaZavodu, "RozpisDisciplin", d.CestaDiscList, "RD001"));
-        QCOMPARE(Dotaz::hodnota(d.CestaDiscList, "SELECT COUNT(*) FROM RD001").toInt(), 3);
-        QVERIFY(KopirujTabulku(d.CestaEmpty, "RozpisDisciplin", d.CestaDiscList, "RD001"));
-        QCOMPARE(Dotaz::hodnota(d.CestaDiscList, "SELECT COUNT(*) FROM RD001").toInt(), 0);
-        QVERIFY(!KopirujTabulku(d.CestaEmpty, "Neexistuje", d.CestaDiscList, "RD002"));
-        QVERIFY(!KopirujTabulku(d.CestaEmpty, "RozpisDisciplin", d.CestaDiscList,
+        QVERIFY(KopirujTabulku(d.cestaZavodu(), "RozpisDisciplin", d.cestaDiscList(), "RD001"));
+        QCOMPARE(Dotaz::hodnota(d.cestaDiscList(), "SELECT COUNT(*) FROM RD001").toInt(), 3);
+        QVERIFY(KopirujTabulku(d.cestaEmpty(), "RozpisDisciplin", d.cestaDiscList(), "RD001"));
+        QCOMPARE(Dotaz::hodnota(d.cestaDiscList(), "SELECT COUNT(*) FROM RD001").toInt(), 0);
+        QVERIFY(!KopirujTabulku(d.cestaEmpty(), "Neexistuje", d.cestaDiscList(), "RD002"));
+        QVERIFY(!KopirujTabulku(d.cestaEmpty(), "RozpisDisciplin", d.cestaDiscList(),
                                 "X; DROP TABLE RDList"));
     }
 
     void kopieSouboru() {
         TData& d = m_program->data();
-        const QString cil = d.CestaZavody + "Kopie/";
+        const QString cil = d.cestaZavody() + "Kopie/";
         QVERIFY(QDir().mkpath(cil));
-        QVERIFY(KopirujSoubory(d.CestaEmpty, cil));
+        QVERIFY(KopirujSoubory(d.cestaEmpty(), cil));
         QVERIFY(Databaze::maTabulku(cil, "Prihlasky"));
-        QVERIFY(!KopirujSoubory(d.CestaEmpty, d.CestaZavody + "Neni/"));
-        const QString prazdny = d.CestaProgramu + "Prazdny/";
+        QVERIFY(!KopirujSoubory(d.cestaEmpty(), d.cestaZavody() + "Neni/"));
+        const QString prazdny = d.cestaProgramu() + "Prazdny/";
         QVERIFY(QDir().mkpath(prazdny));
         QVERIFY(KopirujSoubory(prazdny, cil));
     }
@@ -291,7 +296,7 @@ private slots:
     void model() {
         TData& d = m_program->data();
         Fixture::malyZavod(d);
-        Dotaz q(d.CestaZavodu, "SELECT * FROM Prihlasky ORDER BY Cas");
+        Dotaz q(d.cestaZavodu(), "SELECT * FROM Prihlasky ORDER BY Cas");
         DotazModel m(&q);
         m.pridejSloupec("Prijmeni", "Příjmení");
         m.pridejSloupec("Cas", "Čas", Qt::AlignRight, [](const Dotaz& d, int r) {

@@ -23,7 +23,7 @@ class TestZavody : public QObject {
         return p;
     }
     static int pocetZavodu(TData& d) {
-        return Dotaz::hodnota(d.CestaZavody, "SELECT COUNT(*) FROM Zavody").toInt();
+        return Dotaz::hodnota(d.cestaZavody(), "SELECT COUNT(*) FROM Zavody").toInt();
     }
     static QStringList tabulky(const QString& adresar) {
         Dotaz q(adresar, "SELECT name FROM sqlite_master WHERE type = 'table' "
@@ -53,7 +53,7 @@ private slots:
         const int prvni = VlozZavod(d, parametry("První"));
         const int druhy = VlozZavod(d, parametry("Druhé"));
         QVERIFY(druhy > prvni);
-        QCOMPARE(Dotaz::hodnota(d.CestaZavody, "SELECT Adresar FROM Zavody WHERE ID = :id",
+        QCOMPARE(Dotaz::hodnota(d.cestaZavody(), "SELECT Adresar FROM Zavody WHERE ID = :id",
                                 {{"id", druhy}})
                      .toString(),
                  NazevAdresareZavodu(druhy));
@@ -67,12 +67,12 @@ private slots:
     void selhaniAdresareNenechaRadek() {
         DocasnyProgram prog;
         TData& d = prog.data();
-        Dotaz::proved(d.CestaZavody,
+        Dotaz::proved(d.cestaZavody(),
                       "CREATE TRIGGER zadnyAdresar BEFORE UPDATE OF Adresar ON "
                       "Zavody BEGIN SELECT RAISE(ABORT, 'adresář nelze uložit'); END");
         QVERIFY_THROWS_EXCEPTION(ChybaDb, VlozZavod(d, parametry("Velká cena")));
         QCOMPARE(pocetZavodu(d), 0);
-        Dotaz::proved(d.CestaZavody, "DROP TRIGGER zadnyAdresar");
+        Dotaz::proved(d.cestaZavody(), "DROP TRIGGER zadnyAdresar");
         QVERIFY(!ExistujeZavod(d, "Velká cena", QDate(2002, 9, 17), QDate(2002, 9, 19), -1));
         QVERIFY(VlozZavod(d, parametry("Velká cena")) > 0);
         QCOMPARE(pocetZavodu(d), 1);
@@ -126,7 +126,7 @@ private slots:
         p.pocetDesMist = 3;
         p.typDoplNahr = 1;
         UpravZavod(d, id, p);
-        Dotaz q(d.CestaZavody, "SELECT * FROM Zavody WHERE ID = :id");
+        Dotaz q(d.cestaZavody(), "SELECT * FROM Zavody WHERE ID = :id");
         q("id", id).otevri();
         QCOMPARE(q.text("NazevZavodu"), QString("Malá cena"));
         QCOMPARE(q.cislo("DelkaBazenu"), 50);
@@ -143,13 +143,13 @@ private slots:
         TData& d = prog.data();
         const int id = VlozZavod(d, parametry("Velká cena"));
         QVERIFY(ZalozAdresarZavodu(d, id));
-        const QString adresar = d.CestaZavody + NazevAdresareZavodu(id);
+        const QString adresar = d.cestaZavody() + NazevAdresareZavodu(id);
         QVERIFY(QDir(adresar).exists());
-        QStringList prazdne = QDir(d.CestaEmpty).entryList(QDir::Files);
+        QStringList prazdne = QDir(d.cestaEmpty()).entryList(QDir::Files);
         QVERIFY(!prazdne.isEmpty());
         QCOMPARE(QDir(adresar).entryList(QDir::Files), prazdne);
-        QVERIFY(!tabulky(d.CestaEmpty).isEmpty());
-        QCOMPARE(tabulky(adresar), tabulky(d.CestaEmpty));
+        QVERIFY(!tabulky(d.cestaEmpty()).isEmpty());
+        QCOMPARE(tabulky(adresar), tabulky(d.cestaEmpty()));
         // An existing directory is used as it is: other files stay, the template's are new.
         QFile jiny(adresar + "los1.dat");
         QVERIFY(jiny.open(QIODevice::WriteOnly));
@@ -163,9 +163,9 @@ private slots:
         TData& d = prog.data();
         const int id = VlozZavod(d, parametry("Velká cena"));
         Databaze::odpojVse();
-        QVERIFY(QDir(d.CestaEmpty).removeRecursively());
+        QVERIFY(QDir(d.cestaEmpty()).removeRecursively());
         QVERIFY(!ZalozAdresarZavodu(d, id));
-        QVERIFY(!QDir(d.CestaZavody + NazevAdresareZavodu(id)).exists());
+        QVERIFY(!QDir(d.cestaZavody() + NazevAdresareZavodu(id)).exists());
     }
 
     void odstranZavod() {
@@ -175,7 +175,7 @@ private slots:
         const int zustane = VlozZavod(d, parametry("Jiné"));
         QVERIFY(ZalozAdresarZavodu(d, id));
         QVERIFY(ZalozAdresarZavodu(d, zustane));
-        const QString adresar = d.CestaZavody + NazevAdresareZavodu(id);
+        const QString adresar = d.cestaZavody() + NazevAdresareZavodu(id);
         // A connection on the meet must not keep its files.
         QVERIFY(Databaze::maTabulku(adresar, "Prihlasky"));
         QFile los(adresar + "los3.dat");
@@ -184,9 +184,9 @@ private slots:
         OdstranZavod(d, id, NazevAdresareZavodu(id));
         QVERIFY(!QDir(adresar).exists());
         QCOMPARE(pocetZavodu(d), 1);
-        QVERIFY(QDir(d.CestaZavody + NazevAdresareZavodu(zustane)).exists());
+        QVERIFY(QDir(d.cestaZavody() + NazevAdresareZavodu(zustane)).exists());
         // A meet whose directory is already gone is deleted all the same.
-        QVERIFY(QDir(d.CestaZavody + NazevAdresareZavodu(zustane)).removeRecursively());
+        QVERIFY(QDir(d.cestaZavody() + NazevAdresareZavodu(zustane)).removeRecursively());
         OdstranZavod(d, zustane, NazevAdresareZavodu(zustane));
         QCOMPARE(pocetZavodu(d), 0);
     }
@@ -203,13 +203,13 @@ private slots:
         DocasnyProgram prog;
         TData& d = prog.data();
         const int id = VlozZavod(d, parametry("Velká cena"));
-        Dotaz::proved(d.CestaZavody, "UPDATE Zavody SET Adresar = :a WHERE ID = :id",
+        Dotaz::proved(d.cestaZavody(), "UPDATE Zavody SET Adresar = :a WHERE ID = :id",
                       {{"a", adresar}, {"id", id}});
         OdstranZavod(d, id, adresar);
         QCOMPARE(pocetZavodu(d), 0);
-        QVERIFY(QDir(d.CestaObecne).exists());
-        QVERIFY(!QDir(d.CestaObecne).entryList(QDir::Files).isEmpty());
-        QVERIFY(QDir(d.CestaZavody).exists());
+        QVERIFY(QDir(d.cestaObecne()).exists());
+        QVERIFY(!QDir(d.cestaObecne()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(d.cestaZavody()).exists());
     }
 
     void otevriAZavri() {
@@ -219,16 +219,16 @@ private slots:
         p.pocetDesMist = 3;
         const int id = VlozZavod(d, p);
         QVERIFY(ZalozAdresarZavodu(d, id));
-        QVERIFY(OtevriZavod(d, id, true));
-        QCOMPARE(d.CestaZavodu, d.CestaZavody + NazevAdresareZavodu(id));
-        QCOMPARE(d.DesetinnaMista, 3);
-        QVERIFY(d.AutomUpravaCasu);
-        QCOMPARE(d.qZavody->text("DatumKonani"), QString("17.09. - 19.09.2002"));
-        ZavriZavod(d);
-        QVERIFY(d.CestaZavodu.isEmpty());
-        QCOMPARE(d.DesetinnaMista, 2);
-        QVERIFY(d.AutomUpravaCasu);
-        QVERIFY(!OtevriZavod(d, id + 100));
+        QVERIFY(d.otevriZavod(id, true));
+        QCOMPARE(d.cestaZavodu(), d.cestaZavody() + NazevAdresareZavodu(id));
+        QCOMPARE(d.desetinnaMista(), 3);
+        QVERIFY(d.automUpravaCasu());
+        QCOMPARE(d.zavod().datumKonani(), QString("17.09. - 19.09.2002"));
+        d.zavriZavod();
+        QVERIFY(d.cestaZavodu().isEmpty());
+        QCOMPARE(d.desetinnaMista(), 2);
+        QVERIFY(d.automUpravaCasu());
+        QVERIFY(!d.otevriZavod(id + 100));
     }
 
     void napoveda_data() {
@@ -246,7 +246,7 @@ private slots:
         QFETCH(QString, chyba);
         DocasnyProgram prog;
         TData& d = prog.data();
-        const QString soubor = d.CestaProgramu + "help.htm";
+        const QString soubor = d.cestaProgramu() + "help.htm";
         QVERIFY(QFile::exists(soubor));
         if (!existuje)
             QVERIFY(QFile::remove(soubor));

@@ -18,6 +18,7 @@
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Hodiny.h"
+#include "store/Pomocne.h"
 #include "store/Zpravy.h"
 #include "zavod/Instalace.h"
 #include "zavod/Otevirani.h"
@@ -83,7 +84,7 @@ TMainForm::TMainForm(TData& data, QWidget* parent) : QMainWindow(parent), m_data
     vytvorHodiny();
     nastavMenu(false);
     nastavTitulek();
-    m_data.AutomUpravaCasu = akce("miAutomUprCasu")->isChecked();
+    m_data.nastavAutomUpravuCasu(akce("miAutomUprCasu")->isChecked());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     // Always centred; the one thing it keeps between runs is the check above.
@@ -261,15 +262,14 @@ void TMainForm::nastavTitulek() {
         setWindowTitle(QStringLiteral("Zelvon - nejsou vybrány žádné závody"));
         return;
     }
-    const Dotaz& q = *m_data.qZavody;
-    setWindowTitle(QStringLiteral("Zelvon - ") + q.text(QStringLiteral("NazevZavodu")) + u' ' +
-                   q.text(QStringLiteral("DatumKonani")));
+    const OtevrenyZavod& z = m_data.zavod();
+    setWindowTitle(QStringLiteral("Zelvon - ") + z.nazev + u' ' + z.datumKonani());
 }
 
 bool TMainForm::otevriZavod(int id) {
     bool nalezen = false;
     try {
-        nalezen = OtevriZavod(m_data, id, akce("miAutomUprCasu")->isChecked());
+        nalezen = m_data.otevriZavod(id, akce("miAutomUprCasu")->isChecked());
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
     }
@@ -289,7 +289,7 @@ void TMainForm::zavriZavod() {
         rizeni->setParent(nullptr);
         rizeni->deleteLater();
     }
-    ZavriZavod(m_data);
+    m_data.zavriZavod();
     nastavTitulek();
 }
 
@@ -303,7 +303,7 @@ void TMainForm::obnovRozpisRizeni() {
 }
 
 void TMainForm::vratAdresar() {
-    QDir::setCurrent(m_data.CestaProgramu);
+    QDir::setCurrent(m_data.cestaProgramu());
 }
 
 void TMainForm::ulozAutomUpravu() {
@@ -322,11 +322,9 @@ void TMainForm::miNoveClick() {
     if (parametry.exec() != QDialog::Accepted)
         return;
     const int id = parametry.idNovehoZavodu();
-    Dotaz* q = m_data.qZavody;
     bool nalezen = false;
     try {
-        q->znovu();
-        nalezen = q->najdi(QStringLiteral("ID"), id);
+        nalezen = NactiZavod(m_data.cestaZavody(), id).has_value();
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
     }
@@ -341,8 +339,8 @@ void TMainForm::miNoveClick() {
             QStringLiteral("Nepodařilo se založit adresář pro nové závody! Nové závody "
                            "nebudou založeny!"));
         try {
-            OdstranZavod(m_data, id, q->text(QStringLiteral("Adresar")));
-            q->znovu();
+            OdstranZavod(m_data, id, NazevAdresareZavodu(id));
+            m_data.qZavody().znovu();
         } catch (const ChybaDb& e) {
             Zpravy::chyba(e.zprava());
         }
@@ -353,9 +351,9 @@ void TMainForm::miNoveClick() {
 
 void TMainForm::miOtevritClick() {
     TOtevritZavody otevrit(m_data, this);
-    if (otevrit.exec() != QDialog::Accepted || m_data.qZavody->prazdny())
+    if (otevrit.exec() != QDialog::Accepted || otevrit.vybraneId() == 0)
         return;
-    otevriZavod(m_data.qZavody->cislo(QStringLiteral("ID")));
+    otevriZavod(otevrit.vybraneId());
 }
 
 void TMainForm::miZavritClick() {
@@ -532,22 +530,19 @@ void TMainForm::miVyslDruzFINAClick() {
 
 // The action inverts its check itself before it triggers.
 void TMainForm::miAutomUprCasuClick() {
-    m_data.AutomUpravaCasu = akce("miAutomUprCasu")->isChecked();
+    m_data.nastavAutomUpravuCasu(akce("miAutomUprCasu")->isChecked());
     ulozAutomUpravu();
 }
 
 void TMainForm::miNastaveniParamsClick() {
     if (!m_data.zavodOtevren())
         return;
-    const int id = m_data.idZavodu();
     TParametry parametry(m_data, TParametry::Editace, this);
     if (parametry.exec() != QDialog::Accepted)
         return;
-    Dotaz* q = m_data.qZavody;
     bool nalezen = false;
     try {
-        q->znovu();
-        nalezen = q->najdi(QStringLiteral("ID"), id);
+        nalezen = m_data.obnovZavod();
     } catch (const ChybaDb&) {
     }
     if (!nalezen) {
@@ -557,14 +552,13 @@ void TMainForm::miNastaveniParamsClick() {
         zavriZavod();
         return;
     }
-    m_data.DesetinnaMista = q->cislo(QStringLiteral("PocetDesMist"));
     nastavTitulek();
 }
 
 // --- Nápověda ---
 
 void TMainForm::miNapovedaNapovedaClick() {
-    const QString chyba = Otevirani::otevriNapovedu(m_data.CestaProgramu + "help.htm");
+    const QString chyba = Otevirani::otevriNapovedu(m_data.cestaProgramu() + "help.htm");
     if (!chyba.isEmpty())
         Zpravy::zprava(chyba);
 }

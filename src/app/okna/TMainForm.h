@@ -32,8 +32,8 @@ public:
     void nastavMenu(bool otevren);
     // "Zelvon - <name> <dates>" for the open meet, or the no-meet title.
     void nastavTitulek();
-    // The meet becomes the open one: row of qZavody, decimals, the time adjustment switch,
-    // the meet path, title and menus. False when its row cannot be found.
+    // The meet becomes the open one: the data module's value, the time adjustment switch,
+    // title and menus. False when its row cannot be found.
     bool otevriZavod(int id);
     // Closes the open meet: menus, decimals, path, title; releases the meet control window.
     void zavriZavod();

@@ -20,9 +20,9 @@ TOtevritZavody::TOtevritZavody(TData& data, QWidget* parent) : QDialog(parent), 
     setWindowTitle(QStringLiteral("Otevřít závody"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Dotaz* q = m_data.qZavody;
-    if (!q->jeOtevren())
-        q->otevri();
+    Dotaz& q = m_data.qZavody();
+    if (!q.jeOtevren())
+        q.otevri();
 
     auto* hlavni = new QVBoxLayout(this);
     hlavni->addWidget(
@@ -30,7 +30,7 @@ TOtevritZavody::TOtevritZavody(TData& data, QWidget* parent) : QDialog(parent), 
     auto* radek = new QHBoxLayout;
     m_mrizka = new QTableView(this);
     m_mrizka->setObjectName(QStringLiteral("dbgZavody"));
-    m_model = new DotazModel(q, this);
+    m_model = new DotazModel(&q, this);
     m_model->pridejSloupec(QStringLiteral("NazevZavodu"), QStringLiteral("Název závodů"));
     m_model->pridejSloupec(QStringLiteral("DatumKonani"), QStringLiteral("Datum konání"));
     m_model->pridejSloupec(QStringLiteral("Adresar"), QStringLiteral("Adresář"));
@@ -58,7 +58,7 @@ TOtevritZavody::TOtevritZavody(TData& data, QWidget* parent) : QDialog(parent), 
     radek->addLayout(tlacitka);
     hlavni->addLayout(radek);
 
-    connect(m_vybrat, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_vybrat, &QPushButton::clicked, this, &TOtevritZavody::bVybratClick);
     connect(m_odstranit, &QPushButton::clicked, this, &TOtevritZavody::bOdstranitClick);
     connect(zavrit, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_mrizka, &QTableView::doubleClicked, this, &TOtevritZavody::dbgZavodyDblClick);
@@ -70,18 +70,25 @@ TOtevritZavody::TOtevritZavody(TData& data, QWidget* parent) : QDialog(parent), 
 }
 
 void TOtevritZavody::nastavTlacitka() {
-    const bool radky = !m_data.qZavody->prazdny();
+    const bool radky = !m_data.qZavody().prazdny();
     m_vybrat->setEnabled(radky);
     m_odstranit->setEnabled(radky);
 }
 
+void TOtevritZavody::bVybratClick() {
+    const Dotaz& q = m_data.qZavody();
+    if (q.prazdny())
+        return;
+    m_vybraneId = q.cislo(QStringLiteral("ID"));
+    accept();
+}
+
 void TOtevritZavody::dbgZavodyDblClick() {
-    if (!m_data.qZavody->prazdny())
-        accept();
+    bVybratClick();
 }
 
 void TOtevritZavody::bOdstranitClick() {
-    Dotaz* q = m_data.qZavody;
+    Dotaz* q = &m_data.qZavody();
     if (q->prazdny())
         return;
     if (Zpravy::otazka(QStringLiteral(

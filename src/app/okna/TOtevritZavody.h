@@ -7,14 +7,18 @@ class QPushButton;
 class QTableView;
 class TData;
 
-// The list of all meets: one is chosen to be opened (the current row of qZavody when the
-// dialog ends with OK) or deleted with its directory.
+// The list of all meets (the data module's register): one is chosen to be opened, its ID
+// given by vybraneId() when the dialog ends with OK, or deleted with its directory.
 class TOtevritZavody : public QDialog {
     Q_OBJECT
 public:
     explicit TOtevritZavody(TData& data, QWidget* parent = nullptr);
 
+    // ID of the chosen meet; 0 until one is chosen.
+    int vybraneId() const { return m_vybraneId; }
+
 public slots:
+    void bVybratClick();
     void bOdstranitClick();
     void dbgZavodyDblClick();
 
@@ -26,4 +30,5 @@ private:
     QTableView* m_mrizka = nullptr;
     QPushButton* m_vybrat = nullptr;
     QPushButton* m_odstranit = nullptr;
+    int m_vybraneId = 0;
 };

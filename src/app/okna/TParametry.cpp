@@ -2,7 +2,6 @@
 
 #include "okna/Okna.h"
 #include "store/Databaze.h"
-#include "store/Dotaz.h"
 #include "store/Hodiny.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
@@ -162,19 +161,17 @@ void TParametry::nastavVychozi() {
 }
 
 void TParametry::nactiZavod() {
-    const Dotaz& q = *m_data.qZavody;
-    m_nazev->setText(q.text(QStringLiteral("NazevZavodu")));
-    m_drahy->setValue(q.cislo(QStringLiteral("PocetDrah")));
-    m_desMista->setValue(q.cislo(QStringLiteral("PocetDesMist")));
+    const OtevrenyZavod& z = m_data.zavod();
+    m_nazev->setText(z.nazev);
+    m_drahy->setValue(z.pocetDrah);
+    m_desMista->setValue(z.desetinnaMista);
     const QDate dnes = Hodiny::dnes();
-    const QDate od = q.datum(QStringLiteral("DatumOd"));
-    const QDate doDne = q.datum(QStringLiteral("DatumDo"));
-    m_od->setDate(od.isValid() ? od : dnes);
-    m_do->setDate(doDne.isValid() ? doDne : dnes);
-    const bool padesat = q.cislo(QStringLiteral("DelkaBazenu")) != 25;
+    m_od->setDate(z.datumOd.isValid() ? z.datumOd : dnes);
+    m_do->setDate(z.datumDo.isValid() ? z.datumDo : dnes);
+    const bool padesat = z.delkaBazenu != 25;
     m_25m->setChecked(!padesat);
     m_50m->setChecked(padesat);
-    if (QAbstractButton* b = m_preference->button(q.cislo(QStringLiteral("TypDoplNahr"))))
+    if (QAbstractButton* b = m_preference->button(z.typDoplNahr))
         b->setChecked(true);
 }
 
@@ -225,7 +222,7 @@ void TParametry::bOkClick() {
         m_nazev->setFocus();
         return;
     }
-    const int idZavodu = m_rezim == Editace ? m_data.qZavody->cislo(QStringLiteral("ID")) : -1;
+    const int idZavodu = m_rezim == Editace ? m_data.idZavodu() : -1;
     try {
         if (ExistujeZavod(m_data, p.nazev, p.datumOd, p.datumDo, idZavodu)) {
             Zpravy::zprava(QStringLiteral(

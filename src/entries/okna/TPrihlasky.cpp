@@ -47,14 +47,14 @@ TPrihlasky::TPrihlasky(TData& data, QWidget* parent) : TEditor(parent), m_data(d
     model->pridejSloupec(QStringLiteral("Jmeno"), QStringLiteral("Jméno"));
     model->pridejSloupec(QStringLiteral("Rocnik"), QStringLiteral("Ročník"));
     model->pridejSloupec(QStringLiteral("DiscFullText"), QStringLiteral("Disciplína"));
-    const int mista = data.DesetinnaMista;
+    const int mista = data.desetinnaMista();
     model->pridejSloupec(QStringLiteral("Cas"), QStringLiteral("Čas"),
                          Qt::AlignRight | Qt::AlignVCenter, [mista](const Dotaz& d, int radek) {
                              return FormatujCas(mista, d.hodnota(radek, "Cas").toDouble());
                          });
     mrizka->setObjectName(QStringLiteral("dbgPrihlasky"));
     nastavSeznam(q, model);
-    nastavTabulku(data.CestaZavodu, QStringLiteral("Prihlasky"));
+    nastavTabulku(data.cestaZavodu(), QStringLiteral("Prihlasky"));
     nastavOdstraneni(m_evidence->qOdstranit(),
                      QStringLiteral("Opravdu chcete odstranit vybranou přihlášku?"));
     const int sirky[] = {50, 115, 95, 70, 185, 65};

@@ -36,7 +36,7 @@ void NovyRozpis(TData& data, QWidget* vlastnik) {
     std::optional<Vzory::Vzor> vzor;
     try {
         const int id = Vzory::NovyVzor(
-            data, data.CestaEmpty, QStringLiteral("RozpisDisciplin"),
+            data, data.cestaEmpty(), QStringLiteral("RozpisDisciplin"),
             [vlastnik](QString& jmeno) { return ZadejJmenoVzoru(vlastnik, jmeno); });
         if (id == 0)
             return;
@@ -49,7 +49,7 @@ void NovyRozpis(TData& data, QWidget* vlastnik) {
         Zpravy::zprava(Vzory::Texty::Nenalezen);
         return;
     }
-    otevriEditor(data, data.CestaDiscList, vzor->fileName, vzor->nazev, vlastnik);
+    otevriEditor(data, data.cestaDiscList(), vzor->fileName, vzor->nazev, vlastnik);
 }
 
 void OtevritRozpis(TData& data, QWidget* vlastnik) {
@@ -61,6 +61,6 @@ void OtevritRozpis(TData& data, QWidget* vlastnik) {
         nazev = seznam.Nazev();
         tabulka = seznam.FileName();
     }
-    otevriEditor(data, data.CestaDiscList, tabulka, nazev.isNull() ? QStringLiteral("") : nazev,
+    otevriEditor(data, data.cestaDiscList(), tabulka, nazev.isNull() ? QStringLiteral("") : nazev,
                  vlastnik);
 }

@@ -25,7 +25,7 @@ TOtevritRD::TOtevritRD(TData& data, QWidget* parent) : QDialog(parent), m_data(d
     hlavni->addWidget(
         new QLabel(QStringLiteral(" Vyberte rozpis disciplín, se kterým chcete pracovat:"), this));
 
-    qRDList = new Dotaz(data.CestaDiscList,
+    qRDList = new Dotaz(data.cestaDiscList(),
                         QStringLiteral("SELECT * FROM RDList ORDER BY Nazev COLLATE CZ"), this);
     qRDList->setObjectName(QStringLiteral("qRDList"));
     auto* model = new DotazModel(qRDList, this);

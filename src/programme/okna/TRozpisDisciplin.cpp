@@ -66,15 +66,15 @@ TRozpisDisciplin::TRozpisDisciplin(TData& data, const QString& cesta, const QStr
     resize(655, 550);
     setMinimumWidth(655);
 
-    CestaRozpisu = cesta.isEmpty() ? data.CestaZavodu : cesta;
+    CestaRozpisu = cesta.isEmpty() ? data.cestaZavodu() : cesta;
     m_rozpis = std::make_unique<Rozpis>(CestaRozpisu, tabulka);
     TabulkaRozpisu = m_rozpis->tabulka();
 
     qRozpisDisciplin = new Dotaz(CestaRozpisu, m_rozpis->sqlSeznamu(), this);
     qRozpisDisciplin->setObjectName(QStringLiteral("qRozpisDisciplin"));
-    qRozpisDisciplin->pripoj(QStringLiteral("Obecne"), data.CestaObecne);
+    qRozpisDisciplin->pripoj(QStringLiteral("Obecne"), data.cestaObecne());
 
-    const int mista = data.DesetinnaMista;
+    const int mista = data.desetinnaMista();
     const auto vpravo = Qt::AlignRight | Qt::AlignVCenter;
     auto* model = new DotazModel(qRozpisDisciplin, this);
     model->pridejSloupec(QStringLiteral("ID"), QStringLiteral("Pořadí"), vpravo,
@@ -225,7 +225,7 @@ void TRozpisDisciplin::postavPanel() {
     rbCas->setChecked(true);
     eCasLimit = new TCasovyBox(gLimit);
     eCasLimit->setObjectName(QStringLiteral("eCasLimit"));
-    eCasLimit->nastavDesetinnaMista(m_data.DesetinnaMista);
+    eCasLimit->nastavDesetinnaMista(m_data.desetinnaMista());
     eCasLimit->nastavCas(0);
     eCasLimit->setMaximumWidth(90);
     mLimit->addWidget(rbCas, 0, 0);
@@ -555,7 +555,7 @@ void TRozpisDisciplin::bZeVzoruClick() {
         QString duvod;
         bool ok = false;
         try {
-            ok = m_rozpis->nahradZeVzoru(m_data.CestaDiscList, seznam.FileName(), &duvod);
+            ok = m_rozpis->nahradZeVzoru(m_data.cestaDiscList(), seznam.FileName(), &duvod);
         } catch (const ChybaDb&) {
             duvod = QStringLiteral("Nepodařilo se vytvořit rozpis disciplín ze vzoru!");
         }

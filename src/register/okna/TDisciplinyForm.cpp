@@ -116,7 +116,7 @@ TDisciplinyForm::TDisciplinyForm(TData& data, QWidget* parent) : TEditor(parent)
     connect(ePocetMezicasu, &QLineEdit::textChanged, this, &TDisciplinyForm::pocetMezicasuZmenen);
 
     // The list and the statements, all in the common register.
-    const QString& obecne = m_data.CestaObecne;
+    const QString& obecne = m_data.cestaObecne();
     qDiscipliny = new Dotaz(obecne,
                             QStringLiteral("SELECT D.*, S.Popis AS StylText, S.Zkratka AS "
                                            "StylZkratka FROM Discipliny D, Styly S "

@@ -72,7 +72,7 @@ TKategorie::TKategorie(TData& data, QWidget* parent) : TEditor(parent), m_data(d
     connect(eRocnik, &QLineEdit::textChanged, this, &TKategorie::ZobrazRocnik);
 
     // The list and the statements, all in the common register.
-    const QString& obecne = m_data.CestaObecne;
+    const QString& obecne = m_data.cestaObecne();
     qKategorie = new Dotaz(obecne,
                            QStringLiteral("SELECT * FROM Kategorie WHERE Odstranena = 0 "
                                           "ORDER BY Nazev COLLATE CZ, ID"),

@@ -35,7 +35,7 @@ TKluby::TKluby(TData& data, QWidget* parent) : TSeznam(parent), m_data(data) {
     setMinimumSize(570, 300);
     mrizka->setObjectName(QStringLiteral("dbgKluby"));
 
-    const QString& obecne = m_data.CestaObecne;
+    const QString& obecne = m_data.cestaObecne();
     qKluby = new Dotaz(obecne,
                        QStringLiteral("SELECT * FROM Kluby WHERE Odstranen = 0 "
                                       "ORDER BY Zkratka COLLATE CZ, ID"),

@@ -135,7 +135,7 @@ TKlubyDetail::TKlubyDetail(TData& data, QWidget* parent) : QDialog(parent), m_da
     connect(bUlozKonec, &QPushButton::clicked, this, &TKlubyDetail::bUlozKonecClick);
     connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
 
-    const QString& obecne = m_data.CestaObecne;
+    const QString& obecne = m_data.cestaObecne();
     qNajdiZkratku = new Dotaz(obecne,
                               QStringLiteral("SELECT * FROM Kluby WHERE ID <> :paramID AND "
                                              "UPPER(Zkratka) = UPPER(:paramZkratka) AND "

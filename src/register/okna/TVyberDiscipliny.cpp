@@ -12,7 +12,7 @@ TVyberDiscipliny::TVyberDiscipliny(TData& data, QWidget* parent) : TVyber(parent
     mrizka->setObjectName(QStringLiteral("dbgDiscipliny"));
 
     qDiscipliny =
-        new Dotaz(data.CestaObecne,
+        new Dotaz(data.cestaObecne(),
                   QStringLiteral("SELECT D.*, S.Popis, D.DelkaText || ' ' || S.Popis AS DiscLText "
                                  "FROM Discipliny D, Styly S "
                                  "WHERE D.StylID = S.ID AND D.Odstranena = 0 "

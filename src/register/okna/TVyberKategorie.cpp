@@ -12,7 +12,7 @@ TVyberKategorie::TVyberKategorie(TData& data, QWidget* parent) : TVyber(parent) 
     setMinimumSize(220, 170);
     mrizka->setObjectName(QStringLiteral("dbgKategorie"));
 
-    qKategorie = new Dotaz(data.CestaObecne,
+    qKategorie = new Dotaz(data.cestaObecne(),
                            QStringLiteral("SELECT K.* FROM Kategorie K WHERE Odstranena = 0 "
                                           "ORDER BY Nazev COLLATE CZ"),
                            this);

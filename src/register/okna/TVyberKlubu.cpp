@@ -12,7 +12,7 @@ TVyberKlubu::TVyberKlubu(TData& data, QWidget* parent) : TVyber(parent) {
     setMinimumSize(300, 250);
     mrizka->setObjectName(QStringLiteral("dbgKluby"));
 
-    qKluby = new Dotaz(data.CestaObecne,
+    qKluby = new Dotaz(data.cestaObecne(),
                        QStringLiteral("SELECT ID, Zkratka, Nazev, "
                                       "Zkratka || ' ' || COALESCE(Nazev, '') AS KlubText "
                                       "FROM Kluby WHERE Odstranen = 0 "

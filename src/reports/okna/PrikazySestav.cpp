@@ -27,7 +27,7 @@ void NahledSestavy(TData& data, Sestava& sestava, QWidget* rodic) {
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
     }
-    QDir::setCurrent(data.CestaProgramu);
+    QDir::setCurrent(data.cestaProgramu());
 }
 
 SeznamVyberu VyberDisciplin(TData& data, DruhDisciplin druh, const QString& vyzva, QWidget* rodic) {
@@ -70,7 +70,7 @@ void ukaz(TData& data, QWidget* rodic, Argumenty&&... argumenty) {
         NahledSestavy(data, sestava, rodic);
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
-        QDir::setCurrent(data.CestaProgramu);
+        QDir::setCurrent(data.cestaProgramu());
     }
 }
 } // namespace
@@ -111,7 +111,7 @@ void startovniListky(TData& data, QWidget* rodic) {
         QStringLiteral("Vyberte disciplíny, pro které chcete startovní lístky :"), rodic);
     if (!vyber.isEmpty())
         ukaz<TQRStartListky>(data, rodic, vyber);
-    QDir::setCurrent(data.CestaProgramu);
+    QDir::setCurrent(data.cestaProgramu());
 }
 
 void startovniListky(TData& data, const SeznamVyberu& udalosti, QWidget* rodic) {

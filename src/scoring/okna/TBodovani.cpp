@@ -39,7 +39,7 @@ int hodnota(const QLineEdit* e, int prazdny) {
 } // namespace
 
 TBodovani::TBodovani(TData& data, QWidget* parent)
-    : QDialog(parent), m_data(data), m_adresar(data.CestaZavodu) {
+    : QDialog(parent), m_data(data), m_adresar(data.cestaZavodu()) {
     setObjectName(QStringLiteral("TBodovani"));
     setWindowTitle(QStringLiteral("Body za umístění"));
 
