@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTableView>
@@ -79,8 +81,11 @@ protected:
             k->modifiers() & ~Qt::KeypadModifier)
             return false;
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w) ||
-            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w))
+        // A check box or a radio button has no Enter of its own: it moves on like a box.
+        const bool tlacitko = qobject_cast<QAbstractButton*>(w) && !qobject_cast<QCheckBox*>(w) &&
+                              !qobject_cast<QRadioButton*>(w);
+        if (!w || tlacitko || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+            qobject_cast<QAbstractItemView*>(w))
             return false;
         if (auto* box = qobject_cast<QComboBox*>(w->parentWidget() ? w->parentWidget() : w);
             box && box->view()->isVisible())
@@ -119,6 +124,8 @@ void instalujEnter(QWidget* okno, QObject* filtr) {
             w->installEventFilter(filtr);
 }
 
+const char* const JmenoEnteru = "EnterPosouva";
+
 } // namespace
 
 namespace Okna {
@@ -127,7 +134,7 @@ void priprav(QWidget* okno, bool enterPosouva) {
     if (!okno)
         return;
     if (enterPosouva)
-        instalujEnter(okno, new EnterPosouva(okno));
+        posouvejEnterem(okno);
     okno->installEventFilter(new UkladaUmisteni(okno));
     okno->adjustSize();
     if (QScreen* s = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen()) {
@@ -136,6 +143,18 @@ void priprav(QWidget* okno, bool enterPosouva) {
         okno->move(r.topLeft());
     }
     obnovUmisteni(okno);
+}
+
+void posouvejEnterem(QWidget* okno) {
+    if (!okno)
+        return;
+    auto* filtr = okno->findChild<EnterPosouva*>(QString::fromLatin1(JmenoEnteru),
+                                                 Qt::FindDirectChildrenOnly);
+    if (!filtr) {
+        filtr = new EnterPosouva(okno);
+        filtr->setObjectName(QString::fromLatin1(JmenoEnteru));
+    }
+    instalujEnter(okno, filtr);
 }
 
 void svazMrizku(QTableView* mrizka, DotazModel* model) {

@@ -20,6 +20,9 @@ namespace Okna {
 // Prepares a window of the program: centred on the screen, placement restored from the
 // store and saved when it closes, and in data-entry windows Enter moves to the next control.
 void priprav(QWidget* okno, bool enterPosouva = true);
+// Enter moves on also in the controls built after the window was prepared (boxes built at run
+// time); a window prepared without it gets it now.
+void posouvejEnterem(QWidget* okno);
 
 // Binds a read-only grid to a query model: whole-row selection, the query's current row
 // follows the selection and the other way round.

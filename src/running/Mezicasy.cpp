@@ -1,0 +1,92 @@
+#include "running/Mezicasy.h"
+
+#include "store/Casy.h"
+#include "store/Pomocne.h"
+
+#include <algorithm>
+
+QString PlanMezicasu::popis(int i) const {
+    const QString vzdalenost =
+        i >= 0 && i < vzdalenosti.size() ? vzdalenosti.at(i) : QStringLiteral("????");
+    return vzdalenost + QStringLiteral("m :");
+}
+
+int PlanMezicasu::zobrazenychRadku() const {
+    if (pocet == RadkuMezicasu)
+        return RadkuMezicasu;
+    return std::clamp(pocet, 0, RadkuMezicasu - 1);
+}
+
+PlanMezicasu NactiPlanMezicasu(const QString& text, int pocet) {
+    PlanMezicasu plan;
+    plan.pocet = std::max(pocet, 0);
+    const int precteno = RozdelSeznam(text, &plan.vzdalenosti, true, 100000, 25, Vzestupne);
+    if (precteno < 0)
+        plan.vzdalenosti.clear();
+    plan.chybny = precteno != plan.pocet;
+    return plan;
+}
+
+QStringList UlozeneMezicasy(const QString& mezicasy) {
+    QStringList casti;
+    RozdelSeznam(mezicasy, &casti);
+    return casti;
+}
+
+QString TextMezicasu(const QStringList& ulozene, int i, int desetinnaMista) {
+    return i >= 0 && i < ulozene.size() ? ulozene.at(i) : FormatujCas(desetinnaMista, 0);
+}
+
+namespace {
+
+// The texts up to the last one that holds a time other than zero.
+QStringList PoPosledniCas(const QStringList& texty) {
+    qsizetype konec = texty.size();
+    while (konec > 0 && CtiCas(texty.at(konec - 1)) == 0)
+        --konec;
+    return texty.first(konec);
+}
+
+} // namespace
+
+QString TextDalsichMezicasu(const QStringList& texty) {
+    return PoPosledniCas(texty).join(QStringLiteral("; "));
+}
+
+QString SlozMezicasy(const QStringList& panel, const QString& dalsi) {
+    if (!dalsi.isEmpty()) {
+        QStringList casti = panel.first(std::min<qsizetype>(panel.size(), 3));
+        casti.append(dalsi);
+        return casti.join(QStringLiteral("; "));
+    }
+    return PoPosledniCas(panel.first(std::min<qsizetype>(panel.size(), RadkuMezicasu)))
+        .join(QStringLiteral("; "));
+}
+
+MrizkaDalsichMezicasu RozvrhniDalsiMezicasy(int n) {
+    MrizkaDalsichMezicasu m;
+    if (n <= 0)
+        return m;
+    m.sloupcu = n < 6 ? 1 : n <= 12 ? 2 : 3;
+    m.radku = (n + m.sloupcu - 1) / m.sloupcu;
+    m.sirka = std::max(170 * m.sloupcu, 200);
+    m.vyska = std::min(30 * m.radku + 50, 450);
+    return m;
+}
+
+QRect MrizkaDalsichMezicasu::editor(int i) const {
+    return {170 * (i / radku) + 70, 30 * (i % radku) + 10, 80, 21};
+}
+
+QRect MrizkaDalsichMezicasu::popisek(int i) const {
+    // Wider than the 38 of the old layout: "150m :" and "????m :" are read whole.
+    return {170 * (i / radku) + 10, 30 * (i % radku) + 14, 58, 21};
+}
+
+QRect MrizkaDalsichMezicasu::tlacitkoUlozit() const {
+    return {sirka / 2 - 90, vyska - 30, 75, 25};
+}
+
+QRect MrizkaDalsichMezicasu::tlacitkoZrusit() const {
+    return {sirka / 2 - 90 + 100, vyska - 30, 75, 25};
+}
