@@ -1,0 +1,134 @@
+#include "running/RadkyVysledku.h"
+
+#include "store/Casy.h"
+#include "store/Dotaz.h"
+#include "store/Pomocne.h"
+
+RadkyVysledku::RadkyVysledku(QObject* parent) : QObject(parent), m_dotaz(new Dotaz(this)) {
+    // An entry whose club is gone from the register still swims and still needs its result.
+    m_dotaz->nastavSql("SELECT P.*, K.Zkratka"
+                       " FROM Prihlasky P LEFT JOIN Obecne.Kluby K ON P.KlubID = K.ID"
+                       " WHERE P.RozpDiscID = :paramRozpDiscID AND P.VyslRozlos = 'Z'"
+                       " ORDER BY P.Rozplavba, P.Draha, P.ID");
+}
+
+void RadkyVysledku::nastav(const QString& adresarZavodu, const QString& adresarObecne,
+                           int rozpDiscId) {
+    m_adresarZavodu = adresarZavodu;
+    m_rozpDiscId = rozpDiscId;
+    m_rozplavba = 0;
+    m_dotaz->zavri();
+    m_dotaz->zrusFiltr();
+    m_dotaz->nastavAdresar(adresarZavodu);
+    m_dotaz->pripoj(QStringLiteral("Obecne"), adresarObecne);
+    m_dotaz->nastavParametr(QStringLiteral("paramRozpDiscID"), rozpDiscId);
+    m_dotaz->otevri();
+}
+
+void RadkyVysledku::nastavRozplavbu(int k) {
+    m_rozplavba = k;
+    if (k > 0)
+        m_dotaz->nastavFiltr(QStringLiteral("Rozplavba"), k);
+    else
+        m_dotaz->zrusFiltr();
+}
+
+int RadkyVysledku::aktualniId() const {
+    return m_dotaz->prazdny() ? 0 : m_dotaz->cislo(QStringLiteral("ID"));
+}
+
+bool RadkyVysledku::obnov(int id) {
+    m_dotaz->znovu();
+    return naId(id);
+}
+
+bool RadkyVysledku::naId(int id) {
+    return id > 0 && m_dotaz->najdi(QStringLiteral("ID"), id);
+}
+
+bool RadkyVysledku::naPrvniBezVysledku() {
+    for (int r = 0; r < m_dotaz->pocet(); ++r)
+        if (m_dotaz->hodnota(r, QStringLiteral("VyslCas")).toDouble() == 0)
+            return m_dotaz->naRadek(r);
+    return false;
+}
+
+bool RadkyVysledku::vseZadano() const {
+    for (int r = 0; r < m_dotaz->pocet(); ++r)
+        if (m_dotaz->hodnota(r, QStringLiteral("VyslCas")).toDouble() == 0)
+            return false;
+    return true;
+}
+
+int RadkyVysledku::pocetRozplaveb() const {
+    if (m_adresarZavodu.isEmpty())
+        return 0;
+    return Dotaz::hodnota(m_adresarZavodu,
+                          "SELECT MAX(Rozplavba) FROM Prihlasky"
+                          " WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'",
+                          {{"paramRozpDiscID", m_rozpDiscId}})
+        .toInt();
+}
+
+int RadkyVysledku::prvniNezadanaRozplavba() const {
+    if (m_adresarZavodu.isEmpty())
+        return 0;
+    return Dotaz::hodnota(m_adresarZavodu,
+                          "SELECT MIN(Rozplavba) AS Rozplavba FROM Prihlasky"
+                          " WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'"
+                          " AND VyslCas = 0 AND Rozplavba > 0",
+                          {{"paramRozpDiscID", m_rozpDiscId}})
+        .toInt();
+}
+
+int RadkyVysledku::pocetBezVysledku() const {
+    if (m_adresarZavodu.isEmpty())
+        return 0;
+    return Dotaz::hodnota(m_adresarZavodu,
+                          "SELECT COUNT(*) FROM Prihlasky"
+                          " WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'"
+                          " AND VyslCas = 0",
+                          {{"paramRozpDiscID", m_rozpDiscId}})
+        .toInt();
+}
+
+int RadkyVysledku::pocetZavodniku() const {
+    if (m_adresarZavodu.isEmpty())
+        return 0;
+    return Dotaz::hodnota(m_adresarZavodu,
+                          "SELECT COUNT(*) FROM Prihlasky"
+                          " WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'",
+                          {{"paramRozpDiscID", m_rozpDiscId}})
+        .toInt();
+}
+
+QStringList TextyRozplaveb(int pocet) {
+    QStringList texty{QStringLiteral("<Všichni>")};
+    for (int k = 1; k <= pocet; ++k)
+        texty.append(QStringLiteral("%1. rozplavba").arg(k));
+    return texty;
+}
+
+QString TextVysledku(double vyslCas, int desetinnaMista) {
+    return vyslCas < 0 ? QString::fromUtf8(TextDiskvalifikace)
+                       : FormatujCas(desetinnaMista, vyslCas);
+}
+
+JmenaRadku TextJmenRadku(const QString& prijmeni, const QString& jmeno, const QString& rocnik,
+                         const QString& zkratka) {
+    int pocet = 0;
+    JmenaRadku j;
+    j.text = TextJmen(prijmeni, jmeno, rocnik, &pocet) + QStringLiteral(", ") + zkratka;
+    j.chyba = pocet == 0;
+    return j;
+}
+
+StavOvladaniVysledku StavOvladani(int rozplavba, int radkuZobrazeno, int pocetZavodniku,
+                                  int pocetBezVysledku) {
+    StavOvladaniVysledku s;
+    const bool naRozplavbe = rozplavba > 0 && radkuZobrazeno > 0;
+    s.panel = s.ulozADalsi = s.uloz = naRozplavbe;
+    s.nactiZOmegy = rozplavba > 0;
+    s.vyhodnoceni = s.tisk = pocetZavodniku > 0 && pocetBezVysledku == 0;
+    return s;
+}

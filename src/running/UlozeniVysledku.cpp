@@ -1,0 +1,84 @@
+#include "running/UlozeniVysledku.h"
+
+#include "running/Vyhodnoceni.h"
+#include "store/Casy.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/Zpravy.h"
+
+namespace {
+
+VysledekUlozeni Odmitni(const QString& zprava) {
+    return {VysledekUlozeni::Stav::Odmitnuto, zprava};
+}
+
+} // namespace
+
+VysledekUlozeni KontrolaVysledku(const ZadaniVysledku& z, const PravidlaVysledku& pravidla) {
+    if (z.diskvalifikace) {
+        if (pravidla.pocetDuvodu <= 0)
+            return Odmitni(
+                QStringLiteral("Diskvalifikaci nelze uložit: seznam důvodů diskvalifikace (soubor "
+                               "diskvalifikace.dat vedle programu) chybí nebo je prázdný."));
+        if (z.duvod < 1 || z.duvod > pravidla.pocetDuvodu)
+            return Odmitni(QStringLiteral("Vyberte důvod diskvalifikace."));
+        return {};
+    }
+    if (z.poradi < 0 || z.poradi > pravidla.pocetDrah)
+        return Odmitni(
+            QStringLiteral("Pořadí v rozplavbě může být od 0 do %1.").arg(pravidla.pocetDrah));
+    // A negative time would be stored as a disqualification, one of a million hours or more
+    // as "no entry time".
+    if (z.cas < 0 || z.cas >= BezCasu)
+        return Odmitni(ChybaZadaniCasu);
+    if (z.poradi == 0 && z.cas != 0)
+        return Odmitni(QString::fromUtf8(ZpravaNeniPoradi));
+    if (z.cas == 0 && z.poradi != 0)
+        return Odmitni(QString::fromUtf8(ZpravaNeniCas));
+    return {};
+}
+
+UlozenyVysledek HodnotyVysledku(const ZadaniVysledku& z,
+                                const std::optional<RadekBodTabulky>& bodTabulka) {
+    if (z.diskvalifikace)
+        return {-double(z.duvod), 0, 0};
+    return {z.cas, z.poradi, VypoctiWP(bodTabulka, z.cas)};
+}
+
+VysledekUlozeni UlozVysledek(const QString& adresarZavodu, int rozpDiscId, const ZadaniVysledku& z,
+                             const PravidlaVysledku& pravidla,
+                             const std::optional<RadekBodTabulky>& bodTabulka) {
+    VysledekUlozeni kontrola = KontrolaVysledku(z, pravidla);
+    if (!kontrola.ulozeno())
+        return kontrola;
+    const UlozenyVysledek h = HodnotyVysledku(z, bodTabulka);
+    try {
+        Transakce t(adresarZavodu);
+        const int zmeneno = Dotaz::proved(
+            adresarZavodu,
+            "UPDATE Prihlasky"
+            " SET VyslCas = :paramCas, RozplPoradi = :paramRozplPoradi,"
+            " WP = :paramWP, Mezicasy = :paramMezicasy, DiscPoradi = 0,"
+            " Body1 = 0, Body2 = 0"
+            " WHERE ID = :paramID AND RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'",
+            {{"paramCas", h.vyslCas},
+             {"paramRozplPoradi", h.rozplPoradi},
+             {"paramWP", h.wp},
+             // No splits are an empty text, never a missing one.
+             {"paramMezicasy", z.mezicasy.isNull() ? QStringLiteral("") : z.mezicasy},
+             {"paramID", z.id},
+             {"paramRozpDiscID", rozpDiscId}});
+        if (zmeneno == 0)
+            return {VysledekUlozeni::Stav::Nenalezeno,
+                    QStringLiteral("Výsledek nebyl uložen: závodník už v této disciplíně "
+                                   "nestartuje (byl mezitím odhlášen nebo smazán). Seznam drah "
+                                   "byl znovu načten.")};
+        ZrusVyhodnoceni(adresarZavodu, rozpDiscId);
+        t.potvrd();
+    } catch (const ChybaDb& e) {
+        return {VysledekUlozeni::Stav::Chyba,
+                Zpravy::textChyby(QStringLiteral("Při ukládání výsledku se objevila chyba"),
+                                  e.zprava())};
+    }
+    return {};
+}
