@@ -1,0 +1,521 @@
+#include "running/okna/TZadavaniVysledku.h"
+
+#include "okna/CasovyBox.h"
+#include "okna/Okna.h"
+#include "running/okna/TDalsiMezicasy.h"
+#include "store/Casy.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/DotazModel.h"
+#include "store/Zpravy.h"
+#include "zavod/TData.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <iterator>
+
+namespace {
+
+QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& text) {
+    auto* b = new QPushButton(text, rodic);
+    b->setObjectName(QString::fromLatin1(jmeno));
+    return b;
+}
+
+QString cislo2(double v) {
+    return QString::number(v, 'f', 2).replace(u'.', u',');
+}
+
+} // namespace
+
+TZadavaniVysledku::TZadavaniVysledku(TData& data, QWidget* parent)
+    : QDialog(parent), m_data(data), m_jadro(new ZadavaniVysledku(data, this)) {
+    setObjectName(QStringLiteral("TZadavaniVysledku"));
+    setWindowTitle(QStringLiteral("Zadávání výsledků"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setMinimumSize(544, 415);
+    postavOkno();
+    Okna::priprav(this);
+    NastavTlacitka();
+}
+
+void TZadavaniVysledku::postavOkno() {
+    tcRozplavby = new QTabBar(this);
+    tcRozplavby->setObjectName(QStringLiteral("tcRozplavby"));
+    tcRozplavby->setExpanding(false);
+    tcRozplavby->setFocusPolicy(Qt::NoFocus);
+    // The heats stay in sight however small the window gets.
+    tcRozplavby->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    tcRozplavby->addTab(QStringLiteral("<Všichni>"));
+    connect(tcRozplavby, &QTabBar::currentChanged, this, &TZadavaniVysledku::tcRozplavbyChange);
+
+    dbgVysledky = new QTableView(this);
+    dbgVysledky->setObjectName(QStringLiteral("dbgVysledky"));
+    m_model = new DotazModel(m_jadro->radky().dotaz(), this);
+    const auto vpravo = Qt::AlignRight | Qt::AlignVCenter;
+    const auto stred = Qt::AlignCenter;
+    m_model->pridejSloupec(QStringLiteral("Rozplavba"), QStringLiteral("Rozpl."), stred);
+    m_model->pridejSloupec(QStringLiteral("Draha"), QStringLiteral("Dráha"), stred);
+    m_model->pridejSloupec(QStringLiteral("Prijmeni"), QStringLiteral("Příjmení"));
+    m_model->pridejSloupec(QStringLiteral("Jmeno"), QStringLiteral("Jméno"));
+    m_model->pridejSloupec(QStringLiteral("Zkratka"), QStringLiteral("Klub"));
+    m_model->pridejSloupec(QStringLiteral("Rocnik"), QStringLiteral("Ročník"), stred);
+    m_model->pridejSloupec(
+        QStringLiteral("VyslCas"), QStringLiteral("Čas"), vpravo, [this](const Dotaz& q, int r) {
+            return TextVysledku(q.hodnota(r, QStringLiteral("VyslCas")).toDouble(),
+                                m_jadro->desetinnaMista());
+        });
+    m_model->pridejSloupec(QStringLiteral("RozplPoradi"), QStringLiteral("Poř. roz."), stred);
+    m_model->pridejSloupec(QStringLiteral("DiscPoradi"), QStringLiteral("Poř. dis."), stred);
+    m_model->pridejSloupec(QStringLiteral("WP"), QStringLiteral("WP"), vpravo,
+                           [](const Dotaz& q, int r) {
+                               return cislo2(q.hodnota(r, QStringLiteral("WP")).toDouble());
+                           });
+    m_model->pridejSloupec(QStringLiteral("Mezicasy"), QStringLiteral("Mezičasy"));
+    Okna::svazMrizku(dbgVysledky, m_model);
+    dbgVysledky->horizontalHeader()->setStretchLastSection(true);
+    const int sirky[] = {50, 50, 130, 100, 60, 60, 75, 65, 65, 65};
+    for (int i = 0; i < int(std::size(sirky)); ++i)
+        dbgVysledky->setColumnWidth(i, sirky[i]);
+    connect(m_jadro->radky().dotaz(), &Dotaz::posunuto, this, &TZadavaniVysledku::ZobrazRadek);
+
+    pDetail = new QWidget(this);
+    pDetail->setObjectName(QStringLiteral("pDetail"));
+    lJmena = new QLabel(pDetail);
+    lJmena->setObjectName(QStringLiteral("lJmena"));
+    QFont pismo = lJmena->font();
+    pismo.setBold(true);
+    pismo.setUnderline(true);
+    lJmena->setFont(pismo);
+
+    auto* lPoradi = new QLabel(QStringLiteral("Pořadí v rozplavbě :"), pDetail);
+    eRozplPoradi = new QSpinBox(pDetail);
+    eRozplPoradi->setObjectName(QStringLiteral("eRozplPoradi"));
+    eRozplPoradi->setRange(0, 0);
+    eRozplPoradi->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    lPoradi->setBuddy(eRozplPoradi);
+    auto* lCas = new QLabel(QStringLiteral("Výsledný čas :"), pDetail);
+    eVyslCas = new TCasovyBox(pDetail);
+    eVyslCas->setObjectName(QStringLiteral("eVyslCas"));
+    lCas->setBuddy(eVyslCas);
+    cbDiskvalifikace = new QCheckBox(QStringLiteral("    Diskvalifikace"), pDetail);
+    cbDiskvalifikace->setObjectName(QStringLiteral("cbDiskvalifikace"));
+    cbDuvod = new QComboBox(pDetail);
+    cbDuvod->setObjectName(QStringLiteral("cbDuvod"));
+    cbDuvod->addItems(m_jadro->duvody());
+    cbDuvod->setEnabled(false);
+    cbDuvod->setMinimumContentsLength(18);
+    cbDuvod->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (m_jadro->duvody().isEmpty()) {
+        // Without the list a disqualification could not name its reason.
+        const QString napoveda = QStringLiteral(
+            "Diskvalifikaci nelze zadat: seznam důvodů (soubor diskvalifikace.dat vedle "
+            "programu) chybí nebo je prázdný.");
+        cbDiskvalifikace->setEnabled(false);
+        cbDiskvalifikace->setToolTip(napoveda);
+        cbDuvod->setToolTip(napoveda);
+        cbDuvod->setPlaceholderText(QStringLiteral("chybí seznam důvodů"));
+    }
+    connect(cbDiskvalifikace, &QCheckBox::clicked, this, &TZadavaniVysledku::cbDiskvalifikaceClick);
+
+    auto* levy = new QGridLayout;
+    levy->addWidget(lPoradi, 0, 0);
+    levy->addWidget(eRozplPoradi, 0, 1, Qt::AlignLeft);
+    levy->addWidget(lCas, 1, 0);
+    levy->addWidget(eVyslCas, 1, 1, Qt::AlignLeft);
+    levy->addWidget(cbDiskvalifikace, 2, 0, 1, 2);
+    levy->addWidget(cbDuvod, 3, 0, 1, 2);
+    levy->setRowStretch(4, 1);
+    eRozplPoradi->setFixedWidth(60);
+    eVyslCas->setFixedWidth(90);
+
+    auto* gbMezicasy = new QGroupBox(QStringLiteral(" Mezičasy : "), pDetail);
+    gbMezicasy->setObjectName(QStringLiteral("gbMezicasy"));
+    auto* mezicasy = new QGridLayout(gbMezicasy);
+    for (int i = 0; i < RadkuMezicasu; ++i) {
+        auto* popisek = new QLabel(gbMezicasy);
+        popisek->setObjectName(QStringLiteral("lMezicas%1").arg(i + 1));
+        popisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* box = new TCasovyBox(gbMezicasy);
+        box->setObjectName(QStringLiteral("eMezicas%1").arg(i + 1));
+        box->setFixedWidth(90);
+        popisek->setBuddy(box);
+        mezicasy->addWidget(popisek, i, 0);
+        mezicasy->addWidget(box, i, 1, Qt::AlignLeft);
+        lMezicasy.append(popisek);
+        eMezicasy.append(box);
+    }
+    bDalsiMezicasy = tlacitko(gbMezicasy, "bDalsiMezicasy", QStringLiteral("Další mezičasy"));
+    mezicasy->addWidget(bDalsiMezicasy, RadkuMezicasu - 1, 0, 1, 2);
+    mezicasy->setColumnStretch(2, 1);
+    connect(bDalsiMezicasy, &QPushButton::clicked, this, &TZadavaniVysledku::bDalsiMezicasyClick);
+
+    auto* detail = new QGridLayout(pDetail);
+    detail->setContentsMargins(0, 0, 0, 0);
+    detail->addWidget(lJmena, 0, 0, 1, 2);
+    detail->addLayout(levy, 1, 0);
+    detail->addWidget(gbMezicasy, 1, 1);
+    detail->setColumnStretch(1, 1);
+
+    bUlozDalsi = tlacitko(this, "bUlozDalsi", QStringLiteral("Ulož a další"));
+    bUloz = tlacitko(this, "bUloz", QStringLiteral("Ulož"));
+    bNactiZOmegy = tlacitko(this, "bNactiZOmegy", QStringLiteral("Načti z Omegy"));
+    bVyhodnoceni = tlacitko(this, "bVyhodnoceni", QStringLiteral("Vyhodnocení"));
+    bTisk = tlacitko(this, "bTisk", QStringLiteral("Tisk"));
+    bZavrit = tlacitko(this, "bZavrit", QStringLiteral("Zavřít"));
+    auto* tlacitka = new QHBoxLayout;
+    for (QPushButton* b : {bUlozDalsi, bUloz, bNactiZOmegy, bVyhodnoceni, bTisk})
+        tlacitka->addWidget(b);
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(bZavrit);
+    connect(bUlozDalsi, &QPushButton::clicked, this, &TZadavaniVysledku::bUlozDalsiClick);
+    connect(bUloz, &QPushButton::clicked, this, &TZadavaniVysledku::bUlozClick);
+    connect(bVyhodnoceni, &QPushButton::clicked, this, &TZadavaniVysledku::bVyhodnoceniClick);
+    connect(bTisk, &QPushButton::clicked, this, &TZadavaniVysledku::bTiskClick);
+    connect(bZavrit, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* hlavni = new QVBoxLayout(this);
+    hlavni->setSpacing(4);
+    hlavni->addWidget(tcRozplavby);
+    hlavni->addWidget(dbgVysledky, 1);
+    hlavni->addWidget(pDetail);
+    hlavni->addLayout(tlacitka);
+
+    m_dalsi = new TDalsiMezicasy(this);
+    NastavMezicasy();
+}
+
+void TZadavaniVysledku::NastavDisciplinu(const DisciplinaVysledku& d) {
+    setWindowTitle(d.text);
+    try {
+        m_jadro->nastavDisciplinu(d);
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+    if (m_jadro->plan().chybny)
+        Zpravy::zprava(QString::fromUtf8(ZpravaChybyPlanuMezicasu));
+    eRozplPoradi->setMaximum(std::max(m_jadro->pocetDrah(), 0));
+    NastavMezicasy();
+    NastavRozplavby();
+}
+
+void TZadavaniVysledku::NastavMezicasy() {
+    const PlanMezicasu& plan = m_jadro->plan();
+    const int radku = plan.zobrazenychRadku();
+    for (int i = 0; i < RadkuMezicasu; ++i) {
+        lMezicasy[i]->setText(plan.popis(i));
+        lMezicasy[i]->setVisible(i < radku);
+        eMezicasy[i]->setVisible(i < radku);
+        eMezicasy[i]->nastavDesetinnaMista(m_jadro->desetinnaMista());
+    }
+    bDalsiMezicasy->setVisible(plan.maDalsi());
+    eVyslCas->nastavDesetinnaMista(m_jadro->desetinnaMista());
+    m_dalsi->postav(plan, m_jadro->desetinnaMista());
+}
+
+void TZadavaniVysledku::ObnovVysledky() {
+    obnovRadky(m_jadro->radky().aktualniId());
+    NastavRozplavby();
+}
+
+void TZadavaniVysledku::obnovRadky(int id) {
+    try {
+        m_jadro->radky().obnov(id);
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+}
+
+void TZadavaniVysledku::NastavRozplavby() {
+    int pocet = 0;
+    try {
+        pocet = m_jadro->radky().pocetRozplaveb();
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+    {
+        const QSignalBlocker blok(tcRozplavby);
+        while (tcRozplavby->count() > 0)
+            tcRozplavby->removeTab(0);
+        for (const QString& text : TextyRozplaveb(pocet))
+            tcRozplavby->addTab(text);
+        tcRozplavby->setCurrentIndex(0);
+    }
+    m_zalozka = 0;
+    ZmenaZalozky();
+}
+
+void TZadavaniVysledku::tcRozplavbyChange(int index) {
+    if (index == m_zalozka)
+        return;
+    if (!OpustitRozplavbu()) {
+        const QSignalBlocker blok(tcRozplavby);
+        tcRozplavby->setCurrentIndex(m_zalozka);
+        return;
+    }
+    m_zalozka = index;
+    ZmenaZalozky();
+}
+
+void TZadavaniVysledku::nastavZalozku(int index) {
+    {
+        const QSignalBlocker blok(tcRozplavby);
+        tcRozplavby->setCurrentIndex(index);
+    }
+    m_zalozka = index;
+    ZmenaZalozky();
+}
+
+void TZadavaniVysledku::ZmenaZalozky() {
+    RadkyVysledku& radky = m_jadro->radky();
+    const int id = radky.aktualniId();
+    dbgVysledky->setUpdatesEnabled(false);
+    m_jadro->nastavRozplavbu(m_zalozka);
+    const bool naId = radky.naId(id);
+    if (m_zalozka > 0 && !naId && !radky.naPrvniBezVysledku())
+        radky.dotaz()->prvni();
+    dbgVysledky->setUpdatesEnabled(true);
+    NastavTlacitka();
+    if (m_zalozka > 0)
+        fokusNaPoradi();
+    else
+        dbgVysledky->setFocus(Qt::OtherFocusReason);
+}
+
+bool TZadavaniVysledku::OpustitRozplavbu() {
+    if (m_zalozka == 0 || !m_jadro->radky().vseZadano())
+        return true;
+    return KontrolaRozplavby();
+}
+
+bool TZadavaniVysledku::KontrolaRozplavby() {
+    try {
+        VysledekKontroly v = m_jadro->kontrolujRozplavbu();
+        if (v.stav == VysledekKontroly::Stav::Otazka) {
+            if (!Zpravy::otazka(v.zprava))
+                return false;
+            v = m_jadro->kontrolujRozplavbu(true);
+        }
+        switch (v.stav) {
+        case VysledekKontroly::Stav::Lze:
+            if (v.zapsano > 0) {
+                obnovRadky(m_jadro->radky().aktualniId());
+                emit vysledkyZmeneny();
+            }
+            return true;
+        case VysledekKontroly::Stav::Konflikt:
+            Zpravy::varovani(v.zprava);
+            return false;
+        case VysledekKontroly::Stav::Otazka:
+        case VysledekKontroly::Stav::Chyba:
+            Zpravy::zprava(v.zprava);
+            return false;
+        }
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+    return false;
+}
+
+void TZadavaniVysledku::ZobrazRadek() {
+    const Dotaz* q = m_jadro->radky().dotaz();
+    const int mista = m_jadro->desetinnaMista();
+    if (q->prazdny() || q->radek() < 0) {
+        lJmena->clear();
+        eRozplPoradi->setValue(0);
+        eVyslCas->nastavCas(0);
+        cbDiskvalifikace->setChecked(false);
+        cbDuvod->setEnabled(false);
+        m_ulozeneMezicasy.clear();
+    } else {
+        const JmenaRadku jmena =
+            TextJmenRadku(q->text(QStringLiteral("Prijmeni")), q->text(QStringLiteral("Jmeno")),
+                          q->text(QStringLiteral("Rocnik")), q->text(QStringLiteral("Zkratka")));
+        lJmena->setText(jmena.text);
+        if (jmena.chyba)
+            Zpravy::zprava(QString::fromUtf8(ZpravaChybyJmen));
+        const double vysledek = q->desetinne(QStringLiteral("VyslCas"));
+        eRozplPoradi->setValue(q->cislo(QStringLiteral("RozplPoradi")));
+        const bool diskvalifikace = vysledek < 0;
+        if (diskvalifikace)
+            eVyslCas->setText(TextVysledku(vysledek, mista));
+        else
+            eVyslCas->nastavCas(vysledek);
+        cbDiskvalifikace->setChecked(diskvalifikace);
+        cbDuvod->setCurrentIndex(diskvalifikace ? int(-vysledek) - 1 : -1);
+        m_ulozeneMezicasy = UlozeneMezicasy(q->text(QStringLiteral("Mezicasy")));
+    }
+    for (int i = 0; i < RadkuMezicasu; ++i)
+        eMezicasy[i]->nastavCas(eMezicasy[i]->isVisibleTo(this)
+                                    ? CtiCas(TextMezicasu(m_ulozeneMezicasy, i, mista))
+                                    : 0);
+    m_dalsi->napln(m_ulozeneMezicasy);
+    const bool dq = cbDiskvalifikace->isChecked();
+    cbDuvod->setEnabled(dq);
+    eRozplPoradi->setEnabled(!dq);
+    eVyslCas->setEnabled(!dq);
+}
+
+void TZadavaniVysledku::cbDiskvalifikaceClick(bool zaskrtnuto) {
+    cbDuvod->setEnabled(zaskrtnuto);
+    // A disqualification keeps no place and no time; the boxes wait for a result instead.
+    eRozplPoradi->setEnabled(!zaskrtnuto);
+    eVyslCas->setEnabled(!zaskrtnuto);
+    if (zaskrtnuto) {
+        cbDuvod->setCurrentIndex(0);
+        eRozplPoradi->setValue(0);
+        eVyslCas->setText(QStringLiteral("0"));
+    } else if (eVyslCas->text() == QString::fromUtf8(TextDiskvalifikace)) {
+        eVyslCas->nastavCas(0);
+    }
+}
+
+QStringList TZadavaniVysledku::textyMezicasu() const {
+    QStringList texty;
+    for (const TCasovyBox* box : eMezicasy)
+        texty.append(box->text());
+    return texty;
+}
+
+bool TZadavaniVysledku::UlozVysledek() {
+    RadkyVysledku& radky = m_jadro->radky();
+    if (m_zalozka == 0 || radky.aktualniId() == 0)
+        return false;
+    const bool dq = cbDiskvalifikace->isChecked();
+    // Saved from a button or its shortcut, a box may not have been left: check it as leaving
+    // would, before anything is stored.
+    QList<TCasovyBox*> boxy;
+    if (!dq)
+        boxy.append(eVyslCas);
+    for (TCasovyBox* box : std::as_const(eMezicasy))
+        if (box->isVisibleTo(this))
+            boxy.append(box);
+    for (TCasovyBox* box : std::as_const(boxy)) {
+        if (!box->zkontrolujZadani()) {
+            Zpravy::zprava(ChybaZadaniCasu);
+            box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    if (m_dalsi->chybnyBox()) {
+        Zpravy::zprava(ChybaZadaniCasu);
+        bDalsiMezicasy->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    ZadaniVysledku z;
+    z.id = radky.aktualniId();
+    z.poradi = eRozplPoradi->value();
+    z.cas = dq ? 0 : eVyslCas->cas();
+    z.diskvalifikace = dq;
+    z.duvod = cbDuvod->currentIndex() + 1;
+    z.mezicasy = SlozMezicasy(textyMezicasu(), m_dalsi->text());
+    const VysledekUlozeni v = m_jadro->uloz(z);
+    switch (v.stav) {
+    case VysledekUlozeni::Stav::Ulozeno:
+        emit vysledkyZmeneny();
+        return true;
+    case VysledekUlozeni::Stav::Odmitnuto:
+        Zpravy::varovani(v.zprava);
+        return false;
+    case VysledekUlozeni::Stav::Nenalezeno:
+        Zpravy::varovani(v.zprava);
+        obnovRadky(z.id);
+        if (m_zalozka > 0 && !radky.naPrvniBezVysledku())
+            radky.dotaz()->prvni();
+        NastavTlacitka();
+        emit vysledkyZmeneny();
+        return false;
+    case VysledekUlozeni::Stav::Chyba:
+        Zpravy::varovani(v.zprava);
+        return false;
+    }
+    return false;
+}
+
+void TZadavaniVysledku::bUlozDalsiClick() {
+    if (!UlozVysledek())
+        return;
+    RadkyVysledku& radky = m_jadro->radky();
+    obnovRadky(radky.aktualniId());
+    if (!radky.naPrvniBezVysledku() && KontrolaRozplavby()) {
+        int nezadana = 0;
+        try {
+            nezadana = m_jadro->radky().prvniNezadanaRozplavba();
+        } catch (const ChybaDb& e) {
+            Zpravy::chyba(e.zprava());
+        }
+        if (nezadana > 0 && nezadana < tcRozplavby->count())
+            nastavZalozku(nezadana);
+    }
+    NastavTlacitka();
+    fokusNaPoradi();
+}
+
+void TZadavaniVysledku::bUlozClick() {
+    if (!UlozVysledek())
+        return;
+    RadkyVysledku& radky = m_jadro->radky();
+    const int radek = radky.dotaz()->radek();
+    obnovRadky(radky.aktualniId());
+    if (radky.vseZadano())
+        KontrolaRozplavby();
+    radky.dotaz()->naRadek(radek);
+    m_jadro->oznacZmenu();
+    NastavTlacitka();
+    dbgVysledky->setFocus(Qt::OtherFocusReason);
+}
+
+void TZadavaniVysledku::bVyhodnoceniClick() {
+    // Places across heats rest on the checked times of every heat: the shown heat, the only
+    // one that may hold unchecked results, is checked first.
+    if (m_zalozka > 0 && m_jadro->radky().vseZadano() && !KontrolaRozplavby())
+        return;
+    const VysledekVyhodnoceni v = m_jadro->vyhodnot();
+    if (!v.uspech)
+        Zpravy::zprava(v.zprava);
+    obnovRadky(m_jadro->radky().aktualniId());
+    NastavTlacitka();
+    emit vysledkyZmeneny();
+}
+
+void TZadavaniVysledku::bTiskClick() {
+    // The results report of the event is wired here once it exists.
+}
+
+void TZadavaniVysledku::bDalsiMezicasyClick() {
+    m_dalsi->exec();
+    bUlozDalsi->setFocus(Qt::TabFocusReason);
+}
+
+void TZadavaniVysledku::NastavTlacitka() {
+    StavOvladaniVysledku s;
+    try {
+        s = m_jadro->stavOvladani();
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+    pDetail->setEnabled(s.panel);
+    bUlozDalsi->setEnabled(s.ulozADalsi);
+    bUloz->setEnabled(s.uloz);
+    bNactiZOmegy->setEnabled(s.nactiZOmegy);
+    bVyhodnoceni->setEnabled(s.vyhodnoceni);
+    bTisk->setEnabled(s.tisk);
+}
+
+void TZadavaniVysledku::fokusNaPoradi() {
+    if (!eRozplPoradi->isEnabled() || !pDetail->isEnabled())
+        return;
+    eRozplPoradi->setFocus(Qt::TabFocusReason);
+    eRozplPoradi->selectAll();
+}

@@ -1,0 +1,551 @@
+// The results entry window driven through its controls: a three-heat event typed with the
+// keyboard alone, the heat tabs and the heat check on leaving a heat, the buttons after every
+// save, the splits with the additional-splits dialog, and the mends of the save.
+#include "Modalni.h"
+#include "OvladaniOken.h"
+#include "PomocVysledku.h"
+#include "TestProstredi.h"
+#include "okna/CasovyBox.h"
+#include "running/KontrolaRozplavby.h"
+#include "running/UlozeniVysledku.h"
+#include "running/okna/TDalsiMezicasy.h"
+#include "running/okna/TZadavaniVysledku.h"
+#include "store/Casy.h"
+#include "store/Dotaz.h"
+#include "zavod/TData.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+struct Lane {
+    int id = 0;
+    double cas = 0;
+    int poradi = 0;
+    QString mezicasy;
+    double wp = 0;
+};
+
+// Keys to whatever has the focus, as a user types them; what each key starts (a box
+// selecting its text on entering) runs before the next key.
+void klavesa(Qt::Key k, const QString& text = {}) {
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY(w);
+    QTest::keyClick(w, k, Qt::NoModifier);
+    Q_UNUSED(text);
+    QCoreApplication::processEvents();
+}
+
+void pis(const QString& text) {
+    for (const QChar c : text) {
+        QWidget* w = QApplication::focusWidget();
+        QVERIFY(w);
+        QKeyEvent stisk(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &stisk);
+        QKeyEvent uvolneni(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &uvolneni);
+        QCoreApplication::processEvents();
+    }
+}
+
+void enter() {
+    klavesa(Qt::Key_Return);
+}
+
+} // namespace
+
+class TestOknoVysledku : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void otevreni();
+    void triRozplavbyKlavesnici();
+    void zalozkyAPanel();
+    void konfliktNedovoliOpustitRozplavbu();
+    void automatickaUpravaPriDokonceni();
+    void stejnePoradiSeOveri();
+    void diskvalifikaceNeniVKontrole();
+    void tlacitkaPoKazdemUlozeni();
+    void sestMezicasu();
+    void chybejiciDuvodyDiskvalifikace();
+    void odhlasenyMezitim();
+    void chybnyCasSeNeulozi();
+
+private:
+    TData& d() { return m_program->data(); }
+    template <class T> T* prvek(const char* jmeno) { return ::prvek<T>(*m_okno, jmeno); }
+    void klikni(const char* tlacitko) {
+        QTest::mouseClick(prvek<QPushButton>(tlacitko), Qt::LeftButton);
+    }
+    // Heats of `drah` competitors without results, lanes 1 to drah.
+    void pridejRozplavby(const QList<int>& drah);
+    void otevri(const DisciplinaVysledku& udalost);
+    DisciplinaVysledku udalost(const QString& plan = {}, int pocet = 0) const;
+    Lane lane(int id) const;
+    QTabBar* zalozky() { return prvek<QTabBar>("tcRozplavby"); }
+    QTableView* mrizka() { return prvek<QTableView>("dbgVysledky"); }
+
+    std::unique_ptr<DocasnyProgram> m_program;
+    std::unique_ptr<QWidget> m_rodic;
+    TZadavaniVysledku* m_okno = nullptr;
+    ZavodSVysledky m_z;
+    QList<QList<int>> m_id; // by heat, lane order
+};
+
+void TestOknoVysledku::init() {
+    m_program = std::make_unique<DocasnyProgram>();
+    // 200 m freestyle, men, short course, ten lanes.
+    m_z = ZalozZavodSVysledky(d(), 0, 1990, 0, 200, 1);
+    m_id.clear();
+    m_rodic = std::make_unique<QWidget>();
+}
+
+void TestOknoVysledku::cleanup() {
+    m_rodic.reset();
+    m_okno = nullptr;
+    m_program.reset();
+}
+
+void TestOknoVysledku::pridejRozplavby(const QList<int>& drah) {
+    for (int r = 0; r < drah.size(); ++r) {
+        QList<int> id;
+        for (int draha = 1; draha <= drah[r]; ++draha)
+            id << PridejVysledek(d(), m_z, r + 1, draha, 0, 0);
+        m_id << id;
+    }
+}
+
+DisciplinaVysledku TestOknoVysledku::udalost(const QString& plan, int pocet) const {
+    return {m_z.udalost, false, QStringLiteral("1. 200 VZ Kat "), plan, pocet, 1990, 0};
+}
+
+void TestOknoVysledku::otevri(const DisciplinaVysledku& u) {
+    m_okno = new TZadavaniVysledku(d(), m_rodic.get());
+    m_okno->NastavDisciplinu(u);
+    m_okno->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_okno));
+}
+
+Lane TestOknoVysledku::lane(int id) const {
+    Dotaz q(m_z.adresar, "SELECT VyslCas, RozplPoradi, Mezicasy, WP FROM Prihlasky WHERE ID = :id");
+    q("id", id).otevri();
+    return {id, q.desetinne("VyslCas"), q.cislo("RozplPoradi"), q.text("Mezicasy"),
+            q.desetinne("WP")};
+}
+
+void TestOknoVysledku::otevreni() {
+    pridejRozplavby({3, 2});
+    otevri(udalost());
+    QCOMPARE(m_okno->windowTitle(), QStringLiteral("1. 200 VZ Kat "));
+    QAbstractItemModelTester tester(mrizka()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList titulky;
+    for (int i = 0; i < mrizka()->model()->columnCount(); ++i)
+        titulky << mrizka()->model()->headerData(i, Qt::Horizontal).toString();
+    QCOMPARE(titulky, (QStringList{"Rozpl.", "Dráha", "Příjmení", "Jméno", "Klub", "Ročník", "Čas",
+                                   "Poř. roz.", "Poř. dis.", "WP", "Mezičasy"}));
+    QCOMPARE(mrizka()->model()->rowCount(), 5);
+    QCOMPARE(zalozky()->count(), 3);
+    QCOMPARE(zalozky()->tabText(0), QStringLiteral("<Všichni>"));
+    QCOMPARE(zalozky()->tabText(2), QStringLiteral("2. rozplavba"));
+    QCOMPARE(zalozky()->currentIndex(), 0);
+    // The names line of the first lane; the place box takes every place of a 10-lane pool.
+    QVERIFY(prvek<QLabel>("lJmena")->text().endsWith(QStringLiteral(" Jan, KOM")));
+    QCOMPARE(prvek<QSpinBox>("eRozplPoradi")->maximum(), 10);
+}
+
+void TestOknoVysledku::triRozplavbyKlavesnici() {
+    // Heats of 8, 8 and 5; three splits of 50, 100 and 150 m. Lane 6 of heat 2 is disqualified
+    // for the second reason.
+    ZachytZpravy zpravy;
+    pridejRozplavby({8, 8, 5});
+    otevri(udalost(QStringLiteral("50;100;150"), 3));
+    QCOMPARE(prvek<QWidget>("eMezicas3")->isVisible(), true);
+    QCOMPARE(prvek<QWidget>("eMezicas4")->isVisible(), false);
+
+    struct Zapis {
+        int poradi;
+        QString cas;
+        QStringList mezicasy; // typed, empty = left as it is
+        bool dq = false;
+    };
+    // Lane by lane; a heat's places from its times.
+    const QList<QList<Zapis>> heats = {
+        {{5, "205,12", {"28,10", "59,01", "132,20"}},
+         {3, "203,12", {"27,90", "58,50"}},
+         {1, "159,98", {"27,01", "57,90", "131,01"}},
+         {2, "200,11", {}},
+         {4, "204", {"28", "", "133,3"}},
+         {6, "209,99", {}},
+         {7, "212", {}},
+         {8, "215", {}}},
+        {{2, "201", {}},
+         {4, "204", {}},
+         {1, "159,95", {"26,99"}},
+         {3, "202", {}},
+         {5, "205", {}},
+         {0, "", {}, true},
+         {6, "210", {}},
+         {7, "220", {}}},
+        {{1, "200", {}}, {2, "201", {}}, {3, "202", {}}, {4, "203", {}}, {5, "204", {}}},
+    };
+
+    // Heat 1 from the tab strip: the focus lands in the place box of lane 1.
+    zalozky()->setCurrentIndex(1);
+    QTRY_COMPARE(QApplication::focusWidget(), prvek<QWidget>("eRozplPoradi"));
+    for (int h = 0; h < heats.size(); ++h) {
+        QCOMPARE(zalozky()->currentIndex(), h + 1);
+        for (int l = 0; l < heats[h].size(); ++l) {
+            const Zapis& z = heats[h][l];
+            QCOMPARE(QApplication::focusWidget(), prvek<QWidget>("eRozplPoradi"));
+            QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[h][l]);
+            if (z.dq) {
+                enter(); // place stays 0
+                enter(); // time stays 0,00
+                QCOMPARE(QApplication::focusWidget(), prvek<QWidget>("cbDiskvalifikace"));
+                klavesa(Qt::Key_Space);
+                enter();
+                QCOMPARE(QApplication::focusWidget(), prvek<QWidget>("cbDuvod"));
+                klavesa(Qt::Key_Down);
+                enter();
+            } else {
+                pis(QString::number(z.poradi));
+                enter();
+                pis(z.cas);
+                enter();
+                enter(); // past the disqualification box
+            }
+            for (int s = 0; s < 3; ++s) {
+                QCOMPARE(QApplication::focusWidget(),
+                         prvek<QWidget>(qPrintable(QStringLiteral("eMezicas%1").arg(s + 1))));
+                if (s < z.mezicasy.size() && !z.mezicasy[s].isEmpty())
+                    pis(z.mezicasy[s]);
+                enter();
+            }
+            QCOMPARE(QApplication::focusWidget(), prvek<QWidget>("bUlozDalsi"));
+            enter();
+            QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+        }
+    }
+    // The last heat done, nothing lacks a result: the evaluation and the print are offered.
+    QCOMPARE(zalozky()->currentIndex(), 3);
+    QVERIFY(prvek<QPushButton>("bVyhodnoceni")->isEnabled());
+    QVERIFY(prvek<QPushButton>("bTisk")->isEnabled());
+
+    const Lane prvni = lane(m_id[0][0]);
+    QCOMPARE(prvni.cas, 205.12);
+    QCOMPARE(prvni.poradi, 5);
+    QCOMPARE(prvni.mezicasy, QStringLiteral("28,10; 59,01; 1:32,20"));
+    QVERIFY(prvni.wp > 0);
+    QCOMPARE(lane(m_id[0][1]).mezicasy, QStringLiteral("27,90; 58,50"));
+    QCOMPARE(lane(m_id[0][2]).cas, 159.98);
+    QCOMPARE(lane(m_id[0][3]).mezicasy, QString());
+    QCOMPARE(lane(m_id[0][4]).mezicasy, QStringLiteral("28,00; 0,00; 1:33,30"));
+    QCOMPARE(lane(m_id[1][2]).mezicasy, QStringLiteral("26,99"));
+    const Lane dq = lane(m_id[1][5]);
+    QCOMPARE(dq.cas, -2.0);
+    QCOMPARE(dq.poradi, 0);
+    QCOMPARE(dq.wp, 0.0);
+    for (int h = 0; h < heats.size(); ++h)
+        for (int l = 0; l < heats[h].size(); ++l) {
+            if (heats[h][l].dq)
+                continue;
+            const Lane s = lane(m_id[h][l]);
+            QCOMPARE(s.poradi, heats[h][l].poradi);
+            QCOMPARE(s.cas, CtiCas(heats[h][l].cas));
+        }
+    QCOMPARE(bunka(mrizka(), 4, 6), QStringLiteral("2:04,00"));
+
+    // The evaluation ranks the event; the grid shows the places.
+    zalozky()->setCurrentIndex(0);
+    klikni("bVyhodnoceni");
+    QCOMPARE(Dotaz::hodnota(m_z.adresar, "SELECT DiscPoradi FROM Prihlasky WHERE ID = :id",
+                            {{"id", m_id[1][2]}})
+                 .toInt(),
+             1);
+    QVERIFY(zpravy.zaznamy.isEmpty());
+}
+
+void TestOknoVysledku::zalozkyAPanel() {
+    pridejRozplavby({3, 3});
+    otevri(udalost());
+    // "<Všichni>": nothing can be saved.
+    QVERIFY(!prvek<QWidget>("pDetail")->isEnabled());
+    QVERIFY(!prvek<QPushButton>("bUlozDalsi")->isEnabled());
+    QVERIFY(!prvek<QPushButton>("bUloz")->isEnabled());
+    QVERIFY(!prvek<QPushButton>("bNactiZOmegy")->isEnabled());
+    QVERIFY(!prvek<QPushButton>("bVyhodnoceni")->isEnabled());
+
+    // The cursor stays on its entry when the heat holds it, otherwise the heat's first lane
+    // without a result.
+    vyberRadek(mrizka(), 4);
+    zalozky()->setCurrentIndex(2);
+    QCOMPARE(mrizka()->model()->rowCount(), 3);
+    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[1][1]);
+    QVERIFY(prvek<QWidget>("pDetail")->isEnabled());
+    QVERIFY(prvek<QPushButton>("bNactiZOmegy")->isEnabled());
+    Dotaz::proved(m_z.adresar, "UPDATE Prihlasky SET VyslCas = 61, RozplPoradi = 1 WHERE ID = :id",
+                  {{"id", m_id[0][0]}});
+    m_okno->ObnovVysledky();
+    QCOMPARE(zalozky()->currentIndex(), 0);
+    zalozky()->setCurrentIndex(1);
+    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[0][1]);
+}
+
+void TestOknoVysledku::konfliktNedovoliOpustitRozplavbu() {
+    // Places 1 and 2 in 59,05 and 59,00 without the adjustment: the heat cannot be left.
+    ZachytZpravy zpravy;
+    pridejRozplavby({2, 1});
+    otevri(udalost());
+    zalozky()->setCurrentIndex(1);
+    auto* poradi = prvek<QSpinBox>("eRozplPoradi");
+    auto* cas = prvek<TCasovyBox>("eVyslCas");
+    poradi->setValue(1);
+    cas->setText(QStringLiteral("59,05"));
+    klikni("bUlozDalsi");
+    poradi->setValue(2);
+    cas->setText(QStringLiteral("59,00"));
+    klikni("bUlozDalsi");
+    QCOMPARE(zpravy.zaznamy.size(), 1);
+    QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Varovani);
+    QCOMPARE(zpravy.zaznamy[0].text, TextKonfliktu(1, 2));
+    QCOMPARE(zalozky()->currentIndex(), 1);
+
+    zpravy.vymaz();
+    zalozky()->setCurrentIndex(2);
+    QCOMPARE(zpravy.zaznamy.size(), 1);
+    QCOMPARE(zalozky()->currentIndex(), 1);
+    QCOMPARE(mrizka()->model()->rowCount(), 2);
+
+    // Corrected, the heat may be left.
+    vyberRadek(mrizka(), 1);
+    poradi->setValue(2);
+    cas->setText(QStringLiteral("59,10"));
+    zpravy.vymaz();
+    klikni("bUloz");
+    QVERIFY(zpravy.zaznamy.isEmpty());
+    zalozky()->setCurrentIndex(2);
+    QCOMPARE(zalozky()->currentIndex(), 2);
+    QVERIFY(zpravy.zaznamy.isEmpty());
+}
+
+void TestOknoVysledku::automatickaUpravaPriDokonceni() {
+    // With the adjustment on, completing the heat evens out the times and moves on.
+    ZachytZpravy zpravy;
+    d().nastavAutomUpravuCasu(true);
+    pridejRozplavby({2, 1});
+    otevri(udalost());
+    zalozky()->setCurrentIndex(1);
+    auto* poradi = prvek<QSpinBox>("eRozplPoradi");
+    auto* cas = prvek<TCasovyBox>("eVyslCas");
+    poradi->setValue(1);
+    cas->setText(QStringLiteral("59,05"));
+    klikni("bUlozDalsi");
+    poradi->setValue(2);
+    cas->setText(QStringLiteral("59,00"));
+    klikni("bUlozDalsi");
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+    QCOMPARE(lane(m_id[0][0]).cas, 59.02);
+    QCOMPARE(lane(m_id[0][1]).cas, 59.02);
+    QCOMPARE(zalozky()->currentIndex(), 2);
+}
+
+void TestOknoVysledku::stejnePoradiSeOveri() {
+    // Two lanes placed 1st in one time: no conflict, but the heat is left only when the user
+    // confirms the equal places.
+    ZachytZpravy zpravy;
+    zpravy.odpovedi = {false};
+    pridejRozplavby({2, 1});
+    otevri(udalost());
+    zalozky()->setCurrentIndex(1);
+    for (int i = 0; i < 2; ++i) {
+        prvek<QSpinBox>("eRozplPoradi")->setValue(1);
+        prvek<TCasovyBox>("eVyslCas")->setText(QStringLiteral("59"));
+        klikni("bUlozDalsi");
+    }
+    QCOMPARE(zpravy.zaznamy.size(), 1);
+    QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Otazka);
+    QCOMPARE(zpravy.zaznamy[0].text, QString::fromUtf8(OtazkaStejnePoradi));
+    QCOMPARE(zalozky()->currentIndex(), 1);
+    // Yes on leaving the tab.
+    zalozky()->setCurrentIndex(2);
+    QCOMPARE(zpravy.zaznamy.size(), 2);
+    QCOMPARE(zalozky()->currentIndex(), 2);
+    QCOMPARE(lane(m_id[0][0]).cas, 59.0);
+    QCOMPARE(lane(m_id[0][1]).cas, 59.0);
+}
+
+void TestOknoVysledku::diskvalifikaceNeniVKontrole() {
+    // A disqualified lane (stored -2) between valid places: no conflict, no averaging.
+    ZachytZpravy zpravy;
+    d().nastavAutomUpravuCasu(true);
+    pridejRozplavby({3});
+    otevri(udalost());
+    zalozky()->setCurrentIndex(1);
+    auto* poradi = prvek<QSpinBox>("eRozplPoradi");
+    auto* cas = prvek<TCasovyBox>("eVyslCas");
+    poradi->setValue(1);
+    cas->setText(QStringLiteral("59,00"));
+    klikni("bUlozDalsi");
+    // Place 2 typed, then the box ticked: the place does not stay.
+    poradi->setValue(2);
+    prvek<QCheckBox>("cbDiskvalifikace")->click();
+    QVERIFY(prvek<QComboBox>("cbDuvod")->isEnabled());
+    QCOMPARE(poradi->value(), 0);
+    prvek<QComboBox>("cbDuvod")->setCurrentIndex(1);
+    klikni("bUlozDalsi");
+    poradi->setValue(2);
+    cas->setText(QStringLiteral("100"));
+    klikni("bUlozDalsi");
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+    QCOMPARE(lane(m_id[0][0]).cas, 59.0);
+    QCOMPARE(lane(m_id[0][1]).cas, -2.0);
+    QCOMPARE(lane(m_id[0][1]).poradi, 0);
+    QCOMPARE(lane(m_id[0][2]).cas, 100.0);
+    QCOMPARE(bunka(mrizka(), 1, 6), QStringLiteral("Diskval."));
+    // Shown again: ticked, the reason, no place or time to type.
+    vyberRadek(mrizka(), 1);
+    QVERIFY(prvek<QCheckBox>("cbDiskvalifikace")->isChecked());
+    QCOMPARE(prvek<QComboBox>("cbDuvod")->currentIndex(), 1);
+    QCOMPARE(cas->text(), QStringLiteral("Diskval."));
+    QVERIFY(!cas->isEnabled());
+}
+
+void TestOknoVysledku::tlacitkaPoKazdemUlozeni() {
+    // One heat of two, both with results: evaluation offered. Clearing one with "Ulož" (place
+    // and time 0) takes it away again.
+    ZachytZpravy zpravy;
+    pridejRozplavby({2});
+    Dotaz::proved(m_z.adresar, "UPDATE Prihlasky SET VyslCas = 60 + Draha, RozplPoradi = Draha");
+    otevri(udalost());
+    QVERIFY(prvek<QPushButton>("bVyhodnoceni")->isEnabled());
+    zalozky()->setCurrentIndex(1);
+    vyberRadek(mrizka(), 1);
+    prvek<QSpinBox>("eRozplPoradi")->setValue(0);
+    prvek<TCasovyBox>("eVyslCas")->setText(QStringLiteral("0"));
+    klikni("bUloz");
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+    QCOMPARE(lane(m_id[0][1]).cas, 0.0);
+    QVERIFY(!prvek<QPushButton>("bVyhodnoceni")->isEnabled());
+    QVERIFY(!prvek<QPushButton>("bTisk")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), mrizka());
+    QCOMPARE(aktualniRadek(mrizka()), 1);
+
+    // The two warnings, nothing stored.
+    prvek<TCasovyBox>("eVyslCas")->setText(QStringLiteral("101,30"));
+    klikni("bUloz");
+    QCOMPARE(zpravy.posledni(), QString::fromUtf8(ZpravaNeniPoradi));
+    QCOMPARE(zpravy.zaznamy.last().druh, Zpravy::Druh::Varovani);
+    prvek<TCasovyBox>("eVyslCas")->setText(QStringLiteral("0"));
+    prvek<QSpinBox>("eRozplPoradi")->setValue(2);
+    klikni("bUloz");
+    QCOMPARE(zpravy.posledni(), QString::fromUtf8(ZpravaNeniCas));
+    QCOMPARE(lane(m_id[0][1]).cas, 0.0);
+}
+
+void TestOknoVysledku::sestMezicasu() {
+    ZachytZpravy zpravy;
+    pridejRozplavby({1});
+    otevri(udalost(QStringLiteral("50;100;150;200;250;300"), 6));
+    QVERIFY(prvek<QWidget>("eMezicas3")->isVisible());
+    QVERIFY(!prvek<QWidget>("eMezicas4")->isVisible());
+    QVERIFY(prvek<QWidget>("bDalsiMezicasy")->isVisible());
+    QCOMPARE(prvek<QLabel>("lMezicas1")->text(), QStringLiteral("50m :"));
+    auto* dialog = m_okno->findChild<TDalsiMezicasy*>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->pocet(), 3);
+    QCOMPARE(dialog->size(), QSize(200, 140));
+    QCOMPARE(::prvek<QLabel>(*dialog, "lMezicas6")->text(), QStringLiteral("300m :"));
+
+    zalozky()->setCurrentIndex(1);
+    prvek<QSpinBox>("eRozplPoradi")->setValue(1);
+    prvek<TCasovyBox>("eVyslCas")->setText(QStringLiteral("330"));
+    prvek<TCasovyBox>("eMezicas1")->setText(QStringLiteral("29"));
+    prvek<TCasovyBox>("eMezicas2")->setText(QStringLiteral("101"));
+    // The fourth split typed in the dialog and kept with "Uložit".
+    NaModalniOkno([](QWidget* w) {
+        auto* box = ::prvek<TCasovyBox>(*w, "eMezicas4");
+        box->setText(QStringLiteral("216"));
+        QTest::mouseClick(::prvek<QPushButton>(*w, "bUlozit"), Qt::LeftButton);
+    });
+    klikni("bDalsiMezicasy");
+    // Typed again and dropped with "Zrušit".
+    NaModalniOkno([](QWidget* w) {
+        ::prvek<TCasovyBox>(*w, "eMezicas5")->setText(QStringLiteral("244"));
+        QTest::mouseClick(::prvek<QPushButton>(*w, "bZrusit"), Qt::LeftButton);
+    });
+    klikni("bDalsiMezicasy");
+    klikni("bUloz");
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+    QCOMPARE(lane(m_id[0][0]).mezicasy, QStringLiteral("29,00; 1:01,00; 0,00; 2:16,00"));
+    // Shown again from what is stored.
+    m_okno->ObnovVysledky();
+    QCOMPARE(prvek<TCasovyBox>("eMezicas2")->text(), QStringLiteral("1:01,00"));
+    QCOMPARE(::prvek<TCasovyBox>(*dialog, "eMezicas4")->text(), QStringLiteral("2:16,00"));
+    QCOMPARE(::prvek<TCasovyBox>(*dialog, "eMezicas5")->text(), QStringLiteral("0,00"));
+
+    // A plan that does not hold the event's splits: said once, the labels show no distance.
+    zpravy.vymaz();
+    m_okno->NastavDisciplinu(udalost(QStringLiteral("50;100"), 4));
+    QCOMPARE(zpravy.texty(), QStringList{QString::fromUtf8(ZpravaChybyPlanuMezicasu)});
+    QVERIFY(prvek<QWidget>("eMezicas4")->isVisible());
+    QVERIFY(!prvek<QWidget>("bDalsiMezicasy")->isVisible());
+    QCOMPARE(prvek<QLabel>("lMezicas3")->text(), QStringLiteral("????m :"));
+}
+
+void TestOknoVysledku::chybejiciDuvodyDiskvalifikace() {
+    QFile::remove(m_program->cesta() + QStringLiteral("diskvalifikace.dat"));
+    pridejRozplavby({1});
+    otevri(udalost());
+    zalozky()->setCurrentIndex(1);
+    QVERIFY(prvek<QWidget>("pDetail")->isEnabled());
+    QVERIFY(!prvek<QCheckBox>("cbDiskvalifikace")->isEnabled());
+    QVERIFY(prvek<QCheckBox>("cbDiskvalifikace")->toolTip().contains("diskvalifikace.dat"));
+}
+
+void TestOknoVysledku::odhlasenyMezitim() {
+    ZachytZpravy zpravy;
+    pridejRozplavby({3});
+    otevri(udalost());
+    zalozky()->setCurrentIndex(1);
+    Dotaz::proved(m_z.adresar, "UPDATE Prihlasky SET VyslRozlos = 'O' WHERE ID = :id",
+                  {{"id", m_id[0][0]}});
+    prvek<QSpinBox>("eRozplPoradi")->setValue(1);
+    prvek<TCasovyBox>("eVyslCas")->setText(QStringLiteral("101,00"));
+    klikni("bUlozDalsi");
+    QCOMPARE(zpravy.zaznamy.size(), 1);
+    QVERIFY(zpravy.posledni().contains(QStringLiteral("nebyl uložen")));
+    QCOMPARE(mrizka()->model()->rowCount(), 2);
+    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[0][1]);
+    QCOMPARE(lane(m_id[0][0]).cas, 0.0);
+}
+
+void TestOknoVysledku::chybnyCasSeNeulozi() {
+    // Saved by the button without leaving the box: the text is checked first.
+    ZachytZpravy zpravy;
+    pridejRozplavby({1});
+    otevri(udalost(QStringLiteral("50"), 1));
+    zalozky()->setCurrentIndex(1);
+    prvek<QSpinBox>("eRozplPoradi")->setValue(1);
+    prvek<TCasovyBox>("eVyslCas")->setText(QStringLiteral("101,00"));
+    prvek<TCasovyBox>("eMezicas1")->setText(QStringLiteral("2975"));
+    prvek<QPushButton>("bUloz")->click();
+    QCOMPARE(zpravy.texty(), QStringList{ChybaZadaniCasu});
+    QTRY_COMPARE(QApplication::focusWidget(), prvek<QWidget>("eMezicas1"));
+    QCOMPARE(lane(m_id[0][0]).cas, 0.0);
+}
+
+ZELVON_TEST_MAIN(TestOknoVysledku)
+#include "test_okno_vysledku.moc"
