@@ -79,6 +79,7 @@ private slots:
     void diskvalifikaceNeniVKontrole();
     void tlacitkaPoKazdemUlozeni();
     void sestMezicasu();
+    void chybejiciDuvodyDiskvalifikace_data();
     void chybejiciDuvodyDiskvalifikace();
     void odhlasenyMezitim();
     void chybnyCasSeNeulozi();
@@ -505,8 +506,23 @@ void TestOknoVysledku::sestMezicasu() {
     QCOMPARE(prvek<QLabel>("lMezicas3")->text(), QStringLiteral("????m :"));
 }
 
+void TestOknoVysledku::chybejiciDuvodyDiskvalifikace_data() {
+    QTest::addColumn<QByteArray>("obsah"); // null: no file at all
+    QTest::newRow("chybí") << QByteArray();
+    QTest::newRow("prázdný") << QByteArray("");
+    QTest::newRow("prázdné řádky") << QByteArray("\r\n  \r\n\r\n");
+}
+
 void TestOknoVysledku::chybejiciDuvodyDiskvalifikace() {
-    QFile::remove(m_program->cesta() + QStringLiteral("diskvalifikace.dat"));
+    // No reason to store: the box cannot be ticked and the hint says why.
+    QFETCH(QByteArray, obsah);
+    const QString soubor = m_program->cesta() + QStringLiteral("diskvalifikace.dat");
+    QFile::remove(soubor);
+    if (!obsah.isNull()) {
+        QFile f(soubor);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    }
     pridejRozplavby({1});
     otevri(udalost());
     zalozky()->setCurrentIndex(1);

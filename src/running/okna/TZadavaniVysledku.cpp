@@ -85,7 +85,7 @@ void TZadavaniVysledku::postavOkno() {
     m_model->pridejSloupec(QStringLiteral("Mezicasy"), QStringLiteral("Mezičasy"));
     Okna::svazMrizku(dbgVysledky, m_model);
     dbgVysledky->horizontalHeader()->setStretchLastSection(true);
-    const int sirky[] = {50, 50, 130, 100, 60, 60, 75, 65, 65, 65};
+    const int sirky[] = {45, 45, 120, 90, 80, 55, 70, 65, 65, 60};
     for (int i = 0; i < int(std::size(sirky)); ++i)
         dbgVysledky->setColumnWidth(i, sirky[i]);
     connect(m_jadro->radky().dotaz(), &Dotaz::posunuto, this, &TZadavaniVysledku::ZobrazRadek);

@@ -34,7 +34,7 @@ public:
     void NastavRozplavby();
 
     const ZadavaniVysledku& jadro() const { return *m_jadro; }
-    QSize sizeHint() const override { return {820, 600}; }
+    QSize sizeHint() const override { return {900, 600}; }
 
 signals:
     // A result was stored, times were adjusted or the event evaluated: the meet control window
