@@ -74,6 +74,7 @@ private slots:
     void triRozplavbyKlavesnici();
     void zalozkyAPanel();
     void konfliktNedovoliOpustitRozplavbu();
+    void vyhodnoceniKontrolujeRozplavbu();
     void automatickaUpravaPriDokonceni();
     void stejnePoradiSeOveri();
     void diskvalifikaceNeniVKontrole();
@@ -276,6 +277,7 @@ void TestOknoVysledku::triRozplavbyKlavesnici() {
                             {{"id", m_id[1][2]}})
                  .toInt(),
              1);
+    QCOMPARE(bunka(mrizka(), 8 + 2, 8), QStringLiteral("1"));
     QVERIFY(zpravy.zaznamy.isEmpty());
 }
 
@@ -340,6 +342,40 @@ void TestOknoVysledku::konfliktNedovoliOpustitRozplavbu() {
     zalozky()->setCurrentIndex(2);
     QCOMPARE(zalozky()->currentIndex(), 2);
     QVERIFY(zpravy.zaznamy.isEmpty());
+}
+
+void TestOknoVysledku::vyhodnoceniKontrolujeRozplavbu() {
+    // The one heat complete but its places contradict its times: the evaluation would rank
+    // by times the official has not accepted, so the heat is checked first.
+    ZachytZpravy zpravy;
+    pridejRozplavby({2});
+    otevri(udalost());
+    zalozky()->setCurrentIndex(1);
+    auto* poradi = prvek<QSpinBox>("eRozplPoradi");
+    auto* cas = prvek<TCasovyBox>("eVyslCas");
+    poradi->setValue(1);
+    cas->setText(QStringLiteral("59,05"));
+    klikni("bUlozDalsi");
+    poradi->setValue(2);
+    cas->setText(QStringLiteral("59,00"));
+    klikni("bUlozDalsi");
+    QVERIFY(prvek<QPushButton>("bVyhodnoceni")->isEnabled());
+    zpravy.vymaz();
+    klikni("bVyhodnoceni");
+    QCOMPARE(zpravy.texty(), QStringList{TextKonfliktu(1, 2)});
+    const QString poradiUdalosti = QStringLiteral("SELECT SUM(DiscPoradi) FROM Prihlasky");
+    QCOMPARE(Dotaz::hodnota(m_z.adresar, poradiUdalosti).toInt(), 0);
+
+    // Corrected: evaluated, the grid shows the places.
+    vyberRadek(mrizka(), 1);
+    cas->setText(QStringLiteral("59,10"));
+    klikni("bUloz");
+    zpravy.vymaz();
+    klikni("bVyhodnoceni");
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+    QCOMPARE(Dotaz::hodnota(m_z.adresar, poradiUdalosti).toInt(), 3);
+    QCOMPARE(bunka(mrizka(), 0, 8), QStringLiteral("1"));
+    QCOMPARE(bunka(mrizka(), 1, 8), QStringLiteral("2"));
 }
 
 void TestOknoVysledku::automatickaUpravaPriDokonceni() {
