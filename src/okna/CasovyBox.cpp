@@ -46,9 +46,10 @@ void TCasovyBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     if (m_kontroluji)
         return;
-    // A window closing or another application taking the focus is no reason to complain.
+    // A window closing or another application taking the focus is no reason to complain, nor
+    // is a box disabled under the caret: its text is not the user's to correct now.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason ||
-        !isVisible())
+        !isVisible() || !isEnabled())
         return;
     const bool ok = zkontrolujZadani();
     if (!ok) {

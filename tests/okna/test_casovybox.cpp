@@ -44,6 +44,26 @@ private slots:
         QCOMPARE(box->text(), QString("161"));
     }
 
+    void zakazanyBoxNevaruje() {
+        // A window disables the box that has the focus and shows a text that is no time in
+        // it ("Diskval."): no complaint, and the focus is not pulled back into it.
+        ZachytZpravy zpravy;
+        QWidget okno;
+        auto* box = new TCasovyBox(&okno);
+        auto* dalsi = new QLineEdit(&okno);
+        dalsi->move(0, 40);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        box->setText("Diskval.");
+        box->setEnabled(false);
+        QCoreApplication::processEvents();
+        QVERIFY(dalsi->hasFocus());
+        QVERIFY(zpravy.zaznamy.isEmpty());
+        QCOMPARE(box->text(), QString("Diskval."));
+    }
+
     void volnyTvar() {
         TCasovyBox box;
         box.nastavDesetinnaMista(-1);

@@ -452,12 +452,25 @@ void TestOknoVysledku::diskvalifikaceNeniVKontrole() {
     QCOMPARE(lane(m_id[0][1]).poradi, 0);
     QCOMPARE(lane(m_id[0][2]).cas, 100.0);
     QCOMPARE(bunka(mrizka(), 1, 6), QStringLiteral("Diskval."));
-    // Shown again: ticked, the reason, no place or time to type.
+    // Shown again: ticked, the reason, no place or time to type. The place box had the
+    // focus: disabled under it, nothing complains about the "Diskval." text.
+    QCOMPARE(QApplication::focusWidget(), poradi);
     vyberRadek(mrizka(), 1);
+    QCoreApplication::processEvents();
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
     QVERIFY(prvek<QCheckBox>("cbDiskvalifikace")->isChecked());
     QCOMPARE(prvek<QComboBox>("cbDuvod")->currentIndex(), 1);
     QCOMPARE(cas->text(), QStringLiteral("Diskval."));
     QVERIFY(!cas->isEnabled());
+    // Back on the heat at that lane, the keyboard is in the box that can change it: untick,
+    // and the place and time can be typed.
+    zalozky()->setCurrentIndex(0);
+    zalozky()->setCurrentIndex(1);
+    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[0][1]);
+    QCOMPARE(QApplication::focusWidget(), prvek<QWidget>("cbDiskvalifikace"));
+    klavesa(Qt::Key_Space);
+    QVERIFY(poradi->isEnabled());
+    QCOMPARE(cas->text(), QStringLiteral("0,00"));
 }
 
 void TestOknoVysledku::tlacitkaPoKazdemUlozeni() {

@@ -514,8 +514,13 @@ void TZadavaniVysledku::NastavTlacitka() {
 }
 
 void TZadavaniVysledku::fokusNaPoradi() {
-    if (!eRozplPoradi->isEnabled() || !pDetail->isEnabled())
+    if (!pDetail->isEnabled())
         return;
+    // A disqualified lane has no place to type: its box is the one to change.
+    if (!eRozplPoradi->isEnabled()) {
+        cbDiskvalifikace->setFocus(Qt::TabFocusReason);
+        return;
+    }
     eRozplPoradi->setFocus(Qt::TabFocusReason);
     eRozplPoradi->selectAll();
 }
