@@ -204,8 +204,10 @@ void TestOknoVysledku::triRozplavbyKlavesnici() {
         {{1, "200", {}}, {2, "201", {}}, {3, "202", {}}, {4, "203", {}}, {5, "204", {}}},
     };
 
-    // Heat 1 from the tab strip: the focus lands in the place box of lane 1.
-    zalozky()->setCurrentIndex(1);
+    // Heat 1 by the keyboard from the grid: the focus lands in the place box of lane 1.
+    QTRY_COMPARE(QApplication::focusWidget(), mrizka());
+    QTest::keyClick(mrizka(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(zalozky()->currentIndex(), 1);
     QTRY_COMPARE(QApplication::focusWidget(), prvek<QWidget>("eRozplPoradi"));
     for (int h = 0; h < heats.size(); ++h) {
         QCOMPARE(zalozky()->currentIndex(), h + 1);
@@ -326,11 +328,14 @@ void TestOknoVysledku::konfliktNedovoliOpustitRozplavbu() {
     QCOMPARE(zpravy.zaznamy[0].text, TextKonfliktu(1, 2));
     QCOMPARE(zalozky()->currentIndex(), 1);
 
+    // Left from the keyboard, from the place box: checked the same way.
     zpravy.vymaz();
-    zalozky()->setCurrentIndex(2);
-    QCOMPARE(zpravy.zaznamy.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), poradi);
+    QTest::keyClick(poradi, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(zpravy.texty(), QStringList{TextKonfliktu(1, 2)});
     QCOMPARE(zalozky()->currentIndex(), 1);
     QCOMPARE(mrizka()->model()->rowCount(), 2);
+    QCOMPARE(poradi->value(), 2);
 
     // Corrected, the heat may be left.
     vyberRadek(mrizka(), 1);

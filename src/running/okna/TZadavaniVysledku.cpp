@@ -18,11 +18,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -59,6 +61,20 @@ void TZadavaniVysledku::postavOkno() {
     tcRozplavby->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     tcRozplavby->addTab(QStringLiteral("<Všichni>"));
     connect(tcRozplavby, &QTabBar::currentChanged, this, &TZadavaniVysledku::tcRozplavbyChange);
+    // The tab strip takes no focus: the heats are reached from the keyboard by these keys, as
+    // the tabs of other programs are; the change goes through the heat check like a click.
+    const auto posunZalozky = [this](int o) {
+        tcRozplavby->setCurrentIndex(
+            std::clamp(tcRozplavby->currentIndex() + o, 0, tcRozplavby->count() - 1));
+    };
+    for (const QKeySequence& k :
+         {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)})
+        connect(new QShortcut(k, this), &QShortcut::activated, this,
+                [posunZalozky] { posunZalozky(1); });
+    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)})
+        connect(new QShortcut(k, this), &QShortcut::activated, this,
+                [posunZalozky] { posunZalozky(-1); });
 
     dbgVysledky = new QTableView(this);
     dbgVysledky->setObjectName(QStringLiteral("dbgVysledky"));
