@@ -8,6 +8,7 @@
 #include "okna/CasovyBox.h"
 #include "running/KontrolaRozplavby.h"
 #include "running/UlozeniVysledku.h"
+#include "running/Vyhodnoceni.h"
 #include "running/okna/TDalsiMezicasy.h"
 #include "running/okna/TZadavaniVysledku.h"
 #include "store/Casy.h"
@@ -381,6 +382,14 @@ void TestOknoVysledku::vyhodnoceniKontrolujeRozplavbu() {
     QCOMPARE(Dotaz::hodnota(m_z.adresar, poradiUdalosti).toInt(), 3);
     QCOMPARE(bunka(mrizka(), 0, 8), QStringLiteral("1"));
     QCOMPARE(bunka(mrizka(), 1, 8), QStringLiteral("2"));
+
+    // A failing evaluation says so and leaves the places it had.
+    Dotaz::proved(m_z.adresar, "DROP TABLE UmisteniBody");
+    klikni("bVyhodnoceni");
+    QCOMPARE(zpravy.zaznamy.size(), 1);
+    QVERIFY(zpravy.posledni().startsWith(QString::fromUtf8(ZpravaChybyVyhodnoceni)));
+    QVERIFY(zpravy.posledni().endsWith(QString::fromUtf8(ZaverChybyVyhodnoceni)));
+    QCOMPARE(Dotaz::hodnota(m_z.adresar, poradiUdalosti).toInt(), 3);
 }
 
 void TestOknoVysledku::automatickaUpravaPriDokonceni() {
