@@ -1,0 +1,38 @@
+#include "running/StatistikaDiscipliny.h"
+
+#include "store/Dotaz.h"
+#include "zavod/TData.h"
+
+StatistikaDiscipliny NactiStatistiku(TData& data, int rozpDiscId) {
+    Dotaz q(data.cestaZavodu(),
+            "SELECT COUNT(*) AS Prihlaseno,"
+            " COALESCE(SUM(VyslRozlos = 'O'), 0) AS Odhlaseno,"
+            " COALESCE(SUM(VyslRozlos = 'Z' OR VyslRozlos = 'P'), 0) AS Prijato,"
+            " COALESCE(SUM(VyslRozlos = 'N'), 0) AS Nahradniku,"
+            " COALESCE(SUM(VyslCas <> 0), 0) AS ZadanoVysledku"
+            " FROM Prihlasky WHERE RozpDiscID = :ID");
+    q.nastavParametr("ID", rozpDiscId);
+    q.otevri();
+    StatistikaDiscipliny s;
+    s.prihlaseno = q.cislo("Prihlaseno");
+    s.odhlaseno = q.cislo("Odhlaseno");
+    s.prijato = q.cislo("Prijato");
+    s.nahradniku = q.cislo("Nahradniku");
+    s.zadanoVysledku = q.cislo("ZadanoVysledku");
+    return s;
+}
+
+StavTlacitek UrciStavTlacitek(const StatistikaDiscipliny& s, int typDiscipliny) {
+    const bool bezVysledku = s.zadanoVysledku == 0;
+    const bool vybrano = s.prijato > 0 || s.nahradniku > 0;
+    StavTlacitek t;
+    t.prihlasky = s.prihlaseno > 0;
+    // A qualification, a numbered round or its repechage, or a semifinal.
+    t.vyssiKola = typDiscipliny >= 1 && typDiscipliny <= 13;
+    t.vysledky = s.prijato > 0;
+    t.startovniListky = s.prijato > 0;
+    t.rozlosovat = s.prihlaseno > 0 && bezVysledku;
+    t.doplnit = vybrano && bezVysledku;
+    t.zrusitRozlosovani = vybrano && bezVysledku;
+    return t;
+}
