@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
 class QComboBox;
-class QObject;
 class QTableView;
 class QWidget;
 class DotazModel;
@@ -14,6 +14,10 @@ class DotazModel;
 void DoplnVyber(QComboBox* box);
 // The first window owned by `vlastnik` whose class is `trida` ("TRizeniZavodu"), or null.
 QWidget* NajdiOkno(QObject* vlastnik, const char* trida);
+// The first window of type T owned directly by `vlastnik`, or null.
+template <class T> T* NajdiOkno(const QObject* vlastnik) {
+    return vlastnik ? vlastnik->findChild<T*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 namespace Okna {
 

@@ -1,6 +1,8 @@
+#include "Fixture.h"
 #include "Modalni.h"
 #include "TestProstredi.h"
 #include "app/okna/TMainForm.h"
+#include "running/okna/TRizeniZavodu.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
@@ -21,17 +23,6 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
-
-// Stands in for the meet control window: owned by the main window, found by its class.
-// When the real window joins the windows library, these tests create it through
-// "&Hlavní okno" instead: the two classes of one name cannot be linked together.
-class TRizeniZavodu : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    int obnoveni = 0;
-    Q_INVOKABLE void ObnovRozpis() { ++obnoveni; }
-};
 
 // The main window driven as a user drives it: the menu, the meet dialogs, the title.
 class TestHlavniOkno : public QObject {
@@ -260,10 +251,10 @@ private slots:
         TMainForm okno(d);
         zalozPresMenu(okno, "Velká cena", 3);
         QVERIFY(d.zavodOtevren());
-        QPointer<TRizeniZavodu> rizeni = new TRizeniZavodu(&okno);
-        rizeni->setWindowFlag(Qt::Window);
+        akce(okno, "miZavodyMain")->trigger();
+        QPointer<TRizeniZavodu> rizeni = okno.rizeniZavodu();
+        QVERIFY(rizeni && rizeni->isVisible());
         QPointer<QWidget> vlastni = new QWidget(rizeni, Qt::Window);
-        QCOMPARE(okno.rizeniZavodu(), rizeni.data());
         akce(okno, "miZavrit")->trigger();
         QVERIFY(!d.zavodOtevren());
         QCOMPARE(d.desetinnaMista(), 2);
@@ -288,15 +279,21 @@ private slots:
         TMainForm okno(prog.data());
         zavod(prog.data(), "Velká cena", QDate(2002, 9, 17));
         otevriPresMenu(okno, "Velká cena");
-        auto* rizeni = new TRizeniZavodu(&okno);
-        rizeni->setWindowFlag(Qt::Window);
-        rizeni->showMinimized();
         akce(okno, "miZavodyMain")->trigger();
-        QCOMPARE(rizeni->obnoveni, 1);
+        TRizeniZavodu* rizeni = okno.rizeniZavodu();
+        QVERIFY(rizeni && rizeni->isVisible());
+        auto* rozpis = prvek<QTableView>(rizeni, "dbgRozpisDisciplin");
+        QCOMPARE(rozpis->model()->rowCount(), 0);
+        rizeni->showMinimized();
+        // An event laid out meanwhile shows after the command: the schedule is read again.
+        Fixture::pridejUdalost(prog.data(), Fixture::pridejDisciplinu(prog.data(), 100, 1),
+                               Fixture::pridejKategorii(prog.data(), "Muži"));
+        akce(okno, "miZavodyMain")->trigger();
+        QCOMPARE(okno.rizeniZavodu(), rizeni);
+        QCOMPARE(rozpis->model()->rowCount(), 1);
         QVERIFY(!rizeni->isMinimized());
         QVERIFY(rizeni->isVisible());
         akce(okno, "miZavodyMain")->trigger();
-        QCOMPARE(rizeni->obnoveni, 2);
         QCOMPARE(okno.findChildren<TRizeniZavodu*>().size(), 1);
     }
 

@@ -13,6 +13,7 @@
 #include "register/okna/TKategorie.h"
 #include "register/okna/TKluby.h"
 #include "reports/okna/PrikazySestav.h"
+#include "running/okna/TRizeniZavodu.h"
 #include "scoring/okna/TBodovani.h"
 #include "store/Cesky.h"
 #include "store/Databaze.h"
@@ -284,22 +285,22 @@ void TMainForm::zavriZavod() {
     nastavMenu(false);
     // The meet control window goes first, so that no window reads the meet after it closed;
     // its own windows go with it.
-    if (QWidget* rizeni = rizeniZavodu()) {
-        rizeni->hide();
-        rizeni->setParent(nullptr);
-        rizeni->deleteLater();
+    // Closing first keeps its placement and releases its child windows.
+    if (TRizeniZavodu* rizeni = rizeniZavodu()) {
+        rizeni->close();
+        delete rizeni;
     }
     m_data.zavriZavod();
     nastavTitulek();
 }
 
-QWidget* TMainForm::rizeniZavodu() const {
-    return NajdiOkno(const_cast<TMainForm*>(this), "TRizeniZavodu");
+TRizeniZavodu* TMainForm::rizeniZavodu() const {
+    return NajdiOkno<TRizeniZavodu>(this);
 }
 
 void TMainForm::obnovRozpisRizeni() {
-    if (QWidget* w = rizeniZavodu())
-        QMetaObject::invokeMethod(w, "ObnovRozpis");
+    if (TRizeniZavodu* rizeni = rizeniZavodu())
+        rizeni->ObnovRozpis();
 }
 
 void TMainForm::vratAdresar() {
@@ -361,12 +362,18 @@ void TMainForm::miZavritClick() {
 }
 
 void TMainForm::miZavodyMainClick() {
-    QWidget* rizeni = rizeniZavodu();
-    if (rizeni) {
-        obnovRozpisRizeni();
-    } else {
-        // TRizeniZavodu: created here with this window as its owner.
+    if (!m_data.zavodOtevren())
         return;
+    TRizeniZavodu* rizeni = rizeniZavodu();
+    if (rizeni) {
+        rizeni->ObnovRozpis();
+    } else {
+        try {
+            rizeni = new TRizeniZavodu(m_data, this);
+        } catch (const ChybaDb& e) {
+            Zpravy::chyba(e.zprava());
+            return;
+        }
     }
     if (rizeni->isMinimized())
         rizeni->showNormal();
@@ -420,7 +427,8 @@ void TMainForm::miEditacePrihlasekClick() {
         prihlasky.exec();
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
-    }
+    } // The entries changed behind the meet control window's counts.
+    obnovRozpisRizeni();
 }
 
 void TMainForm::miPrihlaskyRozlosovaniClick() {
@@ -435,7 +443,8 @@ void TMainForm::miOdhlaskyClick() {
         odhlasky.exec();
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
-    }
+    } // The entries changed behind the meet control window's counts.
+    obnovRozpisRizeni();
 }
 
 void TMainForm::miOdhlaseniClick() {
@@ -444,7 +453,8 @@ void TMainForm::miOdhlaseniClick() {
         odhlaseni.exec();
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
-    }
+    } // The entries changed behind the meet control window's counts.
+    obnovRozpisRizeni();
 }
 
 void TMainForm::miVyssiKolaClick() {
@@ -553,6 +563,8 @@ void TMainForm::miNastaveniParamsClick() {
         return;
     }
     nastavTitulek();
+    // Limits are shown with the meet's decimal places.
+    obnovRozpisRizeni();
 }
 
 // --- Nápověda ---

@@ -7,6 +7,7 @@ class QLabel;
 class QMenu;
 class QTimer;
 class TData;
+class TRizeniZavodu;
 
 // The main window: background, clock, title naming the open meet and the menu from which
 // every other window is reached. It switches the menus between "no meet open" and "a meet
@@ -22,10 +23,9 @@ public:
 
     TData& data() const { return m_data; }
 
-    // The meet control window ("TRizeniZavodu", owned by this window), or null.
-    QWidget* rizeniZavodu() const;
-    // Re-reads the meet control window's schedule when the window exists: calls its
-    // ObnovRozpis, which that window declares as a slot or Q_INVOKABLE.
+    // The meet control window (owned by this window), or null.
+    TRizeniZavodu* rizeniZavodu() const;
+    // Re-reads the meet control window's schedule when the window exists.
     void obnovRozpisRizeni();
 
     // Menus of an open meet (true) or of no open meet (false).

@@ -1,0 +1,285 @@
+#include "running/okna/TRizeniZavodu.h"
+
+#include "entries/okna/TDiscPrihlasky.h"
+#include "okna/Okna.h"
+#include "reports/okna/PrikazySestav.h"
+#include "running/LosovaniDiscipliny.h"
+#include "running/RozpisRizeni.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/DotazModel.h"
+#include "store/Pomocne.h"
+#include "store/Zpravy.h"
+#include "zavod/TData.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* tlacitko(QWidget* okno, const char* jmeno, const QString& popis) {
+    auto* b = new QPushButton(popis, okno);
+    b->setObjectName(QString::fromLatin1(jmeno));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TRizeniZavodu::TRizeniZavodu(TData& data, QWidget* parent) : QDialog(parent), m_data(data) {
+    setObjectName(QStringLiteral("TRizeniZavodu"));
+    setWindowTitle(QStringLiteral("Řízení závodů"));
+    setModal(false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+
+    qRozpisDisciplin = Rizeni::vytvorRozpis(data, this);
+    m_model = new DotazModel(qRozpisDisciplin, this);
+    m_model->pridejSloupec(QStringLiteral("ID"), QStringLiteral("Pořadí"),
+                           Qt::AlignRight | Qt::AlignVCenter, [](const Dotaz& q, int r) {
+                               return q.hodnota(r, QStringLiteral("ID")).toString() +
+                                      QLatin1Char('.');
+                           });
+    m_model->pridejSloupec(QStringLiteral("FullDiscText"), QStringLiteral("Disciplína"));
+    m_model->pridejSloupec(QStringLiteral("Limit"), QStringLiteral("Limit"), Qt::AlignCenter);
+
+    dbgRozpisDisciplin = new QTableView(this);
+    dbgRozpisDisciplin->setObjectName(QStringLiteral("dbgRozpisDisciplin"));
+    Okna::svazMrizku(dbgRozpisDisciplin, m_model);
+    QHeaderView* zahlavi = dbgRozpisDisciplin->horizontalHeader();
+    zahlavi->resizeSection(0, 55);
+    zahlavi->resizeSection(2, 90);
+    // The event text takes what the window gives.
+    zahlavi->setSectionResizeMode(1, QHeaderView::Stretch);
+
+    auto* gbStatistika = new QGroupBox(QStringLiteral(" Statistika : "), this);
+    gbStatistika->setObjectName(QStringLiteral("gbStatistika"));
+    auto* statistika = new QGridLayout(gbStatistika);
+    const auto pocet = [&](const char* jmeno, const QString& popis, int radek, int sloupec) {
+        auto* l = new QLabel(QStringLiteral("0"), gbStatistika);
+        l->setObjectName(QString::fromLatin1(jmeno));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(40);
+        statistika->addWidget(new QLabel(popis, gbStatistika), radek, sloupec);
+        statistika->addWidget(l, radek, sloupec + 1);
+        return l;
+    };
+    lPrihlaseno = pocet("lPrihlaseno", QStringLiteral("Přihlášky :"), 0, 0);
+    lOdhlaseno = pocet("lOdhlaseno", QStringLiteral("Odhlášky :"), 1, 0);
+    lPrijato = pocet("lPrijato", QStringLiteral("Přijatí :"), 0, 3);
+    lNahradniku = pocet("lNahradniku", QStringLiteral("Náhradníci :"), 1, 3);
+    statistika->setColumnMinimumWidth(2, 30);
+    statistika->setColumnStretch(5, 1);
+
+    bPrihlasky = tlacitko(this, "bPrihlasky", QStringLiteral("&Přihlášky"));
+    bVyssiKola = tlacitko(this, "bVyssiKola", QStringLiteral("Vyšší &kola"));
+    bVysledky = tlacitko(this, "bVysledky", QStringLiteral("&Výsledky"));
+    bRozlosovat = tlacitko(this, "bRozlosovat", QStringLiteral("&Rozlosovat"));
+    bDoplnit = tlacitko(this, "bDoplnit", QStringLiteral("&Doplnit"));
+    bZrusitRozl = tlacitko(this, "bZrusitRozl", QStringLiteral("Zru&šit rozlosování"));
+    bStartovniListky = tlacitko(this, "bStartovniListky", QStringLiteral("&Startovní lístky"));
+    bZavrit = tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
+
+    connect(bPrihlasky, &QPushButton::clicked, this, &TRizeniZavodu::bPrihlaskyClick);
+    connect(bVyssiKola, &QPushButton::clicked, this, &TRizeniZavodu::bVyssiKolaClick);
+    connect(bVysledky, &QPushButton::clicked, this, &TRizeniZavodu::bVysledkyClick);
+    connect(bRozlosovat, &QPushButton::clicked, this, &TRizeniZavodu::bRozlosovatClick);
+    connect(bDoplnit, &QPushButton::clicked, this, &TRizeniZavodu::bDoplnitClick);
+    connect(bZrusitRozl, &QPushButton::clicked, this, &TRizeniZavodu::bZrusitRozlClick);
+    connect(bStartovniListky, &QPushButton::clicked, this, &TRizeniZavodu::bStartovniListkyClick);
+    connect(bZavrit, &QPushButton::clicked, this, &TRizeniZavodu::reject);
+    connect(qRozpisDisciplin, &Dotaz::posunuto, this, &TRizeniZavodu::zmenaRadku);
+    connect(qRozpisDisciplin, &Dotaz::zmeneno, this, &TRizeniZavodu::zmenaRadku);
+
+    auto* tlacitka = new QVBoxLayout;
+    for (QPushButton* b :
+         {bPrihlasky, bVyssiKola, bVysledky, bRozlosovat, bDoplnit, bZrusitRozl, bStartovniListky})
+        tlacitka->addWidget(b);
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(bZavrit);
+    auto* vlevo = new QVBoxLayout;
+    vlevo->addWidget(dbgRozpisDisciplin, 1);
+    vlevo->addWidget(gbStatistika);
+    auto* hlavni = new QHBoxLayout(this);
+    hlavni->addLayout(vlevo, 1);
+    hlavni->addLayout(tlacitka);
+
+    Okna::priprav(this, false);
+    zmenaRadku();
+}
+
+TRizeniZavodu::~TRizeniZavodu() = default;
+
+TDiscPrihlasky* TRizeniZavodu::discPrihlasky() const {
+    return NajdiOkno<TDiscPrihlasky>(this);
+}
+
+int TRizeniZavodu::idDiscipliny() const {
+    return qRozpisDisciplin->prazdny() ? 0 : qRozpisDisciplin->cislo(QStringLiteral("ID"));
+}
+
+void TRizeniZavodu::ObnovRozpis() {
+    m_obnova = true;
+    try {
+        ObnovSeznam(*qRozpisDisciplin, QStringLiteral("RozpisDisciplin"), false);
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+    m_obnova = false;
+    // The event may keep its number and change its text or split plan.
+    m_predanaDisciplina = 0;
+    zmenaRadku();
+    // The schedule is re-read after the whole-meet draw too, which changes the entries.
+    obnovDetskaOkna();
+}
+
+void TRizeniZavodu::ObnovStatistiku() {
+    zmenaRadku();
+}
+
+void TRizeniZavodu::zmenaRadku() {
+    if (m_obnova)
+        return;
+    m_statistika = {};
+    if (const int id = idDiscipliny()) {
+        try {
+            m_statistika = NactiStatistiku(m_data, id);
+        } catch (const ChybaDb& e) {
+            Zpravy::chyba(e.zprava());
+        }
+    }
+    lPrihlaseno->setNum(m_statistika.prihlaseno);
+    lOdhlaseno->setNum(m_statistika.odhlaseno);
+    lPrijato->setNum(m_statistika.prijato);
+    lNahradniku->setNum(m_statistika.nahradniku);
+    NastavTlacitka();
+    predejDisciplinu();
+}
+
+void TRizeniZavodu::NastavTlacitka() {
+    const StavTlacitek t =
+        idDiscipliny() ? UrciStavTlacitek(m_statistika,
+                                          qRozpisDisciplin->cislo(QStringLiteral("TypDiscipliny")))
+                       : StavTlacitek{};
+    bPrihlasky->setEnabled(t.prihlasky);
+    bVyssiKola->setEnabled(t.vyssiKola);
+    bVysledky->setEnabled(t.vysledky);
+    bRozlosovat->setEnabled(t.rozlosovat);
+    bDoplnit->setEnabled(t.doplnit);
+    bZrusitRozl->setEnabled(t.zrusitRozlosovani);
+    bStartovniListky->setEnabled(t.startovniListky);
+}
+
+void TRizeniZavodu::predejDisciplinu() {
+    const int id = idDiscipliny();
+    if (id == 0 || id == m_predanaDisciplina)
+        return;
+    m_predanaDisciplina = id;
+    if (TDiscPrihlasky* p = discPrihlasky())
+        p->ZobrazDisciplinu(id, qRozpisDisciplin->cislo(QStringLiteral("TypDiscipliny")),
+                            qRozpisDisciplin->text(QStringLiteral("FullDiscText")));
+    predejVysledkum();
+}
+
+void TRizeniZavodu::obnovDetskaOkna() {
+    if (TDiscPrihlasky* p = discPrihlasky())
+        p->ObnovPrihlasky();
+    obnovVysledky();
+}
+
+void TRizeniZavodu::bPrihlaskyClick() {
+    const int id = idDiscipliny();
+    if (id == 0)
+        return;
+    TDiscPrihlasky* p = discPrihlasky();
+    if (!p) {
+        p = new TDiscPrihlasky(m_data, this);
+        connect(p, &TDiscPrihlasky::prihlaskyZmeneny, this, &TRizeniZavodu::ObnovStatistiku);
+    }
+    p->ZobrazDisciplinu(id, qRozpisDisciplin->cislo(QStringLiteral("TypDiscipliny")),
+                        qRozpisDisciplin->text(QStringLiteral("FullDiscText")));
+    if (p->isMinimized())
+        p->showNormal();
+    p->show();
+    p->raise();
+    p->activateWindow();
+}
+
+void TRizeniZavodu::bVyssiKolaClick() {
+    // The button has no action of its own: higher rounds are laid out in the schedule.
+}
+
+void TRizeniZavodu::bVysledkyClick() {
+    if (idDiscipliny() != 0)
+        otevriVysledky();
+}
+
+void TRizeniZavodu::proved(Operace operace) {
+    const int id = idDiscipliny();
+    if (id == 0)
+        return;
+    using LosovaniDiscipliny::Vysledek;
+    Vysledek v = Vysledek::Hotovo;
+    try {
+        switch (operace) {
+        case Operace::Rozlosovat:
+            v = LosovaniDiscipliny::Rozlosuj(m_data, id);
+            break;
+        case Operace::Doplnit:
+            v = LosovaniDiscipliny::Dopln(m_data, id);
+            break;
+        case Operace::Zrusit:
+            v = LosovaniDiscipliny::ZrusRozlosovani(m_data, id);
+            break;
+        }
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+    if (v == Vysledek::MaVysledky)
+        Zpravy::zprava(QString::fromUtf8(LosovaniDiscipliny::ZpravaMaVysledky));
+    // Counts and buttons show the state reached, also after a refusal or a failed step.
+    ObnovStatistiku();
+    obnovDetskaOkna();
+}
+
+void TRizeniZavodu::bRozlosovatClick() {
+    proved(Operace::Rozlosovat);
+}
+
+void TRizeniZavodu::bDoplnitClick() {
+    proved(Operace::Doplnit);
+}
+
+void TRizeniZavodu::bZrusitRozlClick() {
+    proved(Operace::Zrusit);
+}
+
+void TRizeniZavodu::bStartovniListkyClick() {
+    const int id = idDiscipliny();
+    if (id == 0)
+        return;
+    PrikazySestav::startovniListky(m_data, SeznamVyberu{id}, this);
+    QDir::setCurrent(m_data.cestaProgramu());
+}
+
+void TRizeniZavodu::reject() {
+    delete discPrihlasky();
+    uvolniVysledky();
+    m_predanaDisciplina = 0;
+    QDialog::reject();
+}
+
+void TRizeniZavodu::otevriVysledky() {}
+
+void TRizeniZavodu::predejVysledkum() {}
+
+void TRizeniZavodu::obnovVysledky() {}
+
+void TRizeniZavodu::uvolniVysledky() {}
