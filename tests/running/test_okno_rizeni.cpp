@@ -308,16 +308,36 @@ void TestOknoRizeni::odstraneniVeVyssimKole() {
     QVERIFY(!bOdstranit->isEnabled());
     vyberRadek(seznam, 0);
     QVERIFY(bOdstranit->isEnabled());
-    zpravy.odpovedi = {true};
+    // "No" keeps the entry.
+    zpravy.odpovedi = {false};
     bOdstranit->click();
     QCOMPARE(zpravy.zaznamy.size(), 1);
     QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Otazka);
-    QCOMPARE(
-        Dotaz::hodnota(t.d->cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = 2")
-            .toInt(),
-        4);
+    QCOMPARE(zpravy.zaznamy[0].text, QString(PrihlaskyDiscipliny::OtazkaOdstranit));
+    QCOMPARE(seznam->model()->rowCount(), 5);
+    zpravy.odpovedi = {true};
+    bOdstranit->click();
+    const auto zbyva = [&] {
+        return Dotaz::hodnota(t.d->cestaZavodu(),
+                              "SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = 2")
+            .toInt();
+    };
+    QCOMPARE(zbyva(), 4);
+    QVERIFY(Dotaz::hodnota(t.d->cestaZavodu(), "SELECT ID FROM Prihlasky WHERE ID = :id",
+                           {{"id", t.druha[0]}})
+                .isNull());
     QCOMPARE(seznam->model()->rowCount(), 4);
     QCOMPARE(pocty(okno), QString("4 0 4 0"));
+
+    // A result stored behind the view's back: the entry stays, the user is told.
+    vyberRadek(seznam, 1);
+    QVERIFY(bOdstranit->isEnabled());
+    t.ulozVysledek(t.druha[2], 32.5);
+    zpravy.odpovedi = {true};
+    bOdstranit->click();
+    QCOMPARE(zbyva(), 4);
+    QCOMPARE(zpravy.texty().last(), QString(PrihlaskyDiscipliny::ZpravaNelzeOdstranit));
+    QVERIFY(!bOdstranit->isEnabled());
 }
 
 void TestOknoRizeni::razeniKlikemNaTitulek() {
