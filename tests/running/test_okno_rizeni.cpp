@@ -6,9 +6,11 @@
 #include "draw/PomocLosovani.h"
 #include "entries/PrihlaskyDiscipliny.h"
 #include "entries/okna/TDiscPrihlasky.h"
+#include "okna/CasovyBox.h"
 #include "reports/okna/TNahled.h"
 #include "running/LosovaniDiscipliny.h"
 #include "running/okna/TRizeniZavodu.h"
+#include "running/okna/TZadavaniVysledku.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QtTest>
 #include <memory>
 
@@ -98,6 +102,7 @@ private slots:
     void razeniKlikemNaTitulek();
     void startovniListky();
     void zavreniUvolniDetskaOkna();
+    void vysledkySledujiDisciplinu();
     void hlavniOknoACelyZavod();
 };
 
@@ -386,6 +391,55 @@ void TestOknoRizeni::zavreniUvolniDetskaOkna() {
     prvek<QPushButton>(*prehled, "bZavrit")->click();
     QVERIFY(!okno.discPrihlasky());
     QTRY_VERIFY(prehled.isNull());
+}
+
+void TestOknoRizeni::vysledkySledujiDisciplinu() {
+    // "&Výsledky" opens the results entry window on the current event; a stored result
+    // closes the event's draw here while the window stays on its heat; another event
+    // re-targets it, a re-seeding re-reads its lanes, closing this window destroys it.
+    Zavod t;
+    ZachytZpravy zpravy;
+    TRizeniZavodu okno(*t.d);
+    okno.show();
+    prvek<QPushButton>(okno, "bRozlosovat")->click();
+    prvek<QPushButton>(okno, "bVysledky")->click();
+    QPointer<TZadavaniVysledku> v = okno.zadavaniVysledku();
+    QVERIFY(v && v->isVisible());
+    QCOMPARE(v->windowTitle(), QString("100 VZ Dorost "));
+    auto* mrizka = prvek<QTableView>(*v, "dbgVysledky");
+    auto* zalozky = prvek<QTabBar>(*v, "tcRozplavby");
+    QCOMPARE(mrizka->model()->rowCount(), 3);
+    QCOMPARE(zalozky->count(), 2);
+
+    zalozky->setCurrentIndex(1);
+    prvek<QSpinBox>(*v, "eRozplPoradi")->setValue(1);
+    prvek<TCasovyBox>(*v, "eVyslCas")->setText("58,20");
+    prvek<QPushButton>(*v, "bUlozDalsi")->click();
+    QCOMPARE(povolena(okno), QString("1010001"));
+    QCOMPARE(zalozky->currentIndex(), 1);
+    QCOMPARE(aktualniRadek(mrizka), 1);
+    QCOMPARE(zpravy.texty(), QStringList());
+
+    // Another event: its competitors are not seeded yet, then the re-seeding gives a heat.
+    vyberRadek(rozpis(okno), 1);
+    QCOMPARE(v->windowTitle(), QString("50 VZ Dorost Finále B"));
+    QCOMPARE(mrizka->model()->rowCount(), 5);
+    QCOMPARE(zalozky->count(), 1);
+    prvek<QPushButton>(okno, "bRozlosovat")->click();
+    QCOMPARE(zalozky->count(), 2);
+    QCOMPARE(sloupec(mrizka, 0), QStringList(5, "1"));
+
+    // "&Výsledky" again finds the same window; closing the meet control destroys it.
+    vyberRadek(rozpis(okno), 0);
+    QCOMPARE(v->windowTitle(), QString("100 VZ Dorost "));
+    v->close();
+    prvek<QPushButton>(okno, "bVysledky")->click();
+    QCOMPARE(okno.zadavaniVysledku(), v.data());
+    QVERIFY(v->isVisible());
+    QCOMPARE(okno.findChildren<TZadavaniVysledku*>().size(), 1);
+    prvek<QPushButton>(okno, "bZavrit")->click();
+    QVERIFY(v.isNull());
+    QCOMPARE(zpravy.texty(), QStringList());
 }
 
 void TestOknoRizeni::hlavniOknoACelyZavod() {

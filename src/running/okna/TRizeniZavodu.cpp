@@ -5,6 +5,7 @@
 #include "reports/okna/PrikazySestav.h"
 #include "running/LosovaniDiscipliny.h"
 #include "running/RozpisRizeni.h"
+#include "running/okna/TZadavaniVysledku.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
@@ -276,10 +277,36 @@ void TRizeniZavodu::reject() {
     QDialog::reject();
 }
 
-void TRizeniZavodu::otevriVysledky() {}
+TZadavaniVysledku* TRizeniZavodu::zadavaniVysledku() const {
+    return NajdiOkno<TZadavaniVysledku>(this);
+}
 
-void TRizeniZavodu::predejVysledkum() {}
+void TRizeniZavodu::otevriVysledky() {
+    TZadavaniVysledku* v = zadavaniVysledku();
+    if (!v) {
+        v = new TZadavaniVysledku(m_data, this);
+        // A stored result changes the counts and closes the draw of the event; the event
+        // stays the one handed over, so the window keeps its heat.
+        connect(v, &TZadavaniVysledku::vysledkyZmeneny, this, &TRizeniZavodu::ObnovStatistiku);
+    }
+    v->NastavDisciplinu(Rizeni::DisciplinaVysledkuRadku(*qRozpisDisciplin));
+    if (v->isMinimized())
+        v->showNormal();
+    v->show();
+    v->raise();
+    v->activateWindow();
+}
 
-void TRizeniZavodu::obnovVysledky() {}
+void TRizeniZavodu::predejVysledkum() {
+    if (TZadavaniVysledku* v = zadavaniVysledku())
+        v->NastavDisciplinu(Rizeni::DisciplinaVysledkuRadku(*qRozpisDisciplin));
+}
 
-void TRizeniZavodu::uvolniVysledky() {}
+void TRizeniZavodu::obnovVysledky() {
+    if (TZadavaniVysledku* v = zadavaniVysledku())
+        v->ObnovVysledky();
+}
+
+void TRizeniZavodu::uvolniVysledky() {
+    delete zadavaniVysledku();
+}

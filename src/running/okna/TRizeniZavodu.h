@@ -11,6 +11,7 @@ class QPushButton;
 class QTableView;
 class TData;
 class TDiscPrihlasky;
+class TZadavaniVysledku;
 
 // The meet control window: the schedule of the open meet, the counts of the current event
 // and its commands (its entries, its results, its draw, filling up and cancelling the draw,
@@ -24,6 +25,8 @@ public:
 
     // The entries view it owns, or null.
     TDiscPrihlasky* discPrihlasky() const;
+    // The results entry window it owns, or null.
+    TZadavaniVysledku* zadavaniVysledku() const;
 
     QSize sizeHint() const override { return {600, 460}; }
 
@@ -56,12 +59,9 @@ private:
     void obnovDetskaOkna();
     int idDiscipliny() const;
 
-    // The hook of the results entry window (TZadavaniVysledku), added with that window.
-    // Until then they do nothing, and "&Výsledky" opens nothing. To wire it:
-    // otevriVysledky finds (NajdiOkno) or creates the window, connects its vysledkyZmeneny to
-    // ObnovStatistiku, hands it the event and shows it; predejVysledkum calls its
-    // NastavDisciplinu(Rizeni::DisciplinaVysledkuRadku(*qRozpisDisciplin)) when it is open;
-    // obnovVysledky calls its ObnovVysledky when it is open; uvolniVysledky deletes it.
+    // The results entry window: "&Výsledky" finds or creates it and hands it the current
+    // event; while it is open it follows the current event and re-reads its lanes after a
+    // draw operation; closing this window destroys it.
     void otevriVysledky();
     void predejVysledkum();
     void obnovVysledky();
