@@ -169,3 +169,20 @@ void VelkyZavod::vratPredLosovani() {
                   "UPDATE Prihlasky SET VyslRozlos = '*', Rozplavba = 0, Draha = 0 "
                   "WHERE VyslRozlos <> 'O'");
 }
+
+void VelkyZavod::zapisVysledky(int naUdalost) {
+    Dotaz::proved(m_data->cestaZavodu(),
+                  "UPDATE Prihlasky SET "
+                  "VyslRozlos = CASE WHEN r.rn <= :n THEN 'Z' ELSE '*' END, "
+                  "VyslCas = CASE WHEN r.rn > :n THEN 0 WHEN r.rn % 40 = 0 THEN -(r.rn % 18 + 1) "
+                  "ELSE 100 + r.rn * 0.37 END, "
+                  "DiscPoradi = CASE WHEN r.rn <= :n AND r.rn % 40 <> 0 THEN r.rn ELSE 0 END, "
+                  "WP = CASE WHEN r.rn <= :n AND r.rn % 40 <> 0 THEN 800 - r.rn * 7.31 ELSE 0 END, "
+                  "Body1 = CASE WHEN r.rn <= 8 THEN 9 - r.rn ELSE 0 END, "
+                  "Body2 = CASE WHEN r.rn <= 3 THEN 4 - r.rn ELSE 0 END, "
+                  "Mezicasy = CASE WHEN r.rn <= :n AND r.rn % 3 = 0 THEN '29,85; 1:02,11' "
+                  "ELSE '' END "
+                  "FROM (SELECT ID, ROW_NUMBER() OVER (PARTITION BY RozpDiscID ORDER BY ID) AS rn "
+                  "FROM Prihlasky) AS r WHERE Prihlasky.ID = r.ID",
+                  {{"n", naUdalost}});
+}

@@ -19,6 +19,9 @@ public:
     TData& data() { return *m_data; }
     // Every entry that is not withdrawn back to "*" without heat and lane.
     void vratPredLosovani();
+    // The first n entries of every event (by ID) accepted with an evaluated result, every
+    // 40th of them disqualified and every third with splits; the others back to "*".
+    void zapisVysledky(int naUdalost);
 
     static constexpr int PocetUdalosti = 120;
     static constexpr int PrihlaskyNaUdalost = 50;

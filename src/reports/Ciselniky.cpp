@@ -4,10 +4,10 @@
 #include "zavod/TData.h"
 
 Ciselniky::Ciselniky(TData& data) {
-    Dotaz kluby(data.cestaObecne(), QStringLiteral("SELECT ID, Zkratka FROM Kluby"));
+    Dotaz kluby(data.cestaObecne(), QStringLiteral("SELECT ID, Zkratka, Nazev FROM Kluby"));
     kluby.otevri();
     for (bool ok = !kluby.prazdny(); ok; ok = kluby.dalsi())
-        m_kluby.insert(kluby.cislo("ID"), kluby.text("Zkratka"));
+        m_kluby.insert(kluby.cislo("ID"), {kluby.text("Zkratka"), kluby.text("Nazev")});
 
     Dotaz kategorie(data.cestaObecne(),
                     QStringLiteral("SELECT ID, Nazev, RocnikText FROM Kategorie"));

@@ -11,7 +11,8 @@ class Ciselniky {
 public:
     explicit Ciselniky(TData& data);
 
-    QString zkratkaKlubu(int klubId) const { return m_kluby.value(klubId); }
+    QString zkratkaKlubu(int klubId) const { return m_kluby.value(klubId).zkratka; }
+    QString nazevKlubu(int klubId) const { return m_kluby.value(klubId).nazev; }
     QString nazevKategorie(int kategorieId) const { return m_kategorie.value(kategorieId).nazev; }
     QString rocnikKategorie(int kategorieId) const {
         return m_kategorie.value(kategorieId).rocnikText;
@@ -26,6 +27,10 @@ public:
     QString textUdalosti(int udalostId) const;
 
 private:
+    struct Klub {
+        QString zkratka;
+        QString nazev;
+    };
     struct Kategorie {
         QString nazev;
         QString rocnikText;
@@ -34,7 +39,7 @@ private:
         int disciplinaId = 0;
         int kategorieId = 0;
     };
-    QHash<int, QString> m_kluby;
+    QHash<int, Klub> m_kluby;
     QHash<int, Kategorie> m_kategorie;
     QHash<int, QString> m_discipliny;
     QHash<int, Udalost> m_udalosti;

@@ -59,6 +59,8 @@ protected:
     Plavec plavec(const QString& prijmeni, const QString& jmeno, const QString& rocnik) const;
     // An entry time with the meet's decimals; "no time" prints as the zero time.
     QString casPrihlasky(double cas) const;
+    // A result time (greater than 0) with the meet's decimals.
+    QString casVysledku(double cas) const { return casPrihlasky(cas); }
     // Height of a row whose text may wrap in the given width.
     static double vyskaRadku(const QString& text, const Pismo& pismo, double sirka, double minimum);
 

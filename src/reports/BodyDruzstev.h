@@ -1,0 +1,52 @@
+#pragma once
+
+#include "reports/PodminkaVyberu.h"
+#include "reports/Sestava.h"
+
+#include <QList>
+#include <QStringList>
+
+// The points a team report sums: the place points of the events or the performance
+// points. Only these two names ever reach a statement.
+enum class PoleBodu { Body1, WP };
+QString NazevPole(PoleBodu pole);
+// "Bodové hodnocení družstev podle umístění v disciplínách" or "... podle FINA bodů".
+QString TitulBoduDruzstev(PoleBodu pole);
+
+// What the team points reports share: the chosen categories, the page header and footer,
+// the years of birth and the club lines ranked by their sums.
+class BodyDruzstev : public Sestava {
+public:
+    struct SoucetKlubu {
+        int klubId = 0;
+        double soucet = 0;
+    };
+    struct Kategorie {
+        int id = 0;
+        QString text; // "Nazev RocnikText"
+    };
+
+protected:
+    BodyDruzstev(TData& data, const SeznamVyberu& kategorie);
+    NastaveniStranky stranka() const override;
+    bool textovyExport() const override { return true; }
+    // Page header (meet name, title, a rule) and footer of every page.
+    virtual void ramec(Sazec& sazec);
+
+    // The condition of the chosen categories on the column.
+    QString podminka(const QString& sloupec) const { return PodminkaVyberu(sloupec, m_vyber); }
+    // The chosen categories by name.
+    QList<Kategorie> kategorie() const;
+    // The years of birth of individual results under the condition on RD.KategorieID, in
+    // text order.
+    QStringList rocniky(const QString& podminkaKategorii) const;
+    // The clubs' sums of Body2 of every result of swimmers of the year, in the whole meet.
+    QList<SoucetKlubu> souctyRocniku(const QString& rocnik) const;
+    // The club lines: highest sum first, equal sums (to the hundredth) by abbreviation and
+    // sharing their place.
+    void radkyKlubu(Sazec& sazec, QList<SoucetKlubu> soucty) const;
+    // A bold heading with a rule under it, kept with the band after it.
+    void nadpisSkupiny(Sazec& sazec, const QString& text, double body) const;
+
+    SeznamVyberu m_vyber;
+};

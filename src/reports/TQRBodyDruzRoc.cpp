@@ -1,0 +1,14 @@
+#include "reports/TQRBodyDruzRoc.h"
+
+void TQRBodyDruzRoc::rozvrhni(Sazec& sazec) {
+    ramec(sazec);
+    rocnikyBloky(sazec, podminka(QStringLiteral("RD.KategorieID")));
+}
+
+void TQRBodyDruzRoc::rocnikyBloky(Sazec& sazec, const QString& podminkaKategorii) {
+    for (const QString& rocnik : rocniky(podminkaKategorii)) {
+        nadpisSkupiny(sazec, QStringLiteral("Ročník: ") + rocnik, 10);
+        radkyKlubu(sazec, souctyRocniku(rocnik));
+        sazec.pridej(Pas(3, QStringLiteral("Mezera")));
+    }
+}

@@ -1,0 +1,173 @@
+#include "PomocSestav.h"
+#include "TestProstredi.h"
+#include "ZavodSVysledky.h"
+#include "reports/Formaty.h"
+#include "reports/TQRVysledky.h"
+#include "reports/TQRVysledkyRoc.h"
+#include "store/Pomocne.h"
+#include "zavod/TData.h"
+
+#include <QtTest>
+
+using namespace PomocSestav;
+
+// The results lists, overall and by year of birth, on a small evaluated meet.
+class TestVysledky : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DocasnyProgram> m_program;
+    TData* d = nullptr;
+
+    static SeznamVyberu vse() { return {1, 2, 3, 4, 5, 6}; }
+
+private slots:
+    void initTestCase() {
+        m_program = std::make_unique<DocasnyProgram>();
+        d = &m_program->data();
+        ZavodSVysledky::zaloz(*d);
+    }
+    void cleanupTestCase() { m_program.reset(); }
+
+    void textDiskvalifikace_data() {
+        QTest::addColumn<double>("vyslCas");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("číslovaný řádek") << -2.0 << "Nedohmátnutí obrátky";
+        QTest::newRow("tečka bez mezery") << -3.0 << "Nedohmátnutí cíle";
+        QTest::newRow("bez čísla") << -1.0 << "Předčasný start";
+        QTest::newRow("tečka až za čtvrtým znakem") << -5.0 << "Ponoření. Celé tělo";
+        QTest::newRow("za koncem seznamu") << -6.0 << "Diskval.";
+        QTest::newRow("daleko za koncem") << -1e9 << "Diskval.";
+    }
+    void textDiskvalifikace() {
+        QFETCH(double, vyslCas);
+        QFETCH(QString, text);
+        const QStringList duvody = {"Předčasný start", "2. Nedohmátnutí obrátky",
+                                    "3.Nedohmátnutí cíle", "Nepovolená obrátka",
+                                    "Ponoření. Celé tělo"};
+        QCOMPARE(TextDiskvalifikace(vyslCas, duvody), text);
+    }
+
+    void prosteCislo_data() {
+        QTest::addColumn<double>("hodnota");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("součet s chybou ve dvojkové soustavě") << 5.3 + 5.3 + 5.3 << "15,9";
+        QTest::newRow("celé") << 7.0 << "7";
+        QTest::newRow("nula") << 0.0 << "0";
+        QTest::newRow("setiny") << 1534.56 << "1534,56";
+        QTest::newRow("desetina s nulou") << 0.05 << "0,05";
+        QTest::newRow("záporné") << -2.5 << "-2,5";
+    }
+    void prosteCislo() {
+        QFETCH(double, hodnota);
+        QFETCH(QString, text);
+        QCOMPARE(ProsteCislo(hodnota), text);
+    }
+
+    void celkove() {
+        TQRVysledky r(*d, vse());
+        const Dokument dok = r.sestav();
+        QCOMPARE(dok.nazev, QString("Výsledková listina"));
+        QCOMPARE(dok.velikost, QPageSize::A4);
+        QVERIFY(dok.textovyExport);
+        // Page header on every page.
+        QCOMPARE(dok.strany.first().textyPasu("Zahlavi"),
+                 (QStringList{"Velká cena", "Výsledková listina"}));
+        QCOMPARE(dok.strany.last().textyPasu("Paticka").first(), TextPaticky());
+
+        // Events in order; the left-out event is not printed although chosen.
+        const QStringList udalosti = textyPasu(dok, "Skupina");
+        QCOMPARE(udalosti, (QStringList{"1. 100 VZ Žáci", "2. 100 P Žáci", "3. 4x100 VZ Žáci",
+                                        "4. 100 VZ Dorost", "5. 50 Z Žáci"}));
+        QVERIFY(!najdi(dok, "Vynechaný Jan"));
+
+        // Places 1, 1, 3: "1.", blank, "3.".
+        QCOMPARE(radek(dok, "Novák Adam"),
+                 (QStringList{"1.", "Novák Adam", "2010", "KOM", "1:02,50", "512,30", "16", "9"}));
+        QCOMPARE(radek(dok, "Svoboda Bedřich"), (QStringList{"", "Svoboda Bedřich", "2011", "SLA",
+                                                             "1:02,50", "512,30", "5,3", "9"}));
+        QCOMPARE(radek(dok, "Dvořák Cyril").first(), QString("3."));
+        QCOMPARE(radek(dok, "Hrubý Hugo").first(), QString("5."));
+        // The split line under its result; none under a result without splits.
+        const QStringList texty = dok.texty();
+        const int novak = texty.indexOf("Novák Adam");
+        QCOMPARE(texty.mid(novak + 7, 2), (QStringList{"(Mezičasy: 30,12)", ""}));
+        QCOMPARE(texty.count("(Mezičasy: 30,12)"), 1);
+
+        // Disqualified after the results, by name, with the reason; a reason beyond the list.
+        QCOMPARE(radek(dok, "Beneš Gustav"),
+                 (QStringList{"Beneš Gustav", "2011", "ZAB", "Ponoření. Celé tělo"}));
+        QCOMPARE(radek(dok, "Král Dušan"),
+                 (QStringList{"Král Dušan", "2011", "KOM", "Nedohmátnutí obrátky"}));
+        QCOMPARE(radek(dok, "Malý Filip"), (QStringList{"Malý Filip", "2010", "SLA", "Diskval."}));
+        QVERIFY(poradi(dok, "Hrubý Hugo") < poradi(dok, "Beneš Gustav"));
+        QVERIFY(poradi(dok, "Beneš Gustav") < poradi(dok, "Král Dušan"));
+        QVERIFY(poradi(dok, "Král Dušan") < poradi(dok, "Malý Filip"));
+        QVERIFY(texty.contains("(Mezičasy: 31,50)"));
+        // The reserve without a result is not listed.
+        QVERIFY(!najdi(dok, "Pomalý Olda"));
+    }
+
+    // Not evaluated: every place 0, alphabetical, a place on the first line only; a result
+    // without points prints 0,00 and no place points.
+    void neVyhodnocena() {
+        TQRVysledky r(*d, {2});
+        const Dokument dok = r.sestav();
+        QCOMPARE(textyPasu(dok, "Skupina"), QStringList{"2. 100 P Žáci"});
+        QCOMPARE(radek(dok, "Adámek Petr").first(), QString("1."));
+        QCOMPARE(radek(dok, "Malý Filip").first(), QString(""));
+        QCOMPARE(radek(dok, "Zelený Jan"),
+                 (QStringList{"", "Zelený Jan", "2010", "KOM", "1:15,00", "0,00", "", ""}));
+        QVERIFY(poradi(dok, "Adámek Petr") < poradi(dok, "Malý Filip"));
+        QVERIFY(poradi(dok, "Malý Filip") < poradi(dok, "Zelený Jan"));
+    }
+
+    // A relay prints its members with their years and no year column.
+    void stafeta() {
+        TQRVysledky r(*d, {3});
+        const Dokument dok = r.sestav();
+        const QString kometa =
+            TextJmen("Novák;Král;Dvořák;Beneš", "Adam;Dušan;Ota;Petr", "2010;2011;2010;2011");
+        QCOMPARE(radek(dok, kometa),
+                 (QStringList{"1.", kometa, "", "KOM", "3:00,00", "300,00", "14", ""}));
+    }
+
+    void podleRocniku() {
+        TQRVysledkyRoc r(*d, {1, 4});
+        const Dokument dok = r.sestav();
+        QCOMPARE(dok.nazev, QString("Výsledková listina podle ročníků"));
+        QCOMPARE(dok.velikost, QPageSize::Letter);
+        QVERIFY(dok.textovyExport);
+        QCOMPARE(dok.strany.first().textyPasu("Zahlavi"),
+                 (QStringList{"Velká cena", "Výsledková listina podle ročníků"}));
+        // One block per event and year, years ascending; the reserve's year has no block.
+        QCOMPARE(textyPasu(dok, "Skupina"),
+                 (QStringList{"1. 100 VZ Žáci - ročník 2010", "1. 100 VZ Žáci - ročník 2011",
+                              "4. 100 VZ Dorost - ročník 2008", "4. 100 VZ Dorost - ročník 2010"}));
+        // Places within the year; Body2 only.
+        QCOMPARE(radek(dok, "Novák Adam"),
+                 (QStringList{"1.", "Novák Adam", "2010", "KOM", "1:02,50", "512,30", "9"}));
+        QCOMPARE(radek(dok, "Dvořák Cyril").first(), QString("2."));
+        QCOMPARE(radek(dok, "Svoboda Bedřich").first(), QString("1."));
+        QCOMPARE(radek(dok, "Černý Emil").first(), QString("2."));
+        QCOMPARE(radek(dok, "Hrubý Hugo"),
+                 (QStringList{"3.", "Hrubý Hugo", "2011", "DUK", "1:04,50", "480,00", "6"}));
+        // The disqualified stand in their year's block.
+        const int rocnik2010 = poradi(dok, "1. 100 VZ Žáci - ročník 2010");
+        const int rocnik2011 = poradi(dok, "1. 100 VZ Žáci - ročník 2011");
+        QVERIFY(rocnik2010 < poradi(dok, "Malý Filip") && poradi(dok, "Malý Filip") < rocnik2011);
+        QVERIFY(poradi(dok, "Král Dušan") > rocnik2011);
+        QVERIFY(!najdi(dok, "5,3"));
+        QVERIFY(!najdi(dok, "16"));
+    }
+
+    // A chosen event without entries and an empty choice print no block, only the frame.
+    void bezUdalosti() {
+        const Dokument dok = TQRVysledky(*d, {6}).sestav();
+        QCOMPARE(dok.strany.size(), 1);
+        QVERIFY(textyPasu(dok, "Skupina").isEmpty());
+        QCOMPARE(dok.strany.first().textyPasu("Zahlavi").size(), 2);
+    }
+};
+
+ZELVON_TEST_MAIN(TestVysledky)
+#include "test_vysledky.moc"
