@@ -52,9 +52,15 @@ Pas TQRBodyDruzsKat::pasTabulky(const QStringList& sloupce, const Pismo& pismo) 
     for (int i = 0; i < m_sloupcu; ++i) {
         const double x = (Popisek + w * i) * Jednotka;
         pas.cara(x, 0, x, VyskaPasu);
-        if (i < sloupce.size())
-            pas.text((Popisek + 4 + w * i) * Jednotka, 2 * Jednotka, (w - 8) * Jednotka,
-                     VyskaPasu - 4 * Jednotka, sloupce[i], pismo, Qt::AlignHCenter);
+        if (i >= sloupce.size())
+            continue;
+        // Many clubs make narrow columns: a text too wide gets a smaller font, not cut off.
+        const double sirka = (w - 8) * Jednotka;
+        Pismo p = pismo;
+        while (p.body > 6 && Mereni::sirka(sloupce[i], p) > sirka)
+            p.body -= 0.5;
+        pas.text((Popisek + 4 + w * i) * Jednotka, 2 * Jednotka, sirka, VyskaPasu - 4 * Jednotka,
+                 sloupce[i], p, Qt::AlignHCenter);
     }
     return pas;
 }

@@ -160,6 +160,31 @@ private slots:
         QVERIFY(radky(TQRBodyDruzstva(*d, PoleBodu::WP, {masters}).sestav()).isEmpty());
         QVERIFY(radky(TQRBodyDruzRoc(*d, {masters}).sestav()).isEmpty());
     }
+
+    // Twenty clubs in one category: narrow columns whose texts shrink to fit, never cut.
+    void mnohoKlubu() {
+        const int mladez = Fixture::pridejKategorii(*d, "Mládež", 1, 2006);
+        const int vz = Fixture::pridejDisciplinu(*d, 200, 1);
+        const int udalost = Fixture::pridejUdalost(*d, vz, mladez);
+        for (int i = 0; i < 20; ++i) {
+            const int klub = Fixture::pridejKlub(*d, QString("K%1W").arg(i, 2, 10, QChar('0')));
+            const int p = Fixture::pridejPrihlasku(*d, udalost, klub, "Plavec", "Jan", "2006");
+            ZavodSVysledky::nastav(*d, p, 200 + i, i + 1, 500, 1234.5 + i, 0);
+        }
+        TQRBodyDruzsKat r(*d, PoleBodu::Body1, {mladez});
+        QCOMPARE(r.pocetSloupcu(), 20);
+        const Dokument dok = r.sestav();
+        QCOMPARE(radky(dok, "HlavickaTabulky").first().split('|').size(), 20);
+        QVERIFY(najdi(dok, "1253,5"));
+        int zmensenych = 0;
+        for (const Polozka& p : dok.strany.first().polozky) {
+            if (p.druh != Polozka::Text || (p.pas != "Detail" && p.pas != "HlavickaTabulky"))
+                continue;
+            QVERIFY2(Mereni::sirka(p.text, p.pismo) <= p.obdelnik.width(), qPrintable(p.text));
+            zmensenych += p.pismo.body < 10;
+        }
+        QVERIFY(zmensenych >= 20);
+    }
 };
 
 ZELVON_TEST_MAIN(TestDruzstva)
