@@ -297,6 +297,41 @@ private slots:
         QCOMPARE(okno.findChildren<TRizeniZavodu*>().size(), 1);
     }
 
+    // The results commands ask for the events already swum or for the categories first.
+    void vysledkoveSestavyZMenu_data() {
+        QTest::addColumn<QString>("polozka");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("vyzva");
+        const QString discipliny = "Vyberte disciplíny, pro které chcete zobrazit výsledky :";
+        const QString kategorie = "Vyberte kategorie, pro které chcete zobrazit výsledky :";
+        QTest::newRow("Celkové") << "miVyslCelkove"
+                                 << "TVyberDisciplin" << discipliny;
+        QTest::newRow("Podle ročníků") << "miVyslRocniky"
+                                       << "TVyberDisciplin" << discipliny;
+        for (const char* p : {"miVyslJednNej", "miVyslJednVse", "miVyslDruzDisc", "miVyslDruzRoc",
+                              "miVyslDruzFINA"})
+            QTest::newRow(p) << p << "TVyberKategorii" << kategorie;
+    }
+    void vysledkoveSestavyZMenu() {
+        QFETCH(QString, polozka);
+        QFETCH(QString, dialog);
+        QFETCH(QString, vyzva);
+        DocasnyProgram prog;
+        TMainForm okno(prog.data());
+        zavod(prog.data(), "Velká cena", QDate(2002, 9, 17));
+        otevriPresMenu(okno, "Velká cena");
+        bool ukazan = false;
+        NaModalniOkno([&](QWidget* dlg) {
+            ukazan = true;
+            QCOMPARE(dlg->objectName(), dialog);
+            QCOMPARE(prvek<QLabel>(dlg, "lPopis")->text(), vyzva);
+            prvek<QPushButton>(dlg, "bZrusit")->click();
+        });
+        akce(okno, polozka.toLatin1().constData())->trigger();
+        QVERIFY(ukazan);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void otevritPrazdnyRegistr() {
         DocasnyProgram prog;
         TMainForm okno(prog.data());

@@ -6,6 +6,7 @@
 #include "reports/okna/TNahled.h"
 #include "reports/okna/TVyberDisciplin.h"
 #include "reports/okna/TVyberKategorii.h"
+#include "store/Dotaz.h"
 #include "zavod/TData.h"
 
 #include <QApplication>
@@ -36,11 +37,15 @@ void NaOkno(const QString& jmeno, std::function<void(QWidget*)> akce) {
     cekani->start();
 }
 
+using Prikaz = void (*)(TData&, QWidget*);
+
 QListWidgetItem* polozka(QListWidget* seznam, const QString& text) {
     const auto nalezene = seznam->findItems(text, Qt::MatchExactly);
     return nalezene.isEmpty() ? nullptr : nalezene.first();
 }
 } // namespace
+
+Q_DECLARE_METATYPE(Prikaz)
 
 // The choice dialogs, the preview and the report commands, driven through their controls.
 class TestOknaSestav : public QObject {
@@ -240,7 +245,6 @@ private slots:
     }
 
     void prikazyBezVyberu() {
-        using Prikaz = void (*)(TData&, QWidget*);
         for (Prikaz p :
              {&PrikazySestav::adresarKlubu, &PrikazySestav::zucastneneKluby,
               &PrikazySestav::prijatiPodleKlubu, &PrikazySestav::statistikaPodleKlubu,
@@ -257,6 +261,133 @@ private slots:
             QVERIFY(ukazan);
             QCOMPARE(QDir(QDir::currentPath()), QDir(d->cestaProgramu()));
         }
+    }
+
+    // The results commands offer the swum events only; the report runs for the chosen ones.
+    void prikazyVysledku_data() {
+        QTest::addColumn<Prikaz>("prikaz");
+        QTest::addColumn<QString>("titul");
+        QTest::newRow("Celkové") << &PrikazySestav::vysledkyCelkove
+                                 << "Náhled - Výsledková listina";
+        QTest::newRow("Podle ročníků")
+            << &PrikazySestav::vysledkyPodleRocniku << "Náhled - Výsledková listina podle ročníků";
+    }
+    void prikazyVysledku() {
+        QFETCH(Prikaz, prikaz);
+        QFETCH(QString, titul);
+        Dotaz::proved(d->cestaZavodu(),
+                      "UPDATE Prihlasky SET VyslCas = 101.5, WP = 512.3 WHERE RozpDiscID = 2");
+        QDir::setCurrent(QDir::tempPath());
+        NaOkno("TVyberDisciplin", [](QWidget* okno) {
+            QCOMPARE(okno->findChild<QLabel*>("lPopis")->text(),
+                     QString("Vyberte disciplíny, pro které chcete zobrazit výsledky :"));
+            auto* seznam = okno->findChild<QListWidget*>("clbDiscipliny");
+            QCOMPARE(seznam->count(), 1);
+            QCOMPARE(seznam->item(0)->text(), QString("2. 100 VZ Dorost"));
+            okno->findChild<QPushButton*>("bOznacitVse")->click();
+            okno->findChild<QPushButton*>("bVybrat")->click();
+        });
+        bool ukazan = false;
+        NaOkno("TNahled", [&](QWidget* okno) {
+            ukazan = true;
+            auto* n = qobject_cast<TNahled*>(okno);
+            QCOMPARE(n->windowTitle(), titul);
+            QVERIFY(n->dokument().texty().contains("1:01,50"));
+            QVERIFY(n->findChild<QPushButton*>("bUlozitText")->isVisibleTo(n));
+            n->findChild<QPushButton*>("bZavrit")->click();
+        });
+        prikaz(*d, nullptr);
+        QVERIFY(ukazan);
+        QCOMPARE(QDir(QDir::currentPath()), QDir(d->cestaProgramu()));
+    }
+
+    // The results entry window's "Tisk": one event's results without a choice.
+    void vysledkyUdalosti() {
+        Dotaz::proved(d->cestaZavodu(),
+                      "UPDATE Prihlasky SET VyslCas = 101.5, WP = 512.3 WHERE RozpDiscID = 2");
+        QDir::setCurrent(QDir::tempPath());
+        bool ukazan = false;
+        NaOkno("TNahled", [&](QWidget* okno) {
+            ukazan = true;
+            auto* n = qobject_cast<TNahled*>(okno);
+            QCOMPARE(n->windowTitle(), QString("Náhled - Výsledková listina"));
+            QCOMPARE(textyPasu(n->dokument(), "Skupina"), QStringList{"2. 100 VZ Dorost"});
+            n->findChild<QPushButton*>("bZavrit")->click();
+        });
+        PrikazySestav::vysledkyUdalosti(*d, 2, nullptr);
+        QVERIFY(ukazan);
+        QCOMPARE(QDir(QDir::currentPath()), QDir(d->cestaProgramu()));
+    }
+
+    // The category commands: the prompt, and "Každou kategorii zvlášť" choosing the
+    // variant with one section per category.
+    void prikazyKategorii_data() {
+        QTest::addColumn<Prikaz>("prikaz");
+        QTest::addColumn<bool>("zvlast");
+        QTest::addColumn<QString>("titul");
+        QTest::addColumn<bool>("sekce"); // "Kategorie: ..." headings
+        QTest::addColumn<bool>("nalezato");
+        const QString nej = "Nejlepší bodované výkony jednotlivců";
+        const QString vse = "Bodované výkony jednotlivců";
+        const QString umisteni = "Bodové hodnocení družstev podle umístění v disciplínách";
+        const QString fina = "Bodové hodnocení družstev podle FINA bodů";
+        QTest::newRow("nejlepší") << &PrikazySestav::nejlepsiVykony << false << nej << false
+                                  << false;
+        QTest::newRow("nejlepší zvlášť")
+            << &PrikazySestav::nejlepsiVykony << true << nej << true << false;
+        QTest::newRow("všechny") << &PrikazySestav::vsechnyVykony << false << vse << false << false;
+        QTest::newRow("všechny zvlášť")
+            << &PrikazySestav::vsechnyVykony << true << vse + " podle kategorií" << true << false;
+        QTest::newRow("umístění") << &PrikazySestav::druzstvaPodleUmisteni << false << umisteni
+                                  << false << false;
+        QTest::newRow("umístění zvlášť")
+            << &PrikazySestav::druzstvaPodleUmisteni << true << umisteni << true << true;
+        QTest::newRow("FINA") << &PrikazySestav::druzstvaPodleFinaBodu << false << fina << false
+                              << false;
+        QTest::newRow("FINA zvlášť")
+            << &PrikazySestav::druzstvaPodleFinaBodu << true << fina << true << true;
+        QTest::newRow("ročníky") << &PrikazySestav::druzstvaPodleRocniku << false
+                                 << "Bodové hodnocení družstev podle ročníků" << false << false;
+        QTest::newRow("ročníky zvlášť")
+            << &PrikazySestav::druzstvaPodleRocniku << true
+            << "Bodové hodnocení družstev podle kategorií a ročníků" << true << false;
+    }
+    void prikazyKategorii() {
+        QFETCH(Prikaz, prikaz);
+        QFETCH(bool, zvlast);
+        QFETCH(QString, titul);
+        QFETCH(bool, sekce);
+        QFETCH(bool, nalezato);
+        QDir::setCurrent(QDir::tempPath());
+        NaOkno("TVyberKategorii", [zvlast](QWidget* okno) {
+            QCOMPARE(okno->findChild<QLabel*>("lPopis")->text(),
+                     QString("Vyberte kategorie, pro které chcete zobrazit výsledky :"));
+            polozka(okno->findChild<QListWidget*>("clbKategorie"), "Dorost 2005")
+                ->setCheckState(Qt::Checked);
+            okno->findChild<QCheckBox*>("cbKategorieZvlast")->setChecked(zvlast);
+            okno->findChild<QPushButton*>("bVybrat")->click();
+        });
+        bool ukazan = false;
+        NaOkno("TNahled", [&](QWidget* okno) {
+            ukazan = true;
+            auto* n = qobject_cast<TNahled*>(okno);
+            QCOMPARE(n->windowTitle(), "Náhled - " + titul);
+            const Dokument& dok = n->dokument();
+            QCOMPARE(dok.texty().contains("Kategorie: Dorost 2005"), sekce);
+            QCOMPARE(dok.orientace == QPageLayout::Landscape, nalezato);
+            QVERIFY(dok.textovyExport);
+            n->findChild<QPushButton*>("bZavrit")->click();
+        });
+        prikaz(*d, nullptr);
+        QVERIFY(ukazan);
+        QCOMPARE(QDir(QDir::currentPath()), QDir(d->cestaProgramu()));
+    }
+
+    void zrusenyVyberKategorii() {
+        NaOkno("TVyberKategorii",
+               [](QWidget* okno) { okno->findChild<QPushButton*>("bZrusit")->click(); });
+        PrikazySestav::druzstvaPodleRocniku(*d, nullptr);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -509,31 +509,31 @@ void TMainForm::miSestavyRozpisDisciplinClick() {
 }
 
 void TMainForm::miVyslCelkoveClick() {
-    // TVyberDisciplin (swum events), then the overall results in the preview
+    PrikazySestav::vysledkyCelkove(m_data, this);
 }
 
 void TMainForm::miVyslRocnikyClick() {
-    // TVyberDisciplin (swum events), then the results by years of birth in the preview
+    PrikazySestav::vysledkyPodleRocniku(m_data, this);
 }
 
 void TMainForm::miVyslJednNejClick() {
-    // TVyberKategorii, then the best performances in the preview
+    PrikazySestav::nejlepsiVykony(m_data, this);
 }
 
 void TMainForm::miVyslJednVseClick() {
-    // TVyberKategorii, then all performances in the preview
+    PrikazySestav::vsechnyVykony(m_data, this);
 }
 
 void TMainForm::miVyslDruzDiscClick() {
-    // TVyberKategorii, then team points by places in events in the preview
+    PrikazySestav::druzstvaPodleUmisteni(m_data, this);
 }
 
 void TMainForm::miVyslDruzRocClick() {
-    // TVyberKategorii, then team points by places within years in the preview
+    PrikazySestav::druzstvaPodleRocniku(m_data, this);
 }
 
 void TMainForm::miVyslDruzFINAClick() {
-    // TVyberKategorii, then team points by performance points in the preview
+    PrikazySestav::druzstvaPodleFinaBodu(m_data, this);
 }
 
 // --- Nastavení ---

@@ -1,15 +1,25 @@
 #include "reports/okna/PrikazySestav.h"
 
 #include "reports/Sestava.h"
+#include "reports/TQRBodyDrRocKat.h"
+#include "reports/TQRBodyDruzRoc.h"
+#include "reports/TQRBodyDruzsKat.h"
+#include "reports/TQRBodyDruzstva.h"
 #include "reports/TQRDiscPrihl.h"
 #include "reports/TQRKlubyPrihl.h"
 #include "reports/TQRKlubyPrijati.h"
 #include "reports/TQRKlubyVse.h"
 #include "reports/TQRKonecRozl.h"
+#include "reports/TQRNejVykony.h"
+#include "reports/TQRNejVykonyKat.h"
 #include "reports/TQRPredbRozl.h"
 #include "reports/TQRRozpisDisc.h"
 #include "reports/TQRStartListky.h"
 #include "reports/TQRStatistika.h"
+#include "reports/TQRVseVykonyKat.h"
+#include "reports/TQRVsechnyVykony.h"
+#include "reports/TQRVysledky.h"
+#include "reports/TQRVysledkyRoc.h"
 #include "reports/okna/TNahled.h"
 #include "reports/okna/TVyberDisciplin.h"
 #include "reports/okna/TVyberKategorii.h"
@@ -116,6 +126,65 @@ void startovniListky(TData& data, QWidget* rodic) {
 
 void startovniListky(TData& data, const SeznamVyberu& udalosti, QWidget* rodic) {
     ukaz<TQRStartListky>(data, rodic, udalosti);
+}
+
+namespace {
+const QString VyzvaDisciplinVysledku =
+    QStringLiteral("Vyberte disciplíny, pro které chcete zobrazit výsledky :");
+const QString VyzvaKategoriiVysledku =
+    QStringLiteral("Vyberte kategorie, pro které chcete zobrazit výsledky :");
+
+// The category choice, then the report of all chosen categories together or, with
+// "Každou kategorii zvlášť", its variant with one section per category.
+template <class Spolecne, class Zvlast, class... Argumenty>
+void podleKategorii(TData& data, QWidget* rodic, Argumenty... argumenty) {
+    bool zvlast = false;
+    const SeznamVyberu vyber = VyberKategorii(data, VyzvaKategoriiVysledku, &zvlast, rodic);
+    if (vyber.isEmpty())
+        return;
+    if (zvlast)
+        ukaz<Zvlast>(data, rodic, argumenty..., vyber);
+    else
+        ukaz<Spolecne>(data, rodic, argumenty..., vyber);
+}
+} // namespace
+
+void vysledkyCelkove(TData& data, QWidget* rodic) {
+    const SeznamVyberu vyber =
+        VyberDisciplin(data, DruhDisciplin::Odplavane, VyzvaDisciplinVysledku, rodic);
+    if (!vyber.isEmpty())
+        ukaz<TQRVysledky>(data, rodic, vyber);
+}
+
+void vysledkyPodleRocniku(TData& data, QWidget* rodic) {
+    const SeznamVyberu vyber =
+        VyberDisciplin(data, DruhDisciplin::Odplavane, VyzvaDisciplinVysledku, rodic);
+    if (!vyber.isEmpty())
+        ukaz<TQRVysledkyRoc>(data, rodic, vyber);
+}
+
+void vysledkyUdalosti(TData& data, int udalost, QWidget* rodic) {
+    ukaz<TQRVysledky>(data, rodic, SeznamVyberu{udalost});
+}
+
+void nejlepsiVykony(TData& data, QWidget* rodic) {
+    podleKategorii<TQRNejVykony, TQRNejVykonyKat>(data, rodic);
+}
+
+void vsechnyVykony(TData& data, QWidget* rodic) {
+    podleKategorii<TQRVsechnyVykony, TQRVseVykonyKat>(data, rodic);
+}
+
+void druzstvaPodleUmisteni(TData& data, QWidget* rodic) {
+    podleKategorii<TQRBodyDruzstva, TQRBodyDruzsKat>(data, rodic, PoleBodu::Body1);
+}
+
+void druzstvaPodleRocniku(TData& data, QWidget* rodic) {
+    podleKategorii<TQRBodyDruzRoc, TQRBodyDrRocKat>(data, rodic);
+}
+
+void druzstvaPodleFinaBodu(TData& data, QWidget* rodic) {
+    podleKategorii<TQRBodyDruzstva, TQRBodyDruzsKat>(data, rodic, PoleBodu::WP);
 }
 
 } // namespace PrikazySestav

@@ -31,4 +31,13 @@ void startovniListky(TData& data, QWidget* rodic);
 // The start cards of given events (the meet control window's button).
 void startovniListky(TData& data, const SeznamVyberu& udalosti, QWidget* rodic);
 void rozpisDisciplin(TData& data, QWidget* rodic);
+void vysledkyCelkove(TData& data, QWidget* rodic);
+void vysledkyPodleRocniku(TData& data, QWidget* rodic);
+// The results list of one event, without a choice (the results entry window's "Tisk").
+void vysledkyUdalosti(TData& data, int udalost, QWidget* rodic);
+void nejlepsiVykony(TData& data, QWidget* rodic);
+void vsechnyVykony(TData& data, QWidget* rodic);
+void druzstvaPodleUmisteni(TData& data, QWidget* rodic);
+void druzstvaPodleRocniku(TData& data, QWidget* rodic);
+void druzstvaPodleFinaBodu(TData& data, QWidget* rodic);
 } // namespace PrikazySestav

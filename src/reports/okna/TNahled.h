@@ -18,6 +18,7 @@ public:
 
     int strana() const { return m_strana; }
     int pocetStran() const { return int(m_dokument.strany.size()); }
+    const Dokument& dokument() const { return m_dokument; }
     double zoom() const { return m_zoom; }
     void nastavStranu(int strana);
     void nastavZoom(double zoom);
