@@ -6,6 +6,7 @@
 #include "PomocVysledku.h"
 #include "TestProstredi.h"
 #include "okna/CasovyBox.h"
+#include "reports/okna/TNahled.h"
 #include "running/KontrolaRozplavby.h"
 #include "running/UlozeniVysledku.h"
 #include "running/Vyhodnoceni.h"
@@ -18,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -282,6 +284,27 @@ void TestOknoVysledku::triRozplavbyKlavesnici() {
              1);
     QCOMPARE(bunka(mrizka(), 8 + 2, 8), QStringLiteral("1"));
     QVERIFY(zpravy.zaznamy.isEmpty());
+
+    // "Tisk": the results list of this event, its winner first and the disqualification
+    // with its reason; afterwards the program's directory is the current one again.
+    QDir::setCurrent(QDir::tempPath());
+    bool ukazan = false;
+    NaModalniOkno([&](QWidget* okno) {
+        auto* nahled = qobject_cast<TNahled*>(okno);
+        QVERIFY(nahled);
+        ukazan = true;
+        QCOMPARE(nahled->windowTitle(), QStringLiteral("Náhled - Výsledková listina"));
+        const QStringList texty = nahled->dokument().texty();
+        const qsizetype vitez = texty.indexOf(QStringLiteral("1:59,95"));
+        QVERIFY(vitez >= 0);
+        QVERIFY(vitez < texty.indexOf(QStringLiteral("1:59,98")));
+        QVERIFY(texty.contains(QStringLiteral("Nedohmátnutí obrátky")));
+        QVERIFY(texty.contains(QStringLiteral("(Mezičasy: 28,10; 59,01; 1:32,20)")));
+        nahled->reject();
+    });
+    klikni("bTisk");
+    QVERIFY(ukazan);
+    QCOMPARE(QDir(QDir::currentPath()), QDir(m_program->cesta()));
 }
 
 void TestOknoVysledku::zalozkyAPanel() {

@@ -2,6 +2,7 @@
 
 #include "okna/CasovyBox.h"
 #include "okna/Okna.h"
+#include "reports/okna/PrikazySestav.h"
 #include "running/okna/TDalsiMezicasy.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
@@ -506,7 +507,8 @@ void TZadavaniVysledku::bVyhodnoceniClick() {
 }
 
 void TZadavaniVysledku::bTiskClick() {
-    // The results report of the event is wired here once it exists.
+    if (m_jadro->disciplina().id > 0)
+        PrikazySestav::vysledkyUdalosti(m_data, m_jadro->disciplina().id, this);
 }
 
 void TZadavaniVysledku::bDalsiMezicasyClick() {
