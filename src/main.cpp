@@ -4,21 +4,39 @@
 #include "store/Databaze.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
+#include "zavod/UmisteniDat.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     TAplikace app(argc, argv);
+    // The per-user data location is ~/.local/share/Zelvon.
+    QApplication::setApplicationName(QStringLiteral("Zelvon"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelvon"));
-    // Relative names (help.htm, diskvalifikace.dat) are resolved beside the program,
-    // wherever it was started from.
-    const QString program = QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/';
-    QDir::setCurrent(program);
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelvon"));
+    QIcon ikona;
+    for (int velikost : {16, 24, 32, 48, 64, 128, 256})
+        ikona.addFile(QStringLiteral(":/obrazky/ikony/zelvon_%1.png").arg(velikost));
+    QApplication::setWindowIcon(ikona);
     Okna::instalujDialogy();
+
+    // Decided before the current directory moves, so that a relative --data is the user's.
+    const UmisteniDat::Vysledek umisteni =
+        UmisteniDat::urci(QCoreApplication::arguments(), QCoreApplication::applicationDirPath(),
+                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!umisteni.ok()) {
+        Zpravy::chyba(umisteni.chyba);
+        return 1;
+    }
+    // Relative names (help.htm, diskvalifikace.dat) are resolved in the data directory,
+    // wherever the program was started from.
+    QDir::setCurrent(umisteni.adresar);
     int vysledek = 1;
     try {
-        TData data(program);
+        TData data(umisteni.adresar);
         TMainForm okno(data);
         okno.show();
         vysledek = QApplication::exec();

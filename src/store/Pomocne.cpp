@@ -100,7 +100,7 @@ bool KopirujTabulku(const QString& zdrojAdresar, const QString& zdrojTabulka,
 }
 
 QString VerzeProgramu() {
-    return QStringLiteral("1.00");
+    return QStringLiteral(ZELVON_VERZE);
 }
 
 QString TextPaticky() {

@@ -571,7 +571,7 @@ private slots:
             return false;
         });
         ZachytZpravy zpravy;
-        QString verze;
+        QString verze, adresarDat;
         bool podtrzeno = false, podtrzenoPoOdchodu = true;
         QColor barva;
         NaModalniOkno([&](QWidget* dlg) {
@@ -585,6 +585,9 @@ private slots:
             QEvent odchod(QEvent::Leave);
             QApplication::sendEvent(odkaz, &odchod);
             podtrzenoPoOdchodu = odkaz->font().underline();
+            auto* data = prvek<QLabel>(dlg, "lAdresarDat");
+            adresarDat = data->text();
+            QTest::mouseClick(data, Qt::LeftButton);
             prvek<QPushButton>(dlg, "bOk")->click();
         });
         akce(okno, "miOProgramu")->trigger();
@@ -592,9 +595,13 @@ private slots:
         QVERIFY(podtrzeno);
         QCOMPARE(barva, QColor(Qt::blue));
         QVERIFY(!podtrzenoPoOdchodu);
-        QCOMPARE(otevrene.size(), 1);
+        QCOMPARE(otevrene.size(), 2);
         QCOMPARE(otevrene[0].host(), QString("www.zelvon.example"));
-        QCOMPARE(zpravy.texty(), QStringList{"Nepodařilo se otevřít odkaz!"});
+        // Where the data lives, and the link opens that folder.
+        QCOMPARE(adresarDat, QDir::toNativeSeparators(prog.cesta()));
+        QCOMPARE(QDir(otevrene[1].toLocalFile()), QDir(prog.cesta()));
+        QCOMPARE(zpravy.texty(),
+                 QStringList({"Nepodařilo se otevřít odkaz!", "Nepodařilo se otevřít odkaz!"}));
     }
 
     void hodiny() {

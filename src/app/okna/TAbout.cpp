@@ -7,6 +7,7 @@
 #include "zavod/Otevirani.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -56,7 +57,7 @@ QLabel* popisek(const QString& text, const char* jmeno, QWidget* rodic) {
 
 } // namespace
 
-TAbout::TAbout(QWidget* parent) : QDialog(parent) {
+TAbout::TAbout(const QString& adresarDat, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TAbout"));
     setWindowTitle(QStringLiteral("O programu"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -115,6 +116,12 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     }
     kontakty->setColumnStretch(1, 1);
     texty->addLayout(kontakty);
+    texty->addSpacing(12);
+    texty->addWidget(popisek(QStringLiteral("Data programu:"), "lAdresarDatNadpis", this));
+    auto* data = new TOdkaz(QDir::toNativeSeparators(adresarDat), this);
+    data->setObjectName(QStringLiteral("lAdresarDat"));
+    data->setToolTip(QStringLiteral("Otevře adresář dat"));
+    texty->addWidget(data);
     texty->addStretch();
     radek->addLayout(texty);
     radek->addSpacing(8);

@@ -19,9 +19,10 @@ private:
     void zvyrazni(bool ano);
 };
 
-// "O programu": version, picture, authors and their contacts.
+// "O programu": version, picture, authors and their contacts, and where the data lives
+// (a link that opens the folder, for a backup).
 class TAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit TAbout(QWidget* parent = nullptr);
+    explicit TAbout(const QString& adresarDat, QWidget* parent = nullptr);
 };

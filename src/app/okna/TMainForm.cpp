@@ -576,6 +576,6 @@ void TMainForm::miNapovedaNapovedaClick() {
 }
 
 void TMainForm::miOProgramuClick() {
-    TAbout about(this);
+    TAbout about(m_data.CestaProgramu, this);
     about.exec();
 }

@@ -1,0 +1,72 @@
+// Takes the README's screenshots into a folder: the main window with a small meet open
+// (hlavni_okno.png) and the meet control window (rizeni_zavodu.png), which the main
+// window's command "Hlavní okno" opens once the program has it.
+// Usage: zelvon_snimky <output folder>   (run by tools/snimky.sh)
+#include "Fixture.h"
+#include "TestProstredi.h"
+#include "app/okna/TMainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QPainter>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+// The window as the desktop shows it: off screen there is no frame, so a plain title bar
+// with the program's icon and the window's title is drawn above its content.
+QPixmap sTitulkem(QWidget* okno) {
+    const QPixmap obsah = okno->grab();
+    const int lista = 28;
+    QPixmap obraz(obsah.width() + 2, obsah.height() + lista + 1);
+    obraz.fill(QColor(0x3c, 0x3f, 0x41));
+    QPainter p(&obraz);
+    p.drawPixmap(4, 4, QApplication::windowIcon().pixmap(20, 20));
+    QFont f = p.font();
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(32, 0, obraz.width() - 40, lista), Qt::AlignVCenter | Qt::AlignLeft,
+               okno->windowTitle());
+    p.drawPixmap(1, lista, obsah);
+    return obraz;
+}
+
+bool uloz(QWidget* okno, const QString& soubor) {
+    QTest::qWait(200); // the first paint of every child, the clock included
+    const bool ok = sTitulkem(okno).save(soubor);
+    std::printf("%s %s\n", ok ? "Uloženo" : "Nelze uložit", qPrintable(soubor));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    PripravTestovaciProstredi();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/obrazky/ikony/zelvon_32.png")));
+    const QDir cil(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    QDir().mkpath(cil.path());
+
+    DocasnyProgram program;
+    TData& data = program.data();
+    PevneHodiny hodiny(QDateTime(QDate(2002, 9, 17), QTime(9, 30, 0)));
+    const int zavod = Fixture::malyZavod(data);
+    TMainForm okno(data);
+    okno.otevriZavod(zavod);
+    okno.show();
+    if (!uloz(&okno, cil.filePath(QStringLiteral("hlavni_okno.png"))))
+        return 1;
+
+    okno.findChild<QAction*>(QStringLiteral("miZavodyMain"))->trigger();
+    QWidget* rizeni = okno.rizeniZavodu();
+    if (!rizeni) {
+        std::printf("Okno řízení závodů (TRizeniZavodu) program zatím nemá: snímek "
+                    "rizeni_zavodu.png vynechán.\n");
+        return 0;
+    }
+    return uloz(rizeni, cil.filePath(QStringLiteral("rizeni_zavodu.png"))) ? 0 : 1;
+}
