@@ -167,8 +167,8 @@ private:
 
     void klub(int index, const LenexKlub& k);
     void prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrihlaska& e, Plavec plavec);
-    bool clenoveStafety(PolozkaImportu& p, const LenexKlub& k, const LenexStafeta& s,
-                        const LenexPrihlaska& e, const LenexUdalost& u, Plavec& plavec);
+    bool clenoveStafety(PolozkaImportu& p, const LenexKlub& k, const LenexPrihlaska& e,
+                        const LenexUdalost& u, Plavec& plavec);
     std::optional<Roky> rokySkupiny(const LenexUdalost& u, const LenexPrihlaska& e,
                                     const LenexStafeta* s) const;
     void vynech(PolozkaImportu& p, DuvodVynechani duvod, const QString& vysvetleni) {
@@ -246,6 +246,10 @@ void Prirazovac::klub(int index, const LenexKlub& k) {
             PolozkaImportu p;
             p.klub = index;
             p.stafeta = r;
+            // The team under the club's name, until its swimmers are known.
+            p.prijmeni = JmenoDoSeznamu(ki.prirazeni.nazev);
+            if (s.cislo > 1)
+                p.prijmeni += QLatin1Char(' ') + QString::number(s.cislo);
             Plavec plavec;
             plavec.pohlavi = s.pohlavi;
             prihlaska(p, k, e, plavec);
@@ -280,8 +284,8 @@ std::optional<Roky> Prirazovac::rokySkupiny(const LenexUdalost& u, const LenexPr
     return r;
 }
 
-bool Prirazovac::clenoveStafety(PolozkaImportu& p, const LenexKlub& k, const LenexStafeta& s,
-                                const LenexPrihlaska& e, const LenexUdalost& u, Plavec& plavec) {
+bool Prirazovac::clenoveStafety(PolozkaImportu& p, const LenexKlub& k, const LenexPrihlaska& e,
+                                const LenexUdalost& u, Plavec& plavec) {
     QList<LenexUsek> useky;
     for (const LenexUsek& usek : e.useky)
         if (usek.poradi >= 1)
@@ -289,10 +293,6 @@ bool Prirazovac::clenoveStafety(PolozkaImportu& p, const LenexKlub& k, const Len
     if (useky.isEmpty()) {
         // No swimmers named yet: a team entry under the club's name.
         plavec.tym = true;
-        const KlubImportu& ki = m_nahled.kluby[p.klub];
-        p.prijmeni = JmenoDoSeznamu(ki.prirazeni.nazev.isEmpty() ? k.nazev : ki.prirazeni.nazev);
-        if (s.cislo > 1)
-            p.prijmeni += QLatin1Char(' ') + QString::number(s.cislo);
         return true;
     }
     std::sort(useky.begin(), useky.end(),
@@ -391,7 +391,7 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
                       .arg(TextDiscipliny(*u)));
 
     if (stafeta) {
-        if (!clenoveStafety(p, k, *stafeta, e, *u, plavec))
+        if (!clenoveStafety(p, k, e, *u, plavec))
             return;
     } else if (plavec.roky.isEmpty()) {
         return vynech(p, DuvodVynechani::ChybiRocnik,

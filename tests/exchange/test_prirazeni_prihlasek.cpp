@@ -74,32 +74,9 @@ void TestPrirazeniPrihlasek::novyZavod() {
     m_zmenen = true; // a test that stores owns it: the next reader builds its own
     m_hodiny = std::make_unique<PevneHodiny>(QDateTime(QDate(2025, 5, 1), QTime(10, 0)));
     m_program = std::make_unique<DocasnyProgram>();
-    m_pkb = Fixture::pridejKlub(d(), "PKB", "Plavecký klub Brno");
-    m_skp = Fixture::pridejKlub(d(), "SKP", "Sportovní klub Pardubice");
-    const int zaci = Fixture::pridejKategorii(d(), "Žáci", 4, 2012, "M");
-    const int zakyne = Fixture::pridejKategorii(d(), "Žákyně", 4, 2012, "Z");
-    const int dorost = Fixture::pridejKategorii(d(), "Dorost", 4, 2010, "M");
-    const int open = Fixture::pridejKategorii(d(), "Open", 1, 2011, "M");
-    const int vsichni = Fixture::pridejKategorii(d(), "Všichni", 0, 0, "V");
-    const int vz100 = Fixture::pridejDisciplinu(d(), 100, 1);
-    const int z100 = Fixture::pridejDisciplinu(d(), 100, 2);
-    const int p50 = Fixture::pridejDisciplinu(d(), 50, 3);
-    const int pz4x50 = Fixture::pridejDisciplinu(d(), 200, 5, 4);
-    const int vz4x50 = Fixture::pridejDisciplinu(d(), 200, 1, 4);
-    Fixture::zalozZavod(d());
-    Fixture::pridejUdalost(d(), vz100, zaci);     // 1
-    Fixture::pridejUdalost(d(), vz100, zakyne);   // 2
-    Fixture::pridejUdalost(d(), vz100, dorost);   // 3
-    Fixture::pridejUdalost(d(), vz100, open);     // 4
-    Fixture::pridejUdalost(d(), z100, zaci);      // 5
-    Fixture::pridejUdalost(d(), pz4x50, vsichni); // 6
-    Fixture::pridejUdalost(d(), vz4x50, zaci);    // 7
-    Fixture::Udalost finale;                      // 8: no entries into a final
-    finale.disciplinaId = p50;
-    finale.kategorieId = zaci;
-    finale.typDiscipliny = 15;
-    Fixture::pridejUdalost(d(), finale);
-    Fixture::pridejPrihlasku(d(), 1, m_pkb, "Beneš", "Karel", "2012", 110.0);
+    const PomocLenexu::ZavodFixture z = PomocLenexu::zalozZavodFixture(d());
+    m_pkb = z.pkb;
+    m_skp = z.skp;
 }
 
 void TestPrirazeniPrihlasek::cleanupTestCase() {

@@ -7,6 +7,7 @@
 #include "entries/okna/TOdhlaseni.h"
 #include "entries/okna/TOdhlasky.h"
 #include "entries/okna/TPrihlasky.h"
+#include "exchange/okna/TImportLenex.h"
 #include "okna/Okna.h"
 #include "programme/okna/PrikazyRozpisu.h"
 #include "register/okna/TDisciplinyForm.h"
@@ -178,6 +179,8 @@ void TMainForm::vytvorMenu() {
 
     QMenu* prihlasky = pridejMenu(nullptr, "miPrihlasky", "Přihlášky");
     pridejPolozku(prihlasky, "miEditacePrihlasek", "&Editace", &TMainForm::miEditacePrihlasekClick);
+    pridejPolozku(prihlasky, "miImportLenex", "Import přihlášek (Lenex)…",
+                  &TMainForm::miImportLenexClick);
     pridejPolozku(prihlasky, "miPrihlaskyRozlosovani", "&Rozlosování",
                   &TMainForm::miPrihlaskyRozlosovaniClick);
     pridejPolozku(prihlasky, "miOdhlasky", "Odhlášky", &TMainForm::miOdhlaskyClick);
@@ -429,6 +432,10 @@ void TMainForm::miEditacePrihlasekClick() {
         Zpravy::chyba(e.zprava());
     } // The entries changed behind the meet control window's counts.
     obnovRozpisRizeni();
+}
+
+void TMainForm::miImportLenexClick() {
+    ImportujPrihlaskyLenex(this, m_data.CestaObecne, m_data.CestaZavodu);
 }
 
 void TMainForm::miPrihlaskyRozlosovaniClick() {

@@ -58,6 +58,7 @@ public slots:
     void miOtevritRozpisClick();  // TOtevritRD, then TRozpisDisciplin on the template
     // Přihlášky
     void miEditacePrihlasekClick();     // TPrihlasky "Zadávání přihlášek"
+    void miImportLenexClick();          // TImportLenex, entries of clubs from a Lenex file
     void miPrihlaskyRozlosovaniClick(); // TRozlosovani, the draw of the whole meet
     void miOdhlaskyClick();             // TOdhlasky
     void miOdhlaseniClick();            // TOdhlaseni
