@@ -36,7 +36,7 @@ private slots:
 private:
     TData& d() { return m_program->data(); }
     int prihlasek() {
-        return Dotaz::hodnota(d().CestaZavodu, "SELECT COUNT(*) FROM Prihlasky").toInt();
+        return Dotaz::hodnota(d().cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky").toInt();
     }
     // Runs the menu command with the file and hands the preview to `akce`.
     void importuj(const QString& soubor, std::function<void(QWidget*)> akce);

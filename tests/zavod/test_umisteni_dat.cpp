@@ -182,7 +182,7 @@ private slots:
             // The data module lays out its directories there and nowhere else.
             {
                 TData d(v.adresar);
-                QCOMPARE(d.CestaObecne, v.adresar + QStringLiteral("Obecne/"));
+                QCOMPARE(d.cestaObecne(), v.adresar + QStringLiteral("Obecne/"));
             }
             QVERIFY(zalozeno(v.adresar));
             for (const QString& jiny : {sLomitkem(prog), sLomitkem(uzivatel), sLomitkem(zadany)})

@@ -435,7 +435,7 @@ void TMainForm::miEditacePrihlasekClick() {
 }
 
 void TMainForm::miImportLenexClick() {
-    ImportujPrihlaskyLenex(this, m_data.CestaObecne, m_data.CestaZavodu);
+    ImportujPrihlaskyLenex(this, m_data.cestaObecne(), m_data.cestaZavodu());
 }
 
 void TMainForm::miPrihlaskyRozlosovaniClick() {
@@ -583,6 +583,6 @@ void TMainForm::miNapovedaNapovedaClick() {
 }
 
 void TMainForm::miOProgramuClick() {
-    TAbout about(m_data.CestaProgramu, this);
+    TAbout about(m_data.cestaProgramu(), this);
     about.exec();
 }
