@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     for (int velikost : {16, 24, 32, 48, 64, 128, 256})
         ikona.addFile(QStringLiteral(":/obrazky/ikony/zelvon_%1.png").arg(velikost));
     QApplication::setWindowIcon(ikona);
+    TAplikace::nactiCeskePreklady(app);
     Okna::instalujDialogy();
 
     // Decided before the current directory moves, so that a relative --data is the user's.

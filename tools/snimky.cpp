@@ -5,6 +5,7 @@
 #include "Fixture.h"
 #include "TestProstredi.h"
 #include "app/okna/TMainForm.h"
+#include "running/okna/TRizeniZavodu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building and testing Zelvon needs, when missing.
 set -e
-BALICKY="build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev fonts-liberation2 poppler-utils libquazip1-qt6-dev clang-format libbenchmark-dev desktop-file-utils"
+BALICKY="build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev fonts-liberation2 poppler-utils libquazip1-qt6-dev clang-format libbenchmark-dev desktop-file-utils qt6-translations-l10n"
 CHYBI=""
 for b in $BALICKY; do
     dpkg-query -W -f='${Status}' "$b" 2>/dev/null | grep -q "install ok installed" || CHYBI="$CHYBI $b"

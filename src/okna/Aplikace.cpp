@@ -3,6 +3,10 @@
 #include "store/Databaze.h"
 #include "store/Zpravy.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TAplikace::notify(QObject* prijemce, QEvent* udalost) {
@@ -14,4 +18,15 @@ bool TAplikace::notify(QObject* prijemce, QEvent* udalost) {
         Zpravy::chyba(QString::fromLocal8Bit(e.what()));
     }
     return false;
+}
+
+bool TAplikace::nactiCeskePreklady(QCoreApplication& aplikace) {
+    auto* preklad = new QTranslator(&aplikace);
+    // qtbase_cs holds the dialogs, buttons and menus of the widgets the program uses.
+    if (!preklad->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete preklad;
+        return false;
+    }
+    return QCoreApplication::installTranslator(preklad);
 }

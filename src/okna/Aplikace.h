@@ -9,4 +9,9 @@ class TAplikace : public QApplication {
 public:
     TAplikace(int& argc, char** argv);
     bool notify(QObject* prijemce, QEvent* udalost) override;
+
+    // The toolkit's own texts (standard dialogs, buttons, context menus) in Czech, from the
+    // system's Qt translations. False when they are not installed: the program then runs
+    // with the toolkit's English texts.
+    static bool nactiCeskePreklady(QCoreApplication& aplikace);
 };
