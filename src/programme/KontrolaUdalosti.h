@@ -39,7 +39,7 @@ struct KontrolaUdalosti {
 namespace TextyKontroly {
 inline const QString SmesTypu =
     QStringLiteral("Nelze zadat pro jednu disciplínu typ 'Standard' i jiný typ!");
-inline const QString ChybiPocet = QStringLiteral("U vyšších kol je třeba zadat pořet závodníků!");
+inline const QString ChybiPocet = QStringLiteral("U vyšších kol je třeba zadat počet závodníků!");
 inline const QString ChybiKvalifikace =
     QStringLiteral("Nelze vložit disciplínu, protože ještě nemáte zadánu kvalifikaci!");
 inline const QString ChybaMezicasu = QStringLiteral("Chyba v zadání mezičasů!");

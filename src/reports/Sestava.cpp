@@ -10,7 +10,7 @@
 
 const QString ChybaJmenPlavce = QStringLiteral(
     "Při sestavování jména(jmen) plavce(ů) se objevila chyba. Zkontrolujte zadání jména, "
-    "příjmení a rořníku v přihláškách");
+    "příjmení a ročníku v přihláškách");
 
 Sestava::Sestava(TData& data) : m_data(data), m_ciselniky(data) {}
 

@@ -6,7 +6,7 @@
 void TQRKlubyPrihl::rozvrhni(Sazec& sazec) {
     const double sirka = sazec.sirkaStrany();
     sazec.nastavTitulek(
-        pasNadpisu(sirka, QStringLiteral("Seznam zůčastněných klubů"), false, true));
+        pasNadpisu(sirka, QStringLiteral("Seznam zúčastněných klubů"), false, true));
     sazec.nastavPaticku(pasPaticky(sirka));
 
     Dotaz q(m_data.cestaZavodu(), QStringLiteral("SELECT DISTINCT P.KlubID, K.Zkratka, K.Nazev "

@@ -13,7 +13,7 @@ class Dotaz;
 inline constexpr const char* TextDiskvalifikace = "Diskval.";
 inline constexpr const char* ZpravaChybyJmen =
     "Při sestavování jména(jmen) plavce(ů) se objevila chyba. Zkontrolujte zadání jména, "
-    "příjmení a rořníku v přihláškách";
+    "příjmení a ročníku v přihláškách";
 
 class RadkyVysledku : public QObject {
     Q_OBJECT

@@ -8,8 +8,8 @@
 // Saving the result of one lane of the results entry: the rules a result must meet, and the
 // write guarded by the entry still being a competitor of the event.
 
-inline constexpr const char* ZpravaNeniPoradi = "Není zadáno pořadí. Doplňte ůdaje!";
-inline constexpr const char* ZpravaNeniCas = "Není zadán výsledný čas. Doplňte ůdaje!";
+inline constexpr const char* ZpravaNeniPoradi = "Není zadáno pořadí. Doplňte údaje!";
+inline constexpr const char* ZpravaNeniCas = "Není zadán výsledný čas. Doplňte údaje!";
 
 struct ZadaniVysledku {
     int id = 0;                  // the entry

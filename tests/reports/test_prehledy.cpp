@@ -140,7 +140,7 @@ private slots:
         const Dokument dok = TQRKlubyPrihl(*d).sestav();
         QCOMPARE(dok.nazev, QString("Seznam zúčastněných klubů"));
         QCOMPARE(textyPasu(dok, "Titulek"),
-                 (QStringList{"Velká cena", "Seznam zůčastněných klubů"}));
+                 (QStringList{"Velká cena", "Seznam zúčastněných klubů"}));
         // Clubs with an accepted entry, removed ones included; ZAP has none.
         QCOMPARE(textyPasu(dok, "Detail"),
                  (QStringList{"1.", "KOM", "Kometa Brno", "2.", "ODS", "Odstraněný klub", "3.",

@@ -195,7 +195,7 @@ void TMainForm::vytvorMenu() {
     QMenu* sestavy = pridejMenu(nullptr, "miSestavy", "Sestavy");
     QMenu* kluby = pridejMenu(sestavy, "miPrehledKlubu", "Přehled klubů");
     pridejPolozku(kluby, "miVsechnyKluby", "Adresář", &TMainForm::miVsechnyKlubyClick);
-    pridejPolozku(kluby, "miZucastneneKluby", "Zůčastněné", &TMainForm::miZucastneneKlubyClick);
+    pridejPolozku(kluby, "miZucastneneKluby", "Zúčastněné", &TMainForm::miZucastneneKlubyClick);
     QMenu* prehled = pridejMenu(sestavy, "miPrehledPrihlasek", "Přehled přihlášek");
     pridejPolozku(prehled, "miPrihlaskyKlubyDetail", "Podle klubů - detail",
                   &TMainForm::miPrihlaskyKlubyDetailClick);
@@ -220,7 +220,7 @@ void TMainForm::vytvorMenu() {
     pridejPolozku(jednotlivci, "miVyslJednVse", "Přehled všech výkonů",
                   &TMainForm::miVyslJednVseClick);
     QMenu* druzstva = pridejMenu(vysledky, "miBodyDruzstev", "Družstva");
-    pridejPolozku(druzstva, "miVyslDruzDisc", "Podle umístění disciplínách",
+    pridejPolozku(druzstva, "miVyslDruzDisc", "Podle umístění v disciplínách",
                   &TMainForm::miVyslDruzDiscClick);
     pridejPolozku(druzstva, "miVyslDruzRoc", "Podle umístění v ročnících",
                   &TMainForm::miVyslDruzRocClick);
