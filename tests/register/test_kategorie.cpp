@@ -48,7 +48,7 @@ private slots:
     void ulozeni();
     void doplneniRokuPriOpusteni();
     void popisekSledujeDruhARok();
-    void nazevNejvyse10Znaku();
+    void nazevNejvyse30Znaku();
     void delsiUlozenyNazevSeNeorizne();
     void ulozANovaPoOprave();
     void ulozANovaPoPridaniNajdeNovyRadek();
@@ -200,14 +200,15 @@ void TestKategorie::popisekSledujeDruhARok() {
     QCOMPARE(rok->text(), QStringLiteral("1985"));
 }
 
-void TestKategorie::nazevNejvyse10Znaku() {
+void TestKategorie::nazevNejvyse30Znaku() {
     DocasnyProgram program;
     TKategorie okno(program.data());
     okno.show();
     prvek<QPushButton>(okno, "bPridat")->click();
     auto* nazev = prvek<QLineEdit>(okno, "eNazev");
-    napis(nazev, "Předžákyně123");
-    QCOMPARE(nazev->text(), QStringLiteral("Předžákyně"));
+    // 30 characters go in whole, the 31st is not taken.
+    napis(nazev, "Mladší žákyně a žáci 2012-2013X");
+    QCOMPARE(nazev->text(), QStringLiteral("Mladší žákyně a žáci 2012-2013"));
 }
 
 void TestKategorie::delsiUlozenyNazevSeNeorizne() {

@@ -141,18 +141,32 @@ void TestKluby::cislaAMezery() {
     detail.show();
     auto* cislo = prvek<QLineEdit>(detail, "eCislo");
     auto* psc = prvek<QLineEdit>(detail, "ePSC");
-    QCOMPARE(cislo->text(), QStringLiteral("0"));
-    QCOMPARE(psc->text(), QStringLiteral("0"));
+    // A new club starts with empty numbers, and a stored 0 shows as empty again.
+    QCOMPARE(cislo->text(), QString());
+    QCOMPARE(psc->text(), QString());
     auto* zkratka = prvek<QLineEdit>(detail, "eZkratka");
     napis(zkratka, "P K O");
     QCOMPARE(zkratka->text(), QStringLiteral("PKO"));
     napis(psc, "602 00x");
     QCOMPARE(psc->text(), QStringLiteral("60200"));
     cislo->clear();
+    // A phone number with the country code and blanks goes in whole.
+    napis(prvek<QLineEdit>(detail, "eTelefon1"), "+420 603 123 456");
+    napis(prvek<QLineEdit>(detail, "eFax"), "+420 5 4321 0987");
     QVERIFY(detail.UlozZaznam());
     const QVariantMap k = nacti(d, 1);
     QCOMPARE(k.value("Cislo").toInt(), 0);
     QCOMPARE(k.value("PSC").toInt(), 60200);
+    QCOMPARE(k.value("Telefon1").toString(), QStringLiteral("+420 603 123 456"));
+    QCOMPARE(k.value("Fax").toString(), QStringLiteral("+420 5 4321 0987"));
+
+    Dotaz kluby(d.cestaObecne(), "SELECT * FROM Kluby WHERE ID = 1");
+    kluby.otevri();
+    TKlubyDetail oprava(d);
+    oprava.nastavRezim(2);
+    oprava.nactiKlub(kluby);
+    QCOMPARE(prvek<QLineEdit>(oprava, "eCislo")->text(), QString());
+    QCOMPARE(prvek<QLineEdit>(oprava, "ePSC")->text(), QStringLiteral("60200"));
 }
 
 void TestKluby::viceKlubuUlozANovy() {

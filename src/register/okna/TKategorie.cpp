@@ -17,6 +17,10 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace {
+constexpr int DelkaNazvu = 30;
+}
+
 TKategorie::TKategorie(TData& data, QWidget* parent) : TEditor(parent), m_data(data) {
     setObjectName(QStringLiteral("TKategorie"));
     setWindowTitle(QStringLiteral("Kategorie"));
@@ -27,8 +31,9 @@ TKategorie::TKategorie(TData& data, QWidget* parent) : TEditor(parent), m_data(d
     QWidget* panel = obsahPanelu();
     eNazev = new QLineEdit(panel);
     eNazev->setObjectName(QStringLiteral("eNazev"));
-    // The field holds 10 characters; a longer name cannot be typed rather than being cut.
-    eNazev->setMaxLength(10);
+    // Long enough for names such as "Mladší žákyně 2012-2013"; a longer name cannot be typed
+    // rather than being cut.
+    eNazev->setMaxLength(DelkaNazvu);
     QStringList druhy;
     for (int typ = 0; typ < Rocniky::PocetDruhu; ++typ)
         druhy.append(Rocniky::NazevDruhu(typ));
@@ -140,7 +145,7 @@ bool TKategorie::eventFilter(QObject* o, QEvent* e) {
 void TKategorie::ZobrazZaznam() {
     // A longer name stored by other means is shown whole, never cut on the next save.
     const QString nazev = qKategorie->text(QStringLiteral("Nazev"));
-    eNazev->setMaxLength(qMax(10, int(nazev.size())));
+    eNazev->setMaxLength(qMax(DelkaNazvu, int(nazev.size())));
     eNazev->setText(nazev);
     rgVekovaKategorie->nastavIndex(qKategorie->cislo(QStringLiteral("Typ")));
     ZobrazRocnik();

@@ -43,6 +43,11 @@ int cislo(const QLineEdit* e) {
     return ok ? v : 0;
 }
 
+// 0 is what an empty box stores: it shows as empty again, not as a house number 0.
+QString cisloNeboNic(int cislo) {
+    return cislo == 0 ? QString() : QString::number(cislo);
+}
+
 } // namespace
 
 TKlubyDetail::TKlubyDetail(TData& data, QWidget* parent) : QDialog(parent), m_data(data) {
@@ -61,9 +66,9 @@ TKlubyDetail::TKlubyDetail(TData& data, QWidget* parent) : QDialog(parent), m_da
     ePSC = box(this, "ePSC", 5);
     VstupniFiltry::JenCislice(ePSC, 5);
     eKontaktOsoba = box(this, "eKontaktOsoba", 30);
-    eTelefon1 = box(this, "eTelefon1", 15);
-    eTelefon2 = box(this, "eTelefon2", 15);
-    eFax = box(this, "eFax", 15);
+    eTelefon1 = box(this, "eTelefon1", 20);
+    eTelefon2 = box(this, "eTelefon2", 20);
+    eFax = box(this, "eFax", 20);
     eEmail = box(this, "eEmail", 40);
     eWWW = box(this, "eWWW", 50);
     mPoznamka = new QPlainTextEdit(this);
@@ -161,8 +166,6 @@ TKlubyDetail::TKlubyDetail(TData& data, QWidget* parent) : QDialog(parent), m_da
 
     vyprazdni();
     eID->setText(QStringLiteral("0"));
-    eCislo->setText(QStringLiteral("0"));
-    ePSC->setText(QStringLiteral("0"));
     Okna::priprav(this);
     eZkratka->setFocus();
 }
@@ -177,9 +180,9 @@ void TKlubyDetail::nactiKlub(const Dotaz& k) {
     eZkratka->setText(k.text(QStringLiteral("Zkratka")));
     eNazev->setText(k.text(QStringLiteral("Nazev")));
     eUlice->setText(k.text(QStringLiteral("Ulice")));
-    eCislo->setText(QString::number(k.cislo(QStringLiteral("Cislo"))));
+    eCislo->setText(cisloNeboNic(k.cislo(QStringLiteral("Cislo"))));
     eMesto->setText(k.text(QStringLiteral("Mesto")));
-    ePSC->setText(QString::number(k.cislo(QStringLiteral("PSC"))));
+    ePSC->setText(cisloNeboNic(k.cislo(QStringLiteral("PSC"))));
     eKontaktOsoba->setText(k.text(QStringLiteral("KontaktOsoba")));
     eTelefon1->setText(k.text(QStringLiteral("Telefon1")));
     eTelefon2->setText(k.text(QStringLiteral("Telefon2")));
