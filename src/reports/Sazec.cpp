@@ -129,8 +129,24 @@ QList<Strana> Sazec::dokonci() {
     }
     if (m_strany.isEmpty())
         novaStrana();
-    if (m_paticka)
+    if (m_paticka) {
         umisti(*m_paticka, m_nast.okraj, m_papir.height() - m_nast.okraj - m_paticka->vyska(),
                m_strany.last());
+        ocislujStrany();
+    }
     return std::exchange(m_strany, {});
+}
+
+void Sazec::ocislujStrany() {
+    // Known only once the last page is laid out; the left end of the footer is free.
+    const double y = m_papir.height() - m_nast.okraj - m_paticka->vyska();
+    for (int i = 0; i < m_strany.size(); ++i) {
+        Polozka p;
+        p.obdelnik = QRectF(m_nast.okraj, y + 2, 40, 4);
+        p.text = QStringLiteral("strana %1 z %2").arg(i + 1).arg(m_strany.size());
+        p.pismo = Pismo::velikost(8);
+        p.pas = QStringLiteral("CisloStrany");
+        p.cisloPasu = m_cisloPasu++;
+        m_strany[i].polozky << p;
+    }
 }

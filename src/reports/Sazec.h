@@ -49,6 +49,7 @@ private:
     void dalsiSloupec();
     void umisti(const Pas& pas, double x, double y, Strana& strana);
     void vlozDoToku(const Pas& pas);
+    void ocislujStrany();
     double zbyva() const;
 
     NastaveniStranky m_nast;

@@ -103,6 +103,8 @@ private slots:
         for (int i = 0; i < strany.size(); ++i) {
             QCOMPARE(strany[i].textyPasu("Zahlavi"), QStringList{"hlava"});
             QCOMPARE(strany[i].textyPasu("Paticka"), QStringList{"pata"});
+            QCOMPARE(strany[i].textyPasu("CisloStrany"),
+                     QStringList{QString("strana %1 z %2").arg(i + 1).arg(strany.size())});
             QCOMPARE(strany[i].textyPasu("Titulek").size(), i == 0 ? 1 : 0);
             for (const Polozka& p : strany[i].polozky) {
                 QVERIFY2(p.obdelnik.top() >= 10 - 1e-6, qPrintable(p.text));
@@ -144,7 +146,7 @@ private slots:
         s.nastavPaticku(pas("pata", 7, "x"));
         const QList<Strana> strany = s.dokonci();
         QCOMPARE(strany.size(), 1);
-        QCOMPARE(strany[0].texty(), (QStringList{"titul", "pata"}));
+        QCOMPARE(strany[0].texty(), (QStringList{"titul", "pata", "strana 1 z 1"}));
     }
 
     // Two columns: the left one fills first, then the right one, each with its header.
