@@ -4,7 +4,9 @@
 #include "okna/Okna.h"
 #include "reports/okna/PrikazySestav.h"
 #include "running/LosovaniDiscipliny.h"
+#include "running/PostupDoKola.h"
 #include "running/RozpisRizeni.h"
+#include "running/okna/TVyssiKola.h"
 #include "running/okna/TZadavaniVysledku.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -214,7 +216,25 @@ void TRizeniZavodu::bPrihlaskyClick() {
 }
 
 void TRizeniZavodu::bVyssiKolaClick() {
-    // The button has no action of its own: higher rounds are laid out in the schedule.
+    const int id = idDiscipliny();
+    if (id == 0)
+        return;
+    QList<PostupDoKola::DalsiKolo> kola;
+    try {
+        kola = PostupDoKola::DalsiKola(m_data, id);
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+        return;
+    }
+    if (kola.isEmpty()) {
+        Zpravy::zprava(QString::fromUtf8(PostupDoKola::ZpravaNeniDalsiKolo));
+        return;
+    }
+    TVyssiKola okno(m_data, id, qRozpisDisciplin->text(QStringLiteral("FullDiscText")), kola, this);
+    if (okno.exec() != QDialog::Accepted)
+        return;
+    ObnovStatistiku();
+    obnovDetskaOkna();
 }
 
 void TRizeniZavodu::bVysledkyClick() {
