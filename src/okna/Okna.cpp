@@ -256,6 +256,9 @@ void instalujDialogy() {
         case Zpravy::Druh::Ulozit:
             o.soubor = QFileDialog::getSaveFileName(rodic, p.text, p.adresar, p.filtr);
             break;
+        case Zpravy::Druh::Slozka:
+            o.soubor = QFileDialog::getExistingDirectory(rodic, p.text, p.adresar);
+            break;
         }
         return o;
     });

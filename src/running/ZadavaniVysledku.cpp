@@ -38,6 +38,20 @@ VysledekUlozeni ZadavaniVysledku::uloz(const ZadaniVysledku& z) {
     return v;
 }
 
+NahledCasomiry ZadavaniVysledku::nahledCasomiry(const RozplavbaCasomiry& soubor) const {
+    return SestavNahledCasomiry(
+        soubor, NactiDrahyRozplavby(m_data.cestaZavodu(), m_disciplina.id, m_radky->rozplavba()),
+        m_plan, desetinnaMista());
+}
+
+VysledekUlozeni ZadavaniVysledku::ulozCasomiru(const NahledCasomiry& n) {
+    const VysledekUlozeni v =
+        UlozNahledCasomiry(m_data.cestaZavodu(), m_disciplina.id, n, m_bodTabulka);
+    if (v.ulozeno())
+        m_zmena = true;
+    return v;
+}
+
 VysledekKontroly ZadavaniVysledku::kontrolujRozplavbu(bool stejnePoradiPotvrzeno) {
     if (!m_zmena)
         return {};

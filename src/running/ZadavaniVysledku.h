@@ -3,6 +3,7 @@
 #include "running/DisciplinaVysledku.h"
 #include "running/KontrolaRozplavby.h"
 #include "running/Mezicasy.h"
+#include "running/NahledCasomiry.h"
 #include "running/RadkyVysledku.h"
 #include "running/UlozeniVysledku.h"
 #include "running/Vyhodnoceni.h"
@@ -47,6 +48,11 @@ public:
     // flag is set again unless the heat may be left. An Otazka outcome (equal places) leaves
     // the flag set: ask, and on Yes check again with the places confirmed.
     VysledekKontroly kontrolujRozplavbu(bool stejnePoradiPotvrzeno = false);
+
+    // "Načti z Omegy": what the timing system's file of the shown heat would store (throws
+    // ChybaDb), and storing it; a stored heat sets the heat-changed flag.
+    NahledCasomiry nahledCasomiry(const RozplavbaCasomiry& soubor) const;
+    VysledekUlozeni ulozCasomiru(const NahledCasomiry& n);
 
     // "Vyhodnocení": places and place points of the whole event.
     VysledekVyhodnoceni vyhodnot();

@@ -57,6 +57,10 @@ QString souborKUlozeni(const QString& titulek, const QString& adresar, const QSt
     return zobraz(Druh::Ulozit, titulek, adresar, filtr).soubor;
 }
 
+QString slozka(const QString& titulek, const QString& adresar) {
+    return zobraz(Druh::Slozka, titulek, adresar, {}).soubor;
+}
+
 QString textChyby(const QString& veta, const QString& zpravaEnginu, const QString& zaver) {
     return veta + QStringLiteral(" (") + zpravaEnginu + QStringLiteral("). \n") + zaver;
 }

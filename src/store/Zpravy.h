@@ -16,6 +16,7 @@ enum class Druh {
     Chyba,    // the standard error box
     Otevrit,  // file to open
     Ulozit,   // file to save
+    Slozka,   // folder to choose
 };
 
 struct Pozadavek {
@@ -43,6 +44,8 @@ bool otazka(const QString& text, const QString& nadpis);
 void chyba(const QString& text);
 QString souborKOtevreni(const QString& titulek, const QString& adresar, const QString& filtr);
 QString souborKUlozeni(const QString& titulek, const QString& adresar, const QString& filtr);
+// A folder; empty when cancelled.
+QString slozka(const QString& titulek, const QString& adresar);
 
 // The sentence, the engine's message in parentheses and the closing sentence, as a warning:
 // "<veta> (<engine>). \nPokud se bude problém opakovat, kontaktujte autory programu!"

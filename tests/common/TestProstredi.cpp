@@ -36,7 +36,8 @@ ZachytZpravy::ZachytZpravy() {
         Zpravy::Odpoved o;
         if (p.druh == Zpravy::Druh::Otazka)
             o.ano = odpovedi.isEmpty() ? vychoziOdpoved : odpovedi.takeFirst();
-        if (p.druh == Zpravy::Druh::Otevrit || p.druh == Zpravy::Druh::Ulozit)
+        if (p.druh == Zpravy::Druh::Otevrit || p.druh == Zpravy::Druh::Ulozit ||
+            p.druh == Zpravy::Druh::Slozka)
             o.soubor = soubory.isEmpty() ? QString() : soubory.takeFirst();
         return o;
     });

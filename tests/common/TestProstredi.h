@@ -30,7 +30,7 @@ private:
 
 // Records every message and file dialog while it lives and gives prepared answers:
 // questions take the next of `odpovedi` (then `vychoziOdpoved`), file dialogs the next of
-// `soubory` (then an empty name: cancelled).
+// `soubory` (then an empty name: cancelled); folder dialogs likewise.
 class ZachytZpravy {
 public:
     ZachytZpravy();

@@ -6,6 +6,7 @@
 #include "PomocVysledku.h"
 #include "TestProstredi.h"
 #include "okna/CasovyBox.h"
+#include "okna/Okna.h"
 #include "reports/okna/TNahled.h"
 #include "running/KontrolaRozplavby.h"
 #include "running/UlozeniVysledku.h"
@@ -26,6 +27,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -87,6 +89,7 @@ private slots:
     void chybejiciDuvodyDiskvalifikace();
     void odhlasenyMezitim();
     void chybnyCasSeNeulozi();
+    void nactiZCasomiry();
 
 private:
     TData& d() { return m_program->data(); }
@@ -647,6 +650,96 @@ void TestOknoVysledku::chybnyCasSeNeulozi() {
     QCOMPARE(zpravy.texty(), QStringList{ChybaZadaniCasu});
     QTRY_COMPARE(QApplication::focusWidget(), prvek<QWidget>("eMezicas1"));
     QCOMPARE(lane(m_id[0][0]).cas, 0.0);
+}
+
+void TestOknoVysledku::nactiZCasomiry() {
+    // Heat 1 of four; the file counts lanes from 0. Lane 1 has only a back-up time, lanes 2 and
+    // 3 the same time, lane 4 no time, and lane 5 a time but no swimmer.
+    ZachytZpravy zpravy;
+    Okna::nastavHodnotu(QStringLiteral("TZadavaniVysledku"), QStringLiteral("SlozkaCasomiry"),
+                        QString());
+    pridejRozplavby({4});
+    otevri(udalost(QStringLiteral("50;100;150"), 3));
+    QVERIFY(!prvek<QPushButton>("bNactiZOmegy")->isEnabled());
+    zalozky()->setCurrentIndex(1);
+    QVERIFY(prvek<QPushButton>("bNactiZOmegy")->isEnabled());
+    QTemporaryDir casomira;
+    QFile f(casomira.filePath(QStringLiteral("Session1-Event%1-Heat1.txt").arg(m_z.udalost)));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("LANE;TIME50;TIME100;TIME150;TIME200;BACKUP1\r\n"
+            "0;;;;;2:05.00\r\n"
+            "1;27.50;58.00;1:29.00;2:00.10;\r\n"
+            "2;27.40;57.90;1:28.80;2:00.10;\r\n"
+            "4;28.00;;;2:10.00;\r\n");
+    f.close();
+
+    // The folder is asked for once; the preview cancelled stores nothing.
+    zpravy.soubory = {casomira.path()};
+    zpravy.odpovedi = {false};
+    klikni("bNactiZOmegy");
+    QCOMPARE(zpravy.zaznamy.size(), 2);
+    QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Slozka);
+    QCOMPARE(zpravy.zaznamy[1].druh, Zpravy::Druh::Otazka);
+    const QStringList nahled = zpravy.zaznamy[1].text.split(u'\n');
+    auto radek = [&nahled](const QString& zacatek) {
+        for (const QString& r : nahled)
+            if (r.startsWith(zacatek))
+                return r;
+        return QString();
+    };
+    QVERIFY2(radek("Dráha 1: ")
+                 .contains(QStringLiteral("2:05,00, 3. místo (!) čas ze "
+                                          "záložních stopek")),
+             qPrintable(nahled.join(u'|')));
+    QVERIFY(radek("Dráha 2: ")
+                .contains(QStringLiteral("2:00,10, 1. místo, mezičasy 27,50; "
+                                         "58,00; 1:29,00")));
+    QVERIFY(radek("Dráha 3: ").contains(QStringLiteral("2:00,10, 1. místo")));
+    QVERIFY(radek("Dráha 4: ").endsWith(QStringLiteral("(!) plavec bez času, zadejte ručně")));
+    QCOMPARE(radek("Dráha 5: "),
+             QStringLiteral("Dráha 5: (bez plavce) – 2:10,00 (!) čas bez plavce, neuloží se"));
+    for (const int id : m_id[0])
+        QCOMPARE(lane(id).cas, 0.0);
+
+    // Confirmed: the heat holds what typing the same results would have stored.
+    zpravy.vymaz();
+    zpravy.odpovedi = {true};
+    klikni("bNactiZOmegy");
+    QCOMPARE(zpravy.zaznamy.size(), 1);
+    const QList<Lane> ocekavane = {
+        {m_id[0][0], 205.0, 3, QString(), 0},
+        {m_id[0][1], 200.1, 1, QStringLiteral("27,50; 58,00; 1:29,00"), 0},
+        {m_id[0][2], 200.1, 1, QStringLiteral("27,40; 57,90; 1:28,80"), 0},
+        {m_id[0][3], 0.0, 0, QString(), 0}};
+    for (const Lane& o : ocekavane) {
+        const Lane l = lane(o.id);
+        QCOMPARE(l.cas, o.cas);
+        QCOMPARE(l.poradi, o.poradi);
+        QCOMPARE(l.mezicasy, o.mezicasy);
+    }
+    QCOMPARE(lane(m_id[0][1]).wp, lane(m_id[0][2]).wp);
+    QVERIFY(lane(m_id[0][1]).wp > lane(m_id[0][0]).wp);
+
+    // A missing file names the file looked for; declining another folder changes nothing.
+    QVERIFY(QFile::remove(f.fileName()));
+    zpravy.vymaz();
+    zpravy.odpovedi = {false};
+    klikni("bNactiZOmegy");
+    QCOMPARE(zpravy.zaznamy.size(), 1);
+    QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Otazka);
+    QVERIFY(zpravy.zaznamy[0].text.contains(QStringLiteral("Event%1-Heat1.txt").arg(m_z.udalost)));
+    QCOMPARE(lane(m_id[0][1]).cas, 200.1);
+
+    // A file that is not of this format: a warning naming its line, nothing stored.
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("LANE;TIME200\n1;2:0x.00\n");
+    f.close();
+    zpravy.vymaz();
+    klikni("bNactiZOmegy");
+    QCOMPARE(zpravy.zaznamy.size(), 1);
+    QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Varovani);
+    QVERIFY(zpravy.zaznamy[0].text.contains(QStringLiteral("řádek 2")));
+    QCOMPARE(lane(m_id[0][0]).cas, 205.0);
 }
 
 ZELVON_TEST_MAIN(TestOknoVysledku)

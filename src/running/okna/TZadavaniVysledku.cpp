@@ -200,6 +200,7 @@ void TZadavaniVysledku::postavOkno() {
     connect(bUloz, &QPushButton::clicked, this, &TZadavaniVysledku::bUlozClick);
     connect(bVyhodnoceni, &QPushButton::clicked, this, &TZadavaniVysledku::bVyhodnoceniClick);
     connect(bTisk, &QPushButton::clicked, this, &TZadavaniVysledku::bTiskClick);
+    connect(bNactiZOmegy, &QPushButton::clicked, this, &TZadavaniVysledku::bNactiZOmegyClick);
     connect(bZavrit, &QPushButton::clicked, this, &QWidget::close);
 
     auto* hlavni = new QVBoxLayout(this);
@@ -509,6 +510,73 @@ void TZadavaniVysledku::bVyhodnoceniClick() {
 void TZadavaniVysledku::bTiskClick() {
     if (m_jadro->disciplina().id > 0)
         PrikazySestav::vysledkyUdalosti(m_data, m_jadro->disciplina().id, this);
+}
+
+QString TZadavaniVysledku::vyberSlozkuCasomiry(const QString& puvodni) {
+    const QString slozka = Zpravy::slozka(QStringLiteral("Složka s výsledky časomíry"), puvodni);
+    if (!slozka.isEmpty())
+        Okna::nastavHodnotu(objectName(), QStringLiteral("SlozkaCasomiry"), slozka);
+    return slozka;
+}
+
+void TZadavaniVysledku::bNactiZOmegyClick() {
+    RadkyVysledku& radky = m_jadro->radky();
+    const int rozplavba = radky.rozplavba();
+    if (rozplavba == 0 || m_jadro->disciplina().id == 0)
+        return;
+    QString slozka = Okna::hodnota(objectName(), QStringLiteral("SlozkaCasomiry")).toString();
+    if (slozka.isEmpty())
+        slozka = vyberSlozkuCasomiry(slozka);
+    if (slozka.isEmpty())
+        return;
+    VysledekCasomiry soubor =
+        NactiRozplavbuCasomiry(slozka, m_jadro->disciplina().id, rozplavba, m_jadro->pocetDrah());
+    // A missing file may mean the wrong folder: the user may choose another one.
+    while (!soubor.ok) {
+        if (!soubor.chybiSoubor) {
+            Zpravy::varovani(soubor.chyba);
+            return;
+        }
+        if (!Zpravy::otazka(soubor.chyba +
+                            QStringLiteral("\nChcete vybrat jinou složku s výsledky časomíry?")))
+            return;
+        slozka = vyberSlozkuCasomiry(slozka);
+        if (slozka.isEmpty())
+            return;
+        soubor = NactiRozplavbuCasomiry(slozka, m_jadro->disciplina().id, rozplavba,
+                                        m_jadro->pocetDrah());
+    }
+    NahledCasomiry nahled;
+    try {
+        nahled = m_jadro->nahledCasomiry(soubor.rozplavba);
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+        return;
+    }
+    const QString text = TextNahleduCasomiry(nahled, m_jadro->desetinnaMista());
+    if (!nahled.lzeUlozit()) {
+        Zpravy::varovani(text + QStringLiteral("\n\nV souboru není čas žádného plavce této "
+                                               "rozplavby, nic se neuloží."));
+        return;
+    }
+    if (!Zpravy::otazka(QStringLiteral("%1. rozplavba podle časomíry:\n\n%2\n\nUložit tyto "
+                                       "výsledky?")
+                            .arg(rozplavba)
+                            .arg(text),
+                        QStringLiteral("Načti z Omegy")))
+        return;
+    const VysledekUlozeni v = m_jadro->ulozCasomiru(nahled);
+    if (!v.ulozeno())
+        Zpravy::varovani(v.zprava);
+    obnovRadky(radky.aktualniId());
+    if (v.ulozeno()) {
+        // As after "Ulož": a complete heat is checked now, and again when it is left.
+        if (radky.vseZadano())
+            KontrolaRozplavby();
+        m_jadro->oznacZmenu();
+    }
+    NastavTlacitka();
+    dbgVysledky->setFocus(Qt::OtherFocusReason);
 }
 
 void TZadavaniVysledku::bDalsiMezicasyClick() {

@@ -46,6 +46,7 @@ public slots:
     void bUlozClick();
     void bVyhodnoceniClick();
     void bTiskClick();
+    void bNactiZOmegyClick();
     void bDalsiMezicasyClick();
 
 private:
@@ -64,6 +65,9 @@ private:
     void obnovRadky(int id);
     void nastavZalozku(int index);
     void fokusNaPoradi();
+    // The timing system's folder, chosen with the folder dialog and kept in the settings;
+    // empty when the dialog is cancelled.
+    QString vyberSlozkuCasomiry(const QString& puvodni);
     QStringList textyMezicasu() const;
 
     TData& m_data;
