@@ -23,7 +23,7 @@ Losovani::~Losovani() = default;
 bool Losovani::nasad(int idDiscipliny, int kategorieId, int rozlosovani) {
     if (m_nasazeni->RozlosujDisciplinu(idDiscipliny, kategorieId, rozlosovani))
         return true;
-    Zpravy::zprava(ZpravaRozplavby);
+    Zpravy::varovani(ZpravaRozplavby);
     return false;
 }
 
@@ -58,7 +58,7 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
     const auto chyba = [&](const char* zprava) {
         celek.potvrd();
         prubeh.skryj();
-        Zpravy::zprava(zprava);
+        Zpravy::varovani(zprava);
         return Vysledek::Chyba;
     };
     prubeh.zobraz(PopisZavodnici);
@@ -97,7 +97,7 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
 bool Losovani::RozlosujDisciplinu(int idDiscipliny) {
     const std::optional<ParametryDiscipliny> p = m_vyber->nactiDisciplinu(idDiscipliny);
     if (!p) {
-        Zpravy::zprava(ZpravaZavodnici);
+        Zpravy::varovani(ZpravaZavodnici);
         return false;
     }
     PametPrihlasek::Krok krok(*m_pamet);
@@ -108,12 +108,12 @@ bool Losovani::RozlosujDisciplinu(int idDiscipliny) {
     if (vybrano > 0) {
         ok = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
     } else if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'Z', nullptr, true)) {
-        Zpravy::zprava(ZpravaZavodnici);
+        Zpravy::varovani(ZpravaZavodnici);
         ok = false;
     } else {
         const SeznamZavodniku seznam = m_pamet->zavodnici();
         if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'N', &seznam, false)) {
-            Zpravy::zprava(ZpravaNahradnici);
+            Zpravy::varovani(ZpravaNahradnici);
             ok = false;
         } else {
             ok = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
@@ -126,14 +126,14 @@ bool Losovani::RozlosujDisciplinu(int idDiscipliny) {
 bool Losovani::DoplnDisciplinu(int idDiscipliny) {
     const std::optional<ParametryDiscipliny> p = m_vyber->nactiDisciplinu(idDiscipliny);
     if (!p) {
-        Zpravy::zprava(ZpravaDoplneni);
+        Zpravy::varovani(ZpravaDoplneni);
         return false;
     }
     PametPrihlasek::Krok krok(*m_pamet);
     const QChar zdroj = p->pocetNahradniku() > 0 ? 'N' : '*';
     bool ok = m_vyber->VyberDoDiscipliny(idDiscipliny, zdroj, 'Z', nullptr, false);
     if (!ok)
-        Zpravy::zprava(ZpravaDoplneni);
+        Zpravy::varovani(ZpravaDoplneni);
     else
         ok = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
     krok.potvrd();

@@ -101,14 +101,14 @@ std::optional<QList<int>> Nasazeni::poziceKlubu(int e, int idDiscipliny, int kat
             k = i + 1;
     q.zavri();
     if (k == 0) {
-        Zpravy::zprava(ZpravaChybaVypoctu);
+        Zpravy::varovani(ZpravaChybaVypoctu);
         return std::nullopt;
     }
 
     const QString soubor = LosovaciSoubor::cesta(m_data.cestaZavodu(), kategorieId);
     const auto chybaPrace = [](const QString& duvod) {
-        Zpravy::zprava("Při přípravě rozlosování se vyskytla chyba: " + duvod +
-                       "\nPokud by se chyba opakovala, kontaktujte autory programu.");
+        Zpravy::varovani("Při přípravě rozlosování se vyskytla chyba: " + duvod +
+                         "\nPokud by se chyba opakovala, kontaktujte autory programu.");
         return std::nullopt;
     };
     QString chyba;
@@ -128,7 +128,7 @@ std::optional<QList<int>> Nasazeni::poziceKlubu(int e, int idDiscipliny, int kat
         poradi = LosovaciSoubor::poradi(*radky, e);
     }
     if (!poradi) {
-        Zpravy::zprava(ZpravaChybaSouboru);
+        Zpravy::varovani(ZpravaChybaSouboru);
         return std::nullopt;
     }
     QList<int> pozice;

@@ -1,6 +1,7 @@
 #include "entries/EvidencePrihlasek.h"
 
 #include "entries/NovaPrihlaska.h"
+#include "running/VypocetWP.h"
 #include "store/Dotaz.h"
 #include "store/Editace.h"
 #include "store/Zpravy.h"
@@ -70,6 +71,19 @@ bool EvidencePrihlasek::lzeZadavat(int udalostId) const {
     return u && ZadavaSePrihlaska(u->typDiscipliny);
 }
 
+double EvidencePrihlasek::zakladniCas(int udalostId) {
+    if (udalostId <= 0)
+        return 0;
+    const auto i = m_zakladniCasy.constFind(udalostId);
+    if (i != m_zakladniCasy.constEnd())
+        return *i;
+    const std::optional<RadekBodTabulky> r = NactiRadekBodTabulky(
+        m_data.cestaObecne(), m_data.cestaZavodu(), udalostId, m_data.zavod().delkaBazenu);
+    const double zaklad = r ? r->CasovyPredel : 0;
+    m_zakladniCasy.insert(udalostId, zaklad);
+    return zaklad;
+}
+
 bool EvidencePrihlasek::jeDuplicitni(const UdajePrihlasky& p, int udalostId, int vlastniId) const {
     const QVariant nalezeno = Dotaz::hodnota(
         m_data.cestaZavodu(),
@@ -89,7 +103,7 @@ bool EvidencePrihlasek::jeDuplicitni(const UdajePrihlasky& p, int udalostId, int
 
 EvidencePrihlasek::Vysledek EvidencePrihlasek::uloz(int rezim, const UdajePrihlasky& p) {
     const auto odmitni = [](const QString& zprava, PolePrihlasky pole) {
-        Zpravy::zprava(zprava);
+        Zpravy::varovani(zprava);
         return Vysledek{false, pole};
     };
 

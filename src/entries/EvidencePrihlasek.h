@@ -3,6 +3,7 @@
 #include "entries/KontrolaPrihlasky.h"
 #include "entries/Udalosti.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -28,6 +29,9 @@ public:
     const UdalostPrihlasky* udalost(int id) const;
     // Whether the save buttons serve the event: it exists and is a first round.
     bool lzeZadavat(int udalostId) const;
+    // The points table's base time (packed) of the event's discipline for the meet's pool,
+    // 0 when the table has none. Throws ChybaDb.
+    double zakladniCas(int udalostId);
 
     // The checks, then the insert (adding) or update (editing the list's current row) by the
     // editor's mode (Editace::Rezim). A refusal or an engine error is shown to the user and
@@ -47,4 +51,5 @@ private:
     Dotaz* m_qPrihlasky;
     Dotaz* m_qOdstranit;
     QList<UdalostPrihlasky> m_udalosti;
+    QHash<int, double> m_zakladniCasy;
 };

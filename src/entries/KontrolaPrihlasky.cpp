@@ -50,10 +50,16 @@ ZamitnutiPrihlasky ZkontrolujUdaje(const UdajePrihlasky& p, const UdalostPrihlas
 
     const Rocniky::Rozsah rozsah = Rocniky::PripusteneRocniky(udalost.katTyp, udalost.katRocnik);
     const int rocniku = RozdelSeznam(p.rocnik, nullptr, true, rozsah.doRoku, rozsah.od, Libovolne);
-    if (rocniku == -4)
-        return {clenu == 1 ? QStringLiteral("Zadaný ročník nespadá do dané kategorie!")
-                           : QStringLiteral("Zadané ročníky nespadají do dané kategorie!"),
-                PolePrihlasky::Rocnik};
+    if (rocniku == -4) {
+        QString zprava = clenu == 1 ? QStringLiteral("Zadaný ročník nespadá do dané kategorie!")
+                                    : QStringLiteral("Zadané ročníky nespadají do dané kategorie!");
+        const QString pripustne = Rocniky::TextPripustnych(udalost.katTyp, udalost.katRocnik);
+        if (!pripustne.isEmpty())
+            zprava += (udalost.katTyp == 3 ? QStringLiteral(" Kategorie je pro ročník ")
+                                           : QStringLiteral(" Kategorie je pro ročníky ")) +
+                      pripustne + u'.';
+        return {zprava, PolePrihlasky::Rocnik};
+    }
     if (rocniku != clenu)
         return {clenu == 1 ? QStringLiteral("Chybně zadaný ročník!")
                            : QStringLiteral("Chybně zadané ročníky! Pokud zadáváte členy "

@@ -4,14 +4,56 @@
 #include "store/Zpravy.h"
 
 #include <QFocusEvent>
+#include <QLabel>
 #include <QTimer>
 
 TCasovyBox::TCasovyBox(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textChanged, this, &TCasovyBox::obnovVyklad);
+}
+
+QLabel* TCasovyBox::vyklad() {
+    if (!m_vyklad) {
+        m_vyklad = new QLabel(parentWidget());
+        m_vyklad->setObjectName(objectName() + QStringLiteral("Vyklad"));
+        // The row keeps its height while the label is empty.
+        m_vyklad->setMinimumHeight(m_vyklad->fontMetrics().height());
+        obnovVyklad();
+    }
+    return m_vyklad;
+}
+
+void TCasovyBox::nastavZakladniCas(double zaklad) {
+    m_zaklad = zaklad;
+    obnovVyklad();
+}
+
+Verohodnost TCasovyBox::verohodnost() const {
+    bool ok = false;
+    const double v = CtiCas(text(), &ok);
+    return ok ? VerohodnostCasu(v, m_zaklad) : Verohodnost::Bezna;
+}
+
+// What is typed is explained only while typing; an implausible time stays marked.
+void TCasovyBox::obnovVyklad() {
+    const Verohodnost v = verohodnost();
+    const QString varovani = TextVerohodnosti(v);
+    setToolTip(varovani);
+    if (!m_vyklad)
+        return;
+    QString t = hasFocus() ? VykladCasu(text(), m_mista) : QString();
+    if (!varovani.isEmpty())
+        t += (t.isEmpty() ? QString() : QStringLiteral("  ")) + u'\u26a0' + u' ' + varovani;
+    m_vyklad->setText(t);
+    QPalette p = m_vyklad->palette();
+    p.setColor(QPalette::WindowText, v == Verohodnost::Bezna ? palette().color(QPalette::WindowText)
+                                                             : QColor(0xb0, 0x30, 0x00));
+    m_vyklad->setPalette(p);
 }
 
 void TCasovyBox::nastavCas(double v) {
-    setText(FormatujCas(m_mista, v));
+    const bool bezCasu = !(v > 0) || v >= BezCasu;
+    setText(m_prazdny && bezCasu ? QString() : FormatujCas(m_mista, v));
     m_overeny = text();
 }
 
@@ -29,6 +71,10 @@ bool TCasovyBox::zkontroluj() {
 }
 
 bool TCasovyBox::zkontrolujZadani() {
+    if (m_prazdny && text().trimmed().isEmpty()) {
+        m_overeny = text();
+        return true;
+    }
     return text() == m_overeny || zkontroluj();
 }
 
@@ -38,12 +84,14 @@ void TCasovyBox::focusInEvent(QFocusEvent* e) {
     const double v = CtiCas(text(), &ok);
     if (ok)
         setText(TypovaciTvar(v));
+    obnovVyklad();
     // Select after the mouse press has placed the caret.
     QTimer::singleShot(0, this, [this] { selectAll(); });
 }
 
 void TCasovyBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
+    obnovVyklad();
     if (m_kontroluji)
         return;
     // A window closing or another application taking the focus is no reason to complain, nor
@@ -54,7 +102,7 @@ void TCasovyBox::focusOutEvent(QFocusEvent* e) {
     const bool ok = zkontrolujZadani();
     if (!ok) {
         m_kontroluji = true;
-        Zpravy::zprava(ChybaZadaniCasu);
+        Zpravy::varovani(ChybaZadaniCasu);
         m_kontroluji = false;
         QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
     }

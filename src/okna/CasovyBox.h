@@ -1,10 +1,16 @@
 #pragma once
 
+#include "store/VykladCasu.h"
+
 #include <QLineEdit>
+
+class QLabel;
 
 // An edit box holding a packed time. Entering it shows the typing form (112,23) selected;
 // leaving it checks the text, shows "Chyba v zadání času!" and returns the focus on failure,
-// or shows the display text (1:12,23).
+// or shows the display text (1:12,23). Its label (vyklad(), placed by the window) shows
+// while typing what will be stored ("= 1:19,50") and marks, without refusing it, a time
+// implausible against the discipline's base time.
 class TCasovyBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -22,6 +28,15 @@ public:
     // The check every save runs: any other text than the one the box last set or checked is
     // checked now; that display text (1:05,00) is a checked time and passes as it is.
     bool zkontrolujZadani();
+    // An empty box passes the checks (a time that may be left out).
+    void povolPrazdny(bool ano) { m_prazdny = ano; }
+
+    // The label beside the box, created on first call under the box's parent and named after
+    // the box ("eCas" -> "eCasVyklad"); the window puts it into its layout.
+    QLabel* vyklad();
+    // The points table's base time of the discipline (packed); 0 when there is none.
+    void nastavZakladniCas(double zaklad);
+    Verohodnost verohodnost() const;
 
 signals:
     void casOveren(bool ok);
@@ -31,7 +46,12 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    void obnovVyklad();
+
     int m_mista = 2;
+    bool m_prazdny = false;
+    double m_zaklad = 0;
+    QLabel* m_vyklad = nullptr;
     bool m_kontroluji = false;
     QString m_overeny; // the display text last set or checked
 };

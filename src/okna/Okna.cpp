@@ -13,14 +13,17 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTextEdit>
+#include <algorithm>
 
 void DoplnVyber(QComboBox* box) {
     if (!box || !box->lineEdit())
@@ -126,6 +129,29 @@ void instalujEnter(QWidget* okno, QObject* filtr) {
 
 const char* const JmenoEnteru = "EnterPosouva";
 
+// A first start has no stored size: the window widens so that its grids show their columns
+// whole (as wide as their contents made them), up to nine tenths of the screen.
+void sirkaPodleMrizek(QWidget* okno, const QRect& obrazovka) {
+    if (QLayout* l = okno->layout())
+        l->activate();
+    int chybi = 0;
+    for (QTableView* m : okno->findChildren<QTableView*>()) {
+        if (m->isHidden() || !m->model())
+            continue;
+        int sirka = 2 * m->frameWidth() + m->verticalScrollBar()->sizeHint().width();
+        if (!m->verticalHeader()->isHidden())
+            sirka += m->verticalHeader()->sizeHint().width();
+        for (int i = 0; i < m->horizontalHeader()->count(); ++i)
+            if (!m->isColumnHidden(i))
+                sirka += m->columnWidth(i);
+        chybi = std::max(chybi, sirka - m->width());
+    }
+    if (chybi <= 0)
+        return;
+    const int nejvic = obrazovka.width() * 9 / 10;
+    okno->resize(std::min(okno->width() + chybi, std::max(okno->width(), nejvic)), okno->height());
+}
+
 } // namespace
 
 namespace Okna {
@@ -138,6 +164,7 @@ void priprav(QWidget* okno, bool enterPosouva) {
     okno->installEventFilter(new UkladaUmisteni(okno));
     okno->adjustSize();
     if (QScreen* s = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen()) {
+        sirkaPodleMrizek(okno, s->availableGeometry());
         QRect r = okno->frameGeometry();
         r.moveCenter(s->availableGeometry().center());
         okno->move(r.topLeft());

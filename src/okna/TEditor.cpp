@@ -306,6 +306,7 @@ void TEditor::bUlozNovaClick() {
         if (!ulozAPreumisti())
             return;
         Rezim = Editace::Pridavani;
+        PripravDalsi();
         if (QWidget* dalsi = poleProDalsi())
             dalsi->setFocus();
     });

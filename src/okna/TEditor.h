@@ -159,6 +159,9 @@ protected:
     virtual void ZobrazZaznam() = 0;
     virtual QWidget* prvniPolePanelu() const = 0;
     virtual QWidget* poleProDalsi() const { return prvniPolePanelu(); }
+    // After "&Ulož a nová" stored a row, before the focus goes to poleProDalsi(): boxes
+    // that must not carry over into the next row are cleared here.
+    virtual void PripravDalsi() {}
     // Reopens the list after a save; `radek` is the row number before it.
     virtual void Preumisti(bool pridano, int radek);
 

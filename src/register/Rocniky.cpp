@@ -77,6 +77,19 @@ Rozsah PripusteneRocniky(int typ, int rocnik) {
     return {};
 }
 
+QString TextPripustnych(int typ, int rocnik) {
+    switch (typ) {
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+        return QString::number(rocnik) + u' ' + Popisek(typ, rocnik);
+    case 3:
+        return QString::number(rocnik);
+    }
+    return {};
+}
+
 QString TextBodTabulky(const QString& kod) {
     switch (IndexBodTabulky(kod)) {
     case 0:

@@ -34,6 +34,9 @@ struct Rozsah {
     qint64 doRoku = 2147483647;
 };
 Rozsah PripusteneRocniky(int typ, int rocnik);
+// The admitted years as a user reads them: "1990 a starší", "1990 a mladší", "1990",
+// "1990 - 1991", "1990 - 1992"; empty where the kind sets no limit.
+QString TextPripustnych(int typ, int rocnik);
 
 // Points table: "M" "muži", "Z" "ženy", anything else "masters".
 QString TextBodTabulky(const QString& kod);

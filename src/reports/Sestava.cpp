@@ -69,7 +69,7 @@ Sestava::Plavec Sestava::plavec(const QString& prijmeni, const QString& jmeno,
     if (pocet == 1)
         p.rocnik = rocnik;
     else if (pocet == 0)
-        Zpravy::zprava(ChybaJmenPlavce);
+        Zpravy::varovani(ChybaJmenPlavce);
     return p;
 }
 

@@ -34,6 +34,8 @@ public:
     int desetinnaMista() const;
     // The highest place in a heat: the meet's number of lanes.
     int pocetDrah() const;
+    // The points table's base time (packed) of the event, 0 without a row.
+    double zakladniCas() const { return m_bodTabulka ? m_bodTabulka->CasovyPredel : 0; }
 
     // Shows heat k (0 = every heat); a tab change clears the heat-changed flag.
     void nastavRozplavbu(int k);

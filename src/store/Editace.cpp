@@ -14,11 +14,11 @@ bool ProvedUlozeni(Dotaz& prikaz, int rezim) {
         const QString veta = rezim == Pridavani
                                  ? QStringLiteral("Při ukládání nového záznamu se objevila chyba")
                                  : QStringLiteral("Při ukládání změn se objevila chyba");
-        Zpravy::zprava(Zpravy::textChyby(veta, e.zprava()));
+        Zpravy::varovani(Zpravy::textChyby(veta, e.zprava()));
         return false;
     }
     if (pocet == -1) {
-        Zpravy::zprava(QStringLiteral("Nebyla uložena žádná data!"));
+        Zpravy::varovani(QStringLiteral("Nebyla uložena žádná data!"));
         return false;
     }
     return true;

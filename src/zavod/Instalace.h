@@ -10,7 +10,6 @@ inline constexpr const char* Telefon = "";
 inline constexpr const char* WwwAdresa = "www.zelvon.example";
 
 // Pictures built into the program (data/obrazky).
-inline constexpr const char* ObrazekPozadi = ":/obrazky/pozadi.png";
 inline constexpr const char* ObrazekOProgramu = ":/obrazky/oprogramu.png";
 
 } // namespace Instalace

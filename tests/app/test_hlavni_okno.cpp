@@ -462,6 +462,27 @@ private slots:
         QCOMPARE(okno.windowTitle(), QString("Zelvon - Malá cena 17.09. - 19.09.2002"));
     }
 
+    // The pool picture has the open meet's lanes, and six while no meet is open.
+    void bazenMaDrahyZavodu() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZachytZpravy zpravy;
+        TMainForm okno(d);
+        QWidget* plocha = prvek<QWidget>(&okno, "plocha");
+        QCOMPARE(plocha->property("pocetDrah").toInt(), 6);
+        zalozPresMenu(okno, "Velká cena", 2);
+        NaModalniOkno([](QWidget* dlg) {
+            prvek<QSpinBox>(dlg, "ePocetDrah")->setValue(8);
+            prvek<QPushButton>(dlg, "bOk")->click();
+        });
+        akce(okno, "miNastaveniParams")->trigger();
+        QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+        QCOMPARE(d.zavod().pocetDrah, 8);
+        QCOMPARE(plocha->property("pocetDrah").toInt(), 8);
+        akce(okno, "miZavrit")->trigger();
+        QCOMPARE(plocha->property("pocetDrah").toInt(), 6);
+    }
+
     // The meet's row disappears while the dialog is open: the meet is closed with a message.
     void parametryZtracenehoZavodu() {
         DocasnyProgram prog;

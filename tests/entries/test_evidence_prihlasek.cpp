@@ -152,7 +152,7 @@ void TestEvidencePrihlasek::chybnaUdalost() {
     QVERIFY(!v.ulozeno);
     QCOMPARE(v.pole, PolePrihlasky::Disciplina);
     QCOMPARE(zpravy.texty(), QStringList{zprava});
-    QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Zprava);
+    QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Varovani);
     QCOMPARE(pocetPrihlasek(), 1);
 }
 

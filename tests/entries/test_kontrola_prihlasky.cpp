@@ -101,19 +101,25 @@ void TestKontrolaPrihlasky::kontrolaUdaju_data() {
         int rocnik;
         const char* uvnitr;
         const char* venku;
+        const char* pripustne; // the sentence naming the category's years
     };
     const Hranice hranice[] = {
-        {"bez omezeni", 0, 1990, "1850", "-1"},     {"horni mez", 1, 1990, "1990", "1991"},
-        {"dolni mez", 2, 1990, "2010", "1989"},     {"jeden rok", 3, 1990, "1990", "1991"},
-        {"dva roky dole", 4, 1990, "1990", "1989"}, {"dva roky nahore", 4, 1990, "1991", "1992"},
-        {"tri roky", 5, 1990, "1992", "1993"},      {"tri roky dole", 5, 1990, "1990", "1989"},
-        {"neznamy typ", 9, 1990, "2030", "-5"},
+        {"bez omezeni", 0, 1990, "1850", "-1", ""},
+        {"horni mez", 1, 1990, "1990", "1991", " Kategorie je pro ročníky 1990 a starší."},
+        {"dolni mez", 2, 1990, "2010", "1989", " Kategorie je pro ročníky 1990 a mladší."},
+        {"jeden rok", 3, 1990, "1990", "1991", " Kategorie je pro ročník 1990."},
+        {"dva roky dole", 4, 1990, "1990", "1989", " Kategorie je pro ročníky 1990 - 1991."},
+        {"dva roky nahore", 4, 1990, "1991", "1992", " Kategorie je pro ročníky 1990 - 1991."},
+        {"tri roky", 5, 1990, "1992", "1993", " Kategorie je pro ročníky 1990 - 1992."},
+        {"tri roky dole", 5, 1990, "1990", "1989", " Kategorie je pro ročníky 1990 - 1992."},
+        {"neznamy typ", 9, 1990, "2030", "-5", ""},
     };
     for (const Hranice& h : hranice) {
         QTest::addRow("%s uvnitr", h.nazev) << 0 << h.typ << h.rocnik << 1 << "Novák"
                                             << "Jan" << h.uvnitr << "" << ok;
-        QTest::addRow("%s venku", h.nazev) << 0 << h.typ << h.rocnik << 1 << "Novák"
-                                           << "Jan" << h.venku << MimoKategorii << R;
+        QTest::addRow("%s venku", h.nazev)
+            << 0 << h.typ << h.rocnik << 1 << "Novák"
+            << "Jan" << h.venku << MimoKategorii + QString::fromUtf8(h.pripustne) << R;
     }
 
     // Relays of four members.
@@ -149,7 +155,8 @@ void TestKontrolaPrihlasky::kontrolaUdaju_data() {
     QTest::newRow("stafeta rocnik mimo kategorii")
         << 4 << 4 << 1990 << 1 << "A;B;C;D"
         << "E;F;G;H"
-        << "1990;1991;1988;1991" << MimoKategoriiStafeta << R;
+        << "1990;1991;1988;1991"
+        << MimoKategoriiStafeta + QStringLiteral(" Kategorie je pro ročníky 1990 - 1991.") << R;
     QTest::newRow("stafeta pismeno v rocniku") << 4 << 4 << 1990 << 1 << "A;B;C;D"
                                                << "E;F;G;H"
                                                << "1990;x;1990;1991" << Rocniky << R;

@@ -8,6 +8,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -36,6 +37,8 @@ private slots:
     void vyberKlubu();
     void novyKlub();
     void kontrolaUdaju();
+    void pridatBezPlavce();
+    void vykladCasu();
 
 private:
     TData& d() { return m_program->data(); }
@@ -129,7 +132,7 @@ void TestTPrihlasky::otevreni() {
     QCOMPARE(titulky, (QStringList{"Klub", "Příjmení", "Jméno", "Ročník", "Disciplína", "Čas"}));
     QCOMPARE(grid->model()->index(0, 4).data().toString(), "1. 100 VZ Žáci");
     QCOMPARE(grid->model()->index(0, 5).data().toString(), "1:15,30");
-    QCOMPARE(grid->model()->index(1, 5).data().toString(), "0,00"); // no entry time
+    QCOMPARE(grid->model()->index(1, 5).data().toString(), "bez času");
 
     QVERIFY(prvek<QPushButton>("bOpravit")->isEnabled());
     QVERIFY(prvek<QPushButton>("bOdstranit")->isEnabled());
@@ -197,6 +200,7 @@ void TestTPrihlasky::zadaniKlavesnici() {
     QCOMPARE(m_okno->rezim(), 1);
     QTRY_VERIFY(udalost->hasFocus());
     QCOMPARE(prijmeni->text(), "Čermák");
+    QCOMPARE(cas->text(), ""); // the next entry's time is typed afresh
     Dotaz q(d().cestaZavodu(), "SELECT * FROM Prihlasky ORDER BY ID DESC");
     q.otevri();
     QCOMPARE(q.cislo("KlubID"), m_klubA);
@@ -284,9 +288,11 @@ void TestTPrihlasky::odmitnutiPonechaRezim() {
     ZachytZpravy zpravy;
     klikni("bPridat");
     prvek<QLineEdit>("ePrijmeni")->setText("Nový");
+    prvek<QLineEdit>("eJmeno")->setText("Jan");
     prvek<QLineEdit>("eRocnik")->setText("1988");
     klikni("bUlozNova");
-    QCOMPARE(zpravy.texty(), QStringList{"Zadaný ročník nespadá do dané kategorie!"});
+    QCOMPARE(zpravy.texty(), QStringList{"Zadaný ročník nespadá do dané kategorie! Kategorie je "
+                                         "pro ročníky 1990 - 1991."});
     QTRY_VERIFY(prvek<QLineEdit>("eRocnik")->hasFocus());
     QCOMPARE(m_okno->rezim(), 1);
     QVERIFY(prvek<QWidget>("pBottom")->isEnabled());
@@ -392,6 +398,8 @@ void TestTPrihlasky::vyberKlubu() {
     QCOMPARE(m_okno->focusWidget(), klub);
 
     prvek<QLineEdit>("ePrijmeni")->setText("Nový");
+    prvek<QLineEdit>("eJmeno")->setText("Jan");
+    prvek<QLineEdit>("eRocnik")->setText("1990");
     klikni("bUlozKonec");
     QCOMPARE(
         Dotaz::hodnota(d().cestaZavodu(), "SELECT KlubID FROM Prihlasky WHERE Prijmeni = 'Nový'")
@@ -417,6 +425,57 @@ void TestTPrihlasky::kontrolaUdaju() {
     ZachytZpravy zpravy;
     klikni("bKontrola");
     QCOMPARE(zpravy.texty(), QStringList{"Tato funkce není prozatím k dispozici."});
+}
+
+// "Přidat" starts from an empty swimmer of the club and event shown, without a time.
+void TestTPrihlasky::pridatBezPlavce() {
+    QCOMPARE(prvek<QLineEdit>("ePrijmeni")->text(), "Adam");
+    klikni("bPridat");
+    QCOMPARE(prvek<QLineEdit>("ceKlub")->text(), "ABC - Plavci Brno");
+    QCOMPARE(prvek<QComboBox>("cbDisciplina")->currentText(), "1. 100 VZ Žáci");
+    for (const char* box : {"ePrijmeni", "eJmeno", "eRocnik", "eCas"})
+        QVERIFY2(prvek<QLineEdit>(box)->text().isEmpty(), box);
+    // An entry without a time is stored as such, not refused for the empty box.
+    ZachytZpravy zpravy;
+    prvek<QLineEdit>("ePrijmeni")->setText("Bureš");
+    prvek<QLineEdit>("eJmeno")->setText("Jan");
+    prvek<QLineEdit>("eRocnik")->setText("1990");
+    klikni("bUlozKonec");
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+    QCOMPARE(Dotaz::hodnota(d().cestaZavodu(), "SELECT Cas FROM Prihlasky WHERE Prijmeni = 'Bureš'")
+                 .toDouble(),
+             1000000.0);
+    // Shown again, the entry's time box stays empty.
+    QCOMPARE(prvek<QLineEdit>("ePrijmeni")->text(), "Bureš");
+    QCOMPARE(prvek<QLineEdit>("eCas")->text(), "");
+}
+
+// While typing, the label beside the time box shows the time to be stored; a time far from
+// the base time of 100 m freestyle (44,84 s in a 25 m pool) is marked but stored.
+void TestTPrihlasky::vykladCasu() {
+    ZachytZpravy zpravy;
+    klikni("bPridat");
+    auto* cas = prvek<QLineEdit>("eCas");
+    auto* vyklad = prvek<QLabel>("eCasVyklad");
+    cas->setFocus();
+    QTRY_VERIFY(cas->hasFocus());
+    napis(cas, "11950");
+    QCOMPARE(vyklad->text(), "= 1:19:50,00  \u26a0 neobvykle pomalý čas");
+    cas->clear();
+    napis(cas, "119,5");
+    QCOMPARE(vyklad->text(), "= 1:19,50");
+    cas->clear();
+    napis(cas, "30");
+    QCOMPARE(vyklad->text(), "= 30,00  \u26a0 neobvykle rychlý čas");
+    prvek<QLineEdit>("ePrijmeni")->setText("Rychlý");
+    prvek<QLineEdit>("eJmeno")->setText("Jan");
+    prvek<QLineEdit>("eRocnik")->setText("1990");
+    klikni("bUlozKonec");
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+    QCOMPARE(pocetPrihlasek(), 3);
+    // Not typing, the label keeps only the mark.
+    QCOMPARE(prvek<QLineEdit>("ePrijmeni")->text(), "Rychlý");
+    QCOMPARE(vyklad->text(), "\u26a0 neobvykle rychlý čas");
 }
 
 ZELVON_TEST_MAIN(TestTPrihlasky)

@@ -97,7 +97,7 @@ void TestKluby::ulozeniZkratky() {
     QCOMPARE(detail.UlozZaznam(), zprava.isEmpty());
     if (!zprava.isEmpty()) {
         QCOMPARE(zpravy.texty(), QStringList{zprava});
-        QCOMPARE(zpravy.zaznamy.first().druh, Zpravy::Druh::Zprava);
+        QCOMPARE(zpravy.zaznamy.first().druh, Zpravy::Druh::Varovani);
         QCOMPARE(pocet(d), pred);
         return;
     }

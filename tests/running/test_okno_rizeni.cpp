@@ -355,7 +355,7 @@ void TestOknoRizeni::razeniKlikemNaTitulek() {
     auto* seznam = prvek<QTableView>(*prehled, "dbgPrihlasky");
     QCOMPARE(seznam->model()->headerData(4, Qt::Horizontal).toString(), QString("Čas"));
     emit seznam->horizontalHeader()->sectionClicked(4);
-    QCOMPARE(sloupec(seznam, 4), (QStringList{"51,00", "52,00", "53,00", "54,00", "0,00"}));
+    QCOMPARE(sloupec(seznam, 4), (QStringList{"51,00", "52,00", "53,00", "54,00", "bez času"}));
     QCOMPARE(sloupec(seznam, 1), QStringList(5, "Plavec"));
     QCOMPARE(sloupec(seznam, 2), (QStringList{"č2", "č3", "č4", "č5", "č1"}));
     emit seznam->horizontalHeader()->sectionClicked(2);

@@ -44,7 +44,7 @@ void TOdkaz::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) &&
         !Otevirani::otevriOdkaz(text()))
-        Zpravy::zprava(QStringLiteral("Nepodařilo se otevřít odkaz!"));
+        Zpravy::varovani(QStringLiteral("Nepodařilo se otevřít odkaz!"));
 }
 
 namespace {

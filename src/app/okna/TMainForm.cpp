@@ -1,5 +1,6 @@
 #include "app/okna/TMainForm.h"
 
+#include "app/okna/KresbaBazenu.h"
 #include "app/okna/TAbout.h"
 #include "app/okna/TOtevritZavody.h"
 #include "app/okna/TParametry.h"
@@ -40,23 +41,27 @@
 
 namespace {
 
-// The client area: the background picture of the installation.
+// The client area: the pool with the open meet's lanes (the property "pocetDrah").
 class Plocha : public QWidget {
 public:
-    explicit Plocha(QWidget* rodic)
-        : QWidget(rodic), m_obrazek(QString::fromLatin1(Instalace::ObrazekPozadi)) {}
+    explicit Plocha(QWidget* rodic) : QWidget(rodic) { nastavDrahy(KresleneDrahyBezZavodu); }
+
+    void nastavDrahy(int drahy) {
+        if (!m_obrazek.isNull() && property("pocetDrah").toInt() == drahy)
+            return;
+        setProperty("pocetDrah", drahy);
+        m_obrazek = KresbaBazenu(drahy);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (m_obrazek.isNull())
-            p.fillRect(rect(), palette().color(QPalette::Window));
-        else
-            p.drawPixmap(rect(), m_obrazek);
+        p.drawImage(rect(), m_obrazek);
     }
 
 private:
-    QPixmap m_obrazek;
+    QImage m_obrazek;
 };
 
 // The rounded frame of the clock.
@@ -262,6 +267,9 @@ void TMainForm::nastavMenu(bool otevren) {
 }
 
 void TMainForm::nastavTitulek() {
+    if (auto* plocha = static_cast<Plocha*>(centralWidget()))
+        plocha->nastavDrahy(m_data.zavodOtevren() ? m_data.zavod().pocetDrah
+                                                  : KresleneDrahyBezZavodu);
     if (!m_data.zavodOtevren()) {
         setWindowTitle(QStringLiteral("Zelvon - nejsou vybrány žádné závody"));
         return;
@@ -333,7 +341,7 @@ void TMainForm::miNoveClick() {
         Zpravy::chyba(e.zprava());
     }
     if (!nalezen) {
-        Zpravy::zprava(
+        Zpravy::varovani(
             QStringLiteral("Nepodařilo se nastavit právě vytvořené nové závody! Pokud by "
                            "se chyba opakovala častěji, kontaktujte autory programu."));
         return;
@@ -563,7 +571,7 @@ void TMainForm::miNastaveniParamsClick() {
     } catch (const ChybaDb&) {
     }
     if (!nalezen) {
-        Zpravy::zprava(
+        Zpravy::varovani(
             QStringLiteral("Při změně parametrů se objevila chyba! Pokud se bude problém "
                            "opakovat, kontaktujte autory programu."));
         zavriZavod();
@@ -579,7 +587,7 @@ void TMainForm::miNastaveniParamsClick() {
 void TMainForm::miNapovedaNapovedaClick() {
     const QString chyba = Otevirani::otevriNapovedu(m_data.cestaProgramu() + "help.htm");
     if (!chyba.isEmpty())
-        Zpravy::zprava(chyba);
+        Zpravy::varovani(chyba);
 }
 
 void TMainForm::miOProgramuClick() {

@@ -225,7 +225,7 @@ void TParametry::bOkClick() {
     const int idZavodu = m_rezim == Editace ? m_data.idZavodu() : -1;
     try {
         if (ExistujeZavod(m_data, p.nazev, p.datumOd, p.datumDo, idZavodu)) {
-            Zpravy::zprava(QStringLiteral(
+            Zpravy::varovani(QStringLiteral(
                 "Závody se stejným názvem a konající se ve stejnou dobu už existují."));
             return;
         }

@@ -7,6 +7,7 @@
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
+#include "store/VykladCasu.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
 
@@ -38,8 +39,9 @@ TDiscPrihlasky::TDiscPrihlasky(TData& data, QWidget* parent)
     m_model->pridejSloupec(QStringLiteral("Rocnik"), QStringLiteral("Ročník"));
     m_model->pridejSloupec(QStringLiteral("Cas"), QStringLiteral("Čas"),
                            Qt::AlignRight | Qt::AlignVCenter, [&data](const Dotaz& q, int r) {
-                               return FormatujCas(data.desetinnaMista(),
-                                                  q.hodnota(r, QStringLiteral("Cas")).toDouble());
+                               return CasPrihlaskyVSeznamu(
+                                   data.desetinnaMista(),
+                                   q.hodnota(r, QStringLiteral("Cas")).toDouble());
                            });
     m_model->pridejSloupec(QStringLiteral("VyslRozlos"), QStringLiteral("Status"),
                            Qt::AlignLeft | Qt::AlignVCenter, [](const Dotaz& q, int r) {
@@ -135,7 +137,7 @@ void TDiscPrihlasky::bOdhlasitClick() {
     proved([&] {
         // The entry may have got a result since the list was read.
         if (!PrihlaskyDiscipliny::Odhlas(m_data, id))
-            Zpravy::zprava(QString::fromUtf8(PrihlaskyDiscipliny::ZpravaNelzeOdhlasit));
+            Zpravy::varovani(QString::fromUtf8(PrihlaskyDiscipliny::ZpravaNelzeOdhlasit));
         m_seznam->ObnovPrihlasky();
     });
     emit prihlaskyZmeneny();
@@ -150,7 +152,7 @@ void TDiscPrihlasky::bOdstranitClick() {
     const int id = m_seznam->dotaz()->cislo(QStringLiteral("ID"));
     proved([&] {
         if (!PrihlaskyDiscipliny::Odstran(m_data, id))
-            Zpravy::zprava(QString::fromUtf8(PrihlaskyDiscipliny::ZpravaNelzeOdstranit));
+            Zpravy::varovani(QString::fromUtf8(PrihlaskyDiscipliny::ZpravaNelzeOdstranit));
         m_seznam->ObnovPrihlasky();
     });
     emit prihlaskyZmeneny();

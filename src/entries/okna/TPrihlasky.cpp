@@ -10,6 +10,7 @@
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
 #include "store/Pomocne.h"
+#include "store/VykladCasu.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
 
@@ -50,7 +51,7 @@ TPrihlasky::TPrihlasky(TData& data, QWidget* parent) : TEditor(parent), m_data(d
     const int mista = data.desetinnaMista();
     model->pridejSloupec(QStringLiteral("Cas"), QStringLiteral("Čas"),
                          Qt::AlignRight | Qt::AlignVCenter, [mista](const Dotaz& d, int radek) {
-                             return FormatujCas(mista, d.hodnota(radek, "Cas").toDouble());
+                             return CasPrihlaskyVSeznamu(mista, d.hodnota(radek, "Cas").toDouble());
                          });
     mrizka->setObjectName(QStringLiteral("dbgPrihlasky"));
     nastavSeznam(q, model);
@@ -115,6 +116,7 @@ void TPrihlasky::vytvorPanel() {
     eCas = new TCasovyBox(panel);
     eCas->setObjectName(QStringLiteral("eCas"));
     eCas->nastavDesetinnaMista(-1);
+    eCas->povolPrazdny(true); // no entry time
     eCas->setMaximumWidth(110);
 
     mrizkaPanelu->addWidget(popisek(QStringLiteral("Klub :"), ceKlub, panel), 0, 0);
@@ -129,6 +131,7 @@ void TPrihlasky::vytvorPanel() {
     mrizkaPanelu->addWidget(cbDisciplina, 3, 1);
     mrizkaPanelu->addWidget(popisek(QStringLiteral("Čas :"), eCas, panel), 3, 2);
     mrizkaPanelu->addWidget(eCas, 3, 3, Qt::AlignLeft);
+    mrizkaPanelu->addWidget(eCas->vyklad(), 4, 2, 1, 2);
     mrizkaPanelu->setColumnStretch(1, 3);
     mrizkaPanelu->setColumnStretch(3, 2);
 
@@ -176,11 +179,24 @@ void TPrihlasky::cbDisciplinaChange() {
     nastavUkladani();
 }
 
-// Entries are made for first rounds only.
+// Entries are made for first rounds only. The time is judged against the chosen event.
 void TPrihlasky::nastavUkladani() {
     const bool lze = pBottom->isEnabled() && m_evidence->lzeZadavat(zvolenaUdalost());
     bUlozNova->setEnabled(lze);
     bUlozKonec->setEnabled(lze);
+    chranene([this] { eCas->nastavZakladniCas(m_evidence->zakladniCas(zvolenaUdalost())); });
+}
+
+// A new entry is another swimmer of the same club, mostly in the same event.
+void TPrihlasky::Pridat() {
+    TEditor::Pridat();
+    for (QLineEdit* box : {ePrijmeni, eJmeno, eRocnik})
+        box->clear();
+    eCas->nastavCas(0);
+}
+
+void TPrihlasky::PripravDalsi() {
+    eCas->nastavCas(0);
 }
 
 void TPrihlasky::NastavEditaci(bool zapnout) {
@@ -249,7 +265,7 @@ QWidget* TPrihlasky::pole(PolePrihlasky p) const {
 bool TPrihlasky::UlozZaznam() {
     // Saved by its shortcut, the time box was never left: check it as leaving would.
     if (!eCas->zkontrolujZadani()) {
-        Zpravy::zprava(ChybaZadaniCasu);
+        Zpravy::varovani(ChybaZadaniCasu);
         return false;
     }
     UdajePrihlasky p;

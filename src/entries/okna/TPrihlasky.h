@@ -30,6 +30,8 @@ protected:
     QWidget* poleProDalsi() const override;
     void Preumisti(bool pridano, int radek) override;
     void NastavEditaci(bool zapnout) override;
+    void Pridat() override;
+    void PripravDalsi() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

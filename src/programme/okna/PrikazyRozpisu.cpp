@@ -46,7 +46,7 @@ void NovyRozpis(TData& data, QWidget* vlastnik) {
         return;
     }
     if (!vzor) {
-        Zpravy::zprava(Vzory::Texty::Nenalezen);
+        Zpravy::varovani(Vzory::Texty::Nenalezen);
         return;
     }
     otevriEditor(data, data.cestaDiscList(), vzor->fileName, vzor->nazev, vlastnik);

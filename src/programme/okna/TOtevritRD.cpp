@@ -103,7 +103,7 @@ void TOtevritRD::bOdstranitClick() {
         try {
             Vzory::OdstranVzor(m_data, ID());
         } catch (const ChybaDb& e) {
-            Zpravy::zprava(
+            Zpravy::varovani(
                 QStringLiteral("Při odstraňování rozpisu disciplín se objevila chyba (") +
                 e.zprava() + QStringLiteral("). Pokud by se tato chyba objevovala častěji,") +
                 QStringLiteral(" kontaktujte autory programu."));

@@ -450,7 +450,7 @@ bool TRozpisDisciplin::UlozZaznam() {
     if (Rezim == Editace::Prohlizeni)
         return false;
     if (rbCas->isChecked() && !eCasLimit->zkontrolujZadani()) {
-        Zpravy::zprava(ChybaZadaniCasu);
+        Zpravy::varovani(ChybaZadaniCasu);
         eCasLimit->setFocus();
         return false;
     }

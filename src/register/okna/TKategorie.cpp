@@ -161,13 +161,13 @@ bool TKategorie::UlozZaznam() {
     if (typ != 0) {
         const int letos = Hodiny::dnes().year();
         if (!Rocniky::VRozsahu(rok, letos)) {
-            Zpravy::zprava(Rocniky::TextMimoRozsah(letos));
+            Zpravy::varovani(Rocniky::TextMimoRozsah(letos));
             eRocnik->setFocus();
             return false;
         }
     }
     if (eNazev->text().trimmed().isEmpty()) {
-        Zpravy::zprava(QStringLiteral("Zadejte platný název kategorie"));
+        Zpravy::varovani(QStringLiteral("Zadejte platný název kategorie"));
         eNazev->setFocus();
         return false;
     }

@@ -83,9 +83,9 @@ void TKluby::Pridat() {
         return;
     }
     if (!znovuNaNovy() && ok)
-        Zpravy::zprava(QStringLiteral("Nepodařilo se najít nově založený klub. ") +
-                       QStringLiteral("Pokud se bude chyba opakovat, kontaktujte autory "
-                                      "programu."));
+        Zpravy::varovani(QStringLiteral("Nepodařilo se najít nově založený klub. ") +
+                         QStringLiteral("Pokud se bude chyba opakovat, kontaktujte autory "
+                                        "programu."));
     NastavTlacitka();
 }
 

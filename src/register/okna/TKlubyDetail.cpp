@@ -202,7 +202,7 @@ void TKlubyDetail::vyprazdni() {
 bool TKlubyDetail::UlozZaznam() {
     const QString zkratka = eZkratka->text().trimmed();
     if (zkratka.isEmpty()) {
-        Zpravy::zprava(
+        Zpravy::varovani(
             QStringLiteral("Není zadána zkratka klubu, která je nutná pro založení záznamu."));
         eZkratka->setFocus();
         return false;
@@ -215,7 +215,7 @@ bool TKlubyDetail::UlozZaznam() {
         const bool existuje = !qNajdiZkratku->prazdny();
         qNajdiZkratku->zavri();
         if (existuje) {
-            Zpravy::zprava(
+            Zpravy::varovani(
                 QStringLiteral("Stejná zkratka už je v databázi zadána. Zadejte novou zkratku."));
             eZkratka->setFocus();
             return false;

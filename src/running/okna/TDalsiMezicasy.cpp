@@ -87,7 +87,7 @@ int TDalsiMezicasy::exec() {
 
 void TDalsiMezicasy::bUlozitClick() {
     if (TCasovyBox* box = chybnyBox()) {
-        Zpravy::zprava(ChybaZadaniCasu);
+        Zpravy::varovani(ChybaZadaniCasu);
         box->setFocus(Qt::OtherFocusReason);
         return;
     }

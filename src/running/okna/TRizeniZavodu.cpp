@@ -227,7 +227,7 @@ void TRizeniZavodu::bVyssiKolaClick() {
         return;
     }
     if (kola.isEmpty()) {
-        Zpravy::zprava(QString::fromUtf8(PostupDoKola::ZpravaNeniDalsiKolo));
+        Zpravy::varovani(QString::fromUtf8(PostupDoKola::ZpravaNeniDalsiKolo));
         return;
     }
     TVyssiKola okno(m_data, id, qRozpisDisciplin->text(QStringLiteral("FullDiscText")), kola, this);
@@ -264,7 +264,7 @@ void TRizeniZavodu::proved(Operace operace) {
         Zpravy::chyba(e.zprava());
     }
     if (v == Vysledek::MaVysledky)
-        Zpravy::zprava(QString::fromUtf8(LosovaniDiscipliny::ZpravaMaVysledky));
+        Zpravy::varovani(QString::fromUtf8(LosovaniDiscipliny::ZpravaMaVysledky));
     // Counts and buttons show the state reached, also after a refusal or a failed step.
     ObnovStatistiku();
     obnovDetskaOkna();

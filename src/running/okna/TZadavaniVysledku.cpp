@@ -151,9 +151,10 @@ void TZadavaniVysledku::postavOkno() {
     levy->addWidget(eRozplPoradi, 0, 1, Qt::AlignLeft);
     levy->addWidget(lCas, 1, 0);
     levy->addWidget(eVyslCas, 1, 1, Qt::AlignLeft);
-    levy->addWidget(cbDiskvalifikace, 2, 0, 1, 2);
-    levy->addWidget(cbDuvod, 3, 0, 1, 2);
-    levy->setRowStretch(4, 1);
+    levy->addWidget(eVyslCas->vyklad(), 2, 1);
+    levy->addWidget(cbDiskvalifikace, 3, 0, 1, 2);
+    levy->addWidget(cbDuvod, 4, 0, 1, 2);
+    levy->setRowStretch(5, 1);
     eRozplPoradi->setFixedWidth(60);
     eVyslCas->setFixedWidth(90);
 
@@ -222,7 +223,7 @@ void TZadavaniVysledku::NastavDisciplinu(const DisciplinaVysledku& d) {
         Zpravy::chyba(e.zprava());
     }
     if (m_jadro->plan().chybny)
-        Zpravy::zprava(QString::fromUtf8(ZpravaChybyPlanuMezicasu));
+        Zpravy::varovani(QString::fromUtf8(ZpravaChybyPlanuMezicasu));
     eRozplPoradi->setMaximum(std::max(m_jadro->pocetDrah(), 0));
     NastavMezicasy();
     NastavRozplavby();
@@ -239,6 +240,7 @@ void TZadavaniVysledku::NastavMezicasy() {
     }
     bDalsiMezicasy->setVisible(plan.maDalsi());
     eVyslCas->nastavDesetinnaMista(m_jadro->desetinnaMista());
+    eVyslCas->nastavZakladniCas(m_jadro->zakladniCas());
     m_dalsi->postav(plan, m_jadro->desetinnaMista());
 }
 
@@ -337,7 +339,7 @@ bool TZadavaniVysledku::KontrolaRozplavby() {
             return false;
         case VysledekKontroly::Stav::Otazka:
         case VysledekKontroly::Stav::Chyba:
-            Zpravy::zprava(v.zprava);
+            Zpravy::varovani(v.zprava);
             return false;
         }
     } catch (const ChybaDb& e) {
@@ -362,7 +364,7 @@ void TZadavaniVysledku::ZobrazRadek() {
                           q->text(QStringLiteral("Rocnik")), q->text(QStringLiteral("Zkratka")));
         lJmena->setText(jmena.text);
         if (jmena.chyba)
-            Zpravy::zprava(QString::fromUtf8(ZpravaChybyJmen));
+            Zpravy::varovani(QString::fromUtf8(ZpravaChybyJmen));
         const double vysledek = q->desetinne(QStringLiteral("VyslCas"));
         eRozplPoradi->setValue(q->cislo(QStringLiteral("RozplPoradi")));
         const bool diskvalifikace = vysledek < 0;
@@ -421,13 +423,13 @@ bool TZadavaniVysledku::UlozVysledek() {
             boxy.append(box);
     for (TCasovyBox* box : std::as_const(boxy)) {
         if (!box->zkontrolujZadani()) {
-            Zpravy::zprava(ChybaZadaniCasu);
+            Zpravy::varovani(ChybaZadaniCasu);
             box->setFocus(Qt::OtherFocusReason);
             return false;
         }
     }
     if (m_dalsi->chybnyBox()) {
-        Zpravy::zprava(ChybaZadaniCasu);
+        Zpravy::varovani(ChybaZadaniCasu);
         bDalsiMezicasy->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -501,7 +503,7 @@ void TZadavaniVysledku::bVyhodnoceniClick() {
         return;
     const VysledekVyhodnoceni v = m_jadro->vyhodnot();
     if (!v.uspech)
-        Zpravy::zprava(v.zprava);
+        Zpravy::varovani(v.zprava);
     obnovRadky(m_jadro->radky().aktualniId());
     NastavTlacitka();
     emit vysledkyZmeneny();

@@ -182,10 +182,10 @@ void TBodovani::ZmenPocet() {
     try {
         UmisteniBody::ZmenPocet(m_adresar, n);
     } catch (const ChybaDb& e) {
-        Zpravy::zprava(QStringLiteral("Při úpravě tabulky s body se objevila chyba: ") +
-                       e.zprava() + u'\n' +
-                       QStringLiteral("Zavřete formulář a zkuste znovu upravit tabulku a pokud "
-                                      "by se chyba opakovala, kontaktujte autory programu."));
+        Zpravy::varovani(QStringLiteral("Při úpravě tabulky s body se objevila chyba: ") +
+                         e.zprava() + u'\n' +
+                         QStringLiteral("Zavřete formulář a zkuste znovu upravit tabulku a pokud "
+                                        "by se chyba opakovala, kontaktujte autory programu."));
     }
     try {
         znovuNaRadek(UmisteniBody::RadekPoZmene(qMax(0, n), r));
