@@ -1,3 +1,4 @@
+#include "app/okna/NabidkaRegistru.h"
 #include "app/okna/TMainForm.h"
 #include "okna/Aplikace.h"
 #include "okna/Okna.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     TAplikace app(argc, argv);
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
         TData data(umisteni.adresar);
         TMainForm okno(data);
         okno.show();
+        // Asked over the main window, once it is on the screen.
+        QTimer::singleShot(0, &okno, [&data] { NabidniStandardniRegistr(data); });
         vysledek = QApplication::exec();
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());

@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "Modalni.h"
 #include "TestProstredi.h"
+#include "app/okna/NabidkaRegistru.h"
 #include "app/okna/TMainForm.h"
 #include "running/okna/TRizeniZavodu.h"
 #include "store/Databaze.h"
@@ -460,6 +461,33 @@ private slots:
         QCOMPARE(d.idZavodu(), id);
         QCOMPARE(d.desetinnaMista(), 1);
         QCOMPARE(okno.windowTitle(), QString("Zelvon - Malá cena 17.09. - 19.09.2002"));
+    }
+
+    // The standard register is offered once: declined, it is not asked again; a register
+    // that has anything is never offered.
+    void nabidkaRegistruJednou() {
+        QSettings("Zelvon", "Zelvon").remove("TMainForm");
+        {
+            DocasnyProgram prog;
+            TData& d = prog.data();
+            ZachytZpravy zpravy;
+            zpravy.odpovedi = {false};
+            NabidniStandardniRegistr(d);
+            QCOMPARE(zpravy.zaznamy.size(), 1);
+            QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Otazka);
+            NabidniStandardniRegistr(d);
+            QCOMPARE(zpravy.zaznamy.size(), 1);
+            QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Kategorie").toInt(), 0);
+        }
+        QSettings("Zelvon", "Zelvon").remove("TMainForm");
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        Fixture::pridejKlub(d, "KOM", "Kometa"); // clubs do not count
+        Fixture::pridejDisciplinu(d, 100, 1);
+        ZachytZpravy zpravy;
+        NabidniStandardniRegistr(d);
+        QVERIFY(zpravy.zaznamy.isEmpty());
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Discipliny").toInt(), 1);
     }
 
     // The pool picture has the open meet's lanes, and six while no meet is open.

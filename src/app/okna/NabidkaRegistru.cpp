@@ -1,0 +1,24 @@
+#include "app/okna/NabidkaRegistru.h"
+
+#include "okna/Okna.h"
+#include "register/StandardniRegistr.h"
+#include "store/Databaze.h"
+#include "store/Zpravy.h"
+#include "zavod/TData.h"
+
+namespace {
+const QString Okno = QStringLiteral("TMainForm");
+const QString Klic = QStringLiteral("NabidkaRegistru");
+} // namespace
+
+void NabidniStandardniRegistr(TData& data) {
+    if (Okna::hodnota(Okno, Klic, false).toBool())
+        return;
+    try {
+        if (StandardniRegistr::Nabidni(data.cestaObecne()) !=
+            StandardniRegistr::Vysledek::Neprazdny)
+            Okna::nastavHodnotu(Okno, Klic, true);
+    } catch (const ChybaDb& e) {
+        Zpravy::chybaDb(QStringLiteral("Při ukládání nového záznamu se objevila chyba"), e);
+    }
+}
