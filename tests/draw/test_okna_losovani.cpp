@@ -131,7 +131,11 @@ void TestOknaLosovani::rozlosovaniZMenu() {
     QVERIFY(akce);
     QVERIFY(akce->isEnabled());
     akce->trigger();
-    QCOMPARE(zpravy.texty(), QStringList());
+    // One message sums the draw up: three events of two competitors, one heat each.
+    QCOMPARE(zpravy.texty(),
+             QStringList{"Rozlosování je dokončeno. Rozlosované disciplíny: 3, závodníci: 6, "
+                         "náhradníci: 0, rozplavby: 3."});
+    QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Zprava);
     for (const QList<int>& id : t.prihlasky) {
         QCOMPARE(Stavy(*t.d, id), QString("ZZ"));
         QCOMPARE(Sloty(*t.d, id), QString("1/5 1/4"));

@@ -1,6 +1,7 @@
 // The withdrawal window and the withdrawn list driven through their controls.
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"
+#include "entries/StavLosovani.h"
 #include "entries/okna/TOdhlaseni.h"
 #include "entries/okna/TOdhlasky.h"
 #include "store/Dotaz.h"
@@ -8,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,6 +118,18 @@ void TestTOdhlasky::bezPrihlasekPrazdne() {
     QVERIFY(polozky(&okno).isEmpty());
     prvek<QRadioButton>(&okno, "rbKluby")->click();
     QVERIFY(polozky(&okno).isEmpty());
+    // Nothing is drawn yet: the window says why its lists are empty, for every kind.
+    QCOMPARE(prvek<QLabel>(&okno, "lNapoveda")->text(), StavLosovani::PredLosovanim);
+    prvek<QRadioButton>(&okno, "rbJednotlivce")->click();
+    QCOMPARE(prvek<QLabel>(&okno, "lNapoveda")->text(), StavLosovani::PredLosovanim);
+
+    // Everything withdrawn after a draw: empty lists, but no talk of a draw to come.
+    for (int id : m_id)
+        nastav(d(), id, "O", 0, 0);
+    TOdhlasky poLosovani(d());
+    QVERIFY(polozky(&poLosovani).isEmpty());
+    QCOMPARE(prvek<QLabel>(&poLosovani, "lNapoveda")->text(),
+             "Vyberte jednotlivce, které chcete odstranit.");
 }
 
 void TestTOdhlasky::otevreni() {

@@ -39,6 +39,7 @@ private slots:
     void kontrolaUdaju();
     void pridatBezPlavce();
     void vykladCasu();
+    void upozorneniNaLosovani();
 
 private:
     TData& d() { return m_program->data(); }
@@ -476,6 +477,56 @@ void TestTPrihlasky::vykladCasu() {
     // Not typing, the label keeps only the mark.
     QCOMPARE(prvek<QLineEdit>("ePrijmeni")->text(), "Rychlý");
     QCOMPARE(vyklad->text(), "\u26a0 neobvykle rychlý čas");
+}
+
+// Entries changed in a drawn event are announced: the heats do not follow them by themselves.
+void TestTPrihlasky::upozorneniNaLosovani() {
+    Dotaz::proved(d().cestaZavodu(), "UPDATE Prihlasky SET VyslRozlos = 'Z' WHERE RozpDiscID = 1");
+    const QString prvni = "Disciplína 1 je již rozlosovaná. Její rozplavby tuto změnu nezahrnují, "
+                          "dokud disciplínu znovu nerozlosujete nebo nedoplníte.";
+    ZachytZpravy zpravy;
+    const auto pridej = [&](const QString& prijmeni, const QString& udalost) {
+        klikni("bPridat");
+        zvolUdalost(udalost);
+        prvek<QLineEdit>("ePrijmeni")->setText(prijmeni);
+        prvek<QLineEdit>("eJmeno")->setText("Jan");
+        prvek<QLineEdit>("eRocnik")->setText("1990");
+        klikni("bUlozKonec");
+    };
+    // Added to the drawn event: the notice; to an event not drawn: none.
+    pridej("Bureš", "1");
+    QCOMPARE(zpravy.texty(), QStringList{prvni});
+    QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Zprava);
+    zpravy.vymaz();
+    pridej("Cibula", "2");
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+
+    // Moved from the drawn event into another: the event it left is named.
+    QCOMPARE(prvek<QLineEdit>("ePrijmeni")->text(), "Cibula");
+    auto* grid = prvek<QTableView>("dbgPrihlasky");
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (grid->model()->index(r, 1).data().toString() == "Adam")
+            grid->selectRow(r);
+    QCOMPARE(prvek<QLineEdit>("ePrijmeni")->text(), "Adam");
+    klikni("bOpravit");
+    zvolUdalost("2");
+    klikni("bUlozKonec");
+    QCOMPARE(zpravy.texty(), QStringList{prvni});
+    zpravy.vymaz();
+
+    // Removed from the drawn event (another competitor stays there): the notice again.
+    Dotaz::proved(d().cestaZavodu(),
+                  "UPDATE Prihlasky SET VyslRozlos = 'Z' WHERE Prijmeni = 'Bureš'");
+    Dotaz::proved(d().cestaZavodu(), "UPDATE Prihlasky SET RozpDiscID = 1, VyslRozlos = 'Z' "
+                                     "WHERE Prijmeni = 'Zelený'");
+    otevriZnovu();
+    grid = prvek<QTableView>("dbgPrihlasky");
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (grid->model()->index(r, 1).data().toString() == "Bureš")
+            grid->selectRow(r);
+    zpravy.odpovedi = {true};
+    klikni("bOdstranit");
+    QCOMPARE(zpravy.texty().last(), prvni);
 }
 
 ZELVON_TEST_MAIN(TestTPrihlasky)

@@ -460,6 +460,9 @@ void TestOknoRizeni::hlavniOknoACelyZavod() {
     // The whole-meet draw refreshes it on the event it was on, and its entries view.
     ZachytZpravy zpravy;
     hlavni.findChild<QAction*>("miPrihlaskyRozlosovani")->trigger();
+    QCOMPARE(zpravy.texty().size(), 1); // the draw's summary
+    QVERIFY(zpravy.posledni().startsWith("Rozlosování je dokončeno."));
+    zpravy.vymaz();
     QCOMPARE(aktualniRadek(rozpis(*okno)), 1);
     QCOMPARE(sloupec(seznam, 6), QStringList(5, "1"));
     vyberRadek(rozpis(*okno), 0);

@@ -1,6 +1,7 @@
 #include "draw/okna/TRozlosovani.h"
 
 #include "draw/Losovani.h"
+#include "draw/SouhrnLosovani.h"
 #include "draw/okna/TProgressDlg.h"
 #include "store/Databaze.h"
 #include "store/Zpravy.h"
@@ -17,7 +18,9 @@ void TRozlosovani::bRozlosovatClick() {
     TProgressDlg dialog(m_vlastnik);
     try {
         Losovani losovani(m_data);
-        losovani.RozlosujZavod(dialog);
+        // The progress dialog is gone by now: one message sums the draw up.
+        if (losovani.RozlosujZavod(dialog) == Losovani::Vysledek::Hotovo)
+            Zpravy::zprava(SouhrnLosovani::nacti(m_data.cestaZavodu()).text());
     } catch (const ChybaDb& e) {
         dialog.hide();
         Zpravy::chyba(e.zprava());

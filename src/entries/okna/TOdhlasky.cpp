@@ -1,5 +1,6 @@
 #include "entries/okna/TOdhlasky.h"
 
+#include "entries/StavLosovani.h"
 #include "okna/Okna.h"
 #include "store/Databaze.h"
 #include "store/Zpravy.h"
@@ -77,6 +78,7 @@ TOdhlasky::TOdhlasky(TData& data, QWidget* parent) : QDialog(parent), m_data(dat
 
     lNapoveda = new QLabel(this);
     lNapoveda->setObjectName(QStringLiteral("lNapoveda"));
+    lNapoveda->setWordWrap(true);
     clbData = new DvousloupcovySeznam(this);
     clbData->setObjectName(QStringLiteral("clbData"));
     clbData->setFlow(QListView::TopToBottom);
@@ -224,13 +226,16 @@ void TOdhlasky::rgOdhlasitClick() {
         napoveda = QStringLiteral("Vyberte disciplíny, které chcete odstranit.");
         break;
     }
-    clbData->setToolTip(napoveda);
-    lNapoveda->setText(napoveda);
     try {
         NaplnSeznam();
+        // Empty lists before any draw are no fault: entries are deleted in "Editace" then.
+        if (cbKluby->count() == 0 && !StavLosovani::NecoRozlosovano(m_data.cestaZavodu()))
+            napoveda = StavLosovani::PredLosovanim;
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
     }
+    clbData->setToolTip(napoveda);
+    lNapoveda->setText(napoveda);
 }
 
 QList<int> TOdhlasky::zaskrtnute() const {

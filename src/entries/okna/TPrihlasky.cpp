@@ -1,6 +1,7 @@
 #include "entries/okna/TPrihlasky.h"
 
 #include "entries/EvidencePrihlasek.h"
+#include "entries/StavLosovani.h"
 #include "okna/CasovyBox.h"
 #include "okna/Okna.h"
 #include "okna/VstupniFiltry.h"
@@ -24,6 +25,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -275,12 +277,41 @@ bool TPrihlasky::UlozZaznam() {
     p.rocnik = eRocnik->text();
     p.udalostText = cbDisciplina->currentText();
     p.cas = eCas->text();
+    Dotaz* q = m_evidence->qPrihlasky();
+    const int puvodni =
+        Rezim == Editace::Opravovani && !q->prazdny() ? q->cislo(QStringLiteral("RozpDiscID")) : 0;
+    // Judged before the change: moving the last competitor away leaves the heats behind.
+    const QList<int> rozlosovane = rozlosovaneUdalosti({puvodni, CisloUdalosti(p.udalostText)});
     const EvidencePrihlasek::Vysledek v = m_evidence->uloz(Rezim, p);
     if (!v.ulozeno) {
         if (QWidget* w = pole(v.pole))
             w->setFocus();
+        return false;
     }
-    return v.ulozeno;
+    if (!rozlosovane.isEmpty())
+        Zpravy::zprava(StavLosovani::Upozorneni(rozlosovane));
+    return true;
+}
+
+bool TPrihlasky::OdstranZaznam() {
+    const QList<int> rozlosovane =
+        rozlosovaneUdalosti({m_evidence->qPrihlasky()->cislo(QStringLiteral("RozpDiscID"))});
+    if (!TEditor::OdstranZaznam())
+        return false;
+    if (!rozlosovane.isEmpty())
+        Zpravy::zprava(StavLosovani::Upozorneni(rozlosovane));
+    return true;
+}
+
+// Of the events, those whose heats do not follow their entries by themselves, ascending.
+QList<int> TPrihlasky::rozlosovaneUdalosti(QList<int> udalosti) const {
+    std::sort(udalosti.begin(), udalosti.end());
+    udalosti.erase(std::unique(udalosti.begin(), udalosti.end()), udalosti.end());
+    QList<int> rozlosovane;
+    for (int u : std::as_const(udalosti))
+        if (u > 0 && StavLosovani::JeRozlosovana(m_data.cestaZavodu(), u))
+            rozlosovane.append(u);
+    return rozlosovane;
 }
 
 void TPrihlasky::Preumisti(bool pridano, int radek) {

@@ -31,6 +31,7 @@ protected:
     void Preumisti(bool pridano, int radek) override;
     void NastavEditaci(bool zapnout) override;
     void Pridat() override;
+    bool OdstranZaznam() override;
     void PripravDalsi() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -42,6 +43,7 @@ private:
     void nastavKlub(int id, const QString& text);
     void velkePrvniPismeno(QLineEdit* box);
     QWidget* pole(PolePrihlasky p) const;
+    QList<int> rozlosovaneUdalosti(QList<int> udalosti) const;
 
     TData& m_data;
     EvidencePrihlasek* m_evidence = nullptr;

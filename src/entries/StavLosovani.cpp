@@ -1,0 +1,41 @@
+#include "entries/StavLosovani.h"
+
+#include "store/Dotaz.h"
+
+#include <QStringList>
+
+namespace StavLosovani {
+
+bool JeRozlosovana(const QString& adresarZavodu, int udalostId) {
+    return Dotaz::hodnota(adresarZavodu,
+                          "SELECT 1 FROM Prihlasky WHERE RozpDiscID = :paramRozpDiscID"
+                          " AND (VyslRozlos = 'Z' OR VyslRozlos = 'N') LIMIT 1",
+                          {{"paramRozpDiscID", udalostId}})
+        .isValid();
+}
+
+bool NecoRozlosovano(const QString& adresarZavodu) {
+    return Dotaz::hodnota(adresarZavodu,
+                          "SELECT 1 FROM Prihlasky"
+                          " WHERE VyslRozlos = 'Z' OR VyslRozlos = 'N' OR VyslRozlos = 'O'"
+                          " LIMIT 1")
+        .isValid();
+}
+
+QString Upozorneni(const QList<int>& rozlosovane) {
+    if (rozlosovane.isEmpty())
+        return {};
+    if (rozlosovane.size() == 1)
+        return QStringLiteral("Disciplína %1 je již rozlosovaná. Její rozplavby tuto změnu "
+                              "nezahrnují, dokud disciplínu znovu nerozlosujete nebo "
+                              "nedoplníte.")
+            .arg(rozlosovane.first());
+    QStringList cisla;
+    for (int c : rozlosovane)
+        cisla.append(QString::number(c));
+    return QStringLiteral("Disciplíny %1 jsou již rozlosované. Jejich rozplavby tuto změnu "
+                          "nezahrnují, dokud je znovu nerozlosujete nebo nedoplníte.")
+        .arg(cisla.join(QStringLiteral(", ")));
+}
+
+} // namespace StavLosovani
