@@ -5,6 +5,7 @@
 #include "draw/SeznamZavodniku.h"
 #include "draw/Vyber.h"
 #include "store/Dotaz.h"
+#include "store/Prikaz.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
 
@@ -34,14 +35,12 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
     QList<Udalost> udalosti;
     {
         // Events marked to be left out are drawn too.
-        Dotaz q(m_data.cestaZavodu(),
-                "SELECT DISTINCT P.RozpDiscID, RD.KategorieID, RD.Rozlosovani "
-                "FROM Prihlasky P, RozpisDisciplin RD "
-                "WHERE P.RozpDiscID = RD.ID ORDER BY RozpDiscID");
-        q.otevri();
-        for (int i = 0; i < q.pocet(); ++i)
-            udalosti.append(
-                {q.hodnota(i, 0).toInt(), q.hodnota(i, 1).toInt(), q.hodnota(i, 2).toInt()});
+        Prikaz q(m_data.cestaZavodu(),
+                 "SELECT ID, KategorieID, Rozlosovani FROM RozpisDisciplin RD "
+                 "WHERE EXISTS (SELECT 1 FROM Prihlasky P WHERE P.RozpDiscID = RD.ID) "
+                 "ORDER BY ID");
+        while (q.dalsi())
+            udalosti.append({q.cislo(0), q.cislo(1), q.cislo(2)});
     }
 
     // The whole draw is one transaction: the meet is stored with every event drawn so far

@@ -1,8 +1,8 @@
 #include "draw/PametPrihlasek.h"
 
-#include "draw/SeznamId.h"
 #include "draw/SeznamZavodniku.h"
 #include "store/Dotaz.h"
+#include "store/Prikaz.h"
 
 #include <QSet>
 #include <algorithm>
@@ -10,7 +10,9 @@
 namespace {
 
 const char* const SqlPrihlasek = "SELECT ID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, "
-                                 "RozpDiscID FROM Prihlasky ";
+                                 "RozpDiscID FROM Prihlasky";
+const char* const SqlUdalosti = "SELECT ID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, "
+                                "RozpDiscID FROM Prihlasky WHERE RozpDiscID = ?1";
 
 // Equal entry times are taken in the order of entry.
 bool drive(const PrihlaskaLosovani& a, const PrihlaskaLosovani& b) {
@@ -20,44 +22,31 @@ bool drive(const PrihlaskaLosovani& a, const PrihlaskaLosovani& b) {
 } // namespace
 
 PametPrihlasek::PametPrihlasek(const QString& adresarZavodu) : m_adresar(adresarZavodu) {
-    m_qUdalost = std::make_unique<Dotaz>(m_adresar, QString(SqlPrihlasek) +
-                                                        "WHERE RozpDiscID = :paramRozpDiscID");
     m_qKluby = std::make_unique<Dotaz>(
         m_adresar, "SELECT DISTINCT KlubID FROM Prihlasky P, RozpisDisciplin RD "
                    "WHERE P.RozpDiscID = RD.ID AND RD.KategorieID = :KategorieID "
                    "ORDER BY KlubID");
-    m_qStav = std::make_unique<Dotaz>(m_adresar,
-                                      "UPDATE Prihlasky SET VyslRozlos = :paramStav "
-                                      "WHERE ID IN (SELECT value FROM json_each(:paramSeznamID))");
-    // Heat and lane travel as one number, heat * 1000 + lane (lanes are at most 100).
-    const QString sloty = "Rozplavba = S.value / 1000, Draha = S.value % 1000 "
-                          "FROM json_each(:paramSloty) AS S "
-                          "WHERE Prihlasky.ID = CAST(S.key AS INTEGER)";
-    m_qSloty = std::make_unique<Dotaz>(m_adresar, "UPDATE Prihlasky SET " + sloty);
-    m_qStavASloty = std::make_unique<Dotaz>(
-        m_adresar, "UPDATE Prihlasky SET VyslRozlos = :paramStav, " + sloty);
 }
 
 PametPrihlasek::~PametPrihlasek() = default;
 
-void PametPrihlasek::nacti(Dotaz& q) {
-    q.znovu();
+void PametPrihlasek::nacti(Prikaz& q) {
+    // Read with a plain statement: the whole-meet draw passes every entry of the meet here.
     QSet<int> nactene;
-    for (int i = 0; i < q.pocet(); ++i) {
+    while (q.dalsi()) {
         PrihlaskaLosovani p;
-        p.id = q.hodnota(i, 0).toInt();
-        p.klubId = q.hodnota(i, 1).toInt();
-        p.prijmeni = q.hodnota(i, 2).toString();
-        p.jmeno = q.hodnota(i, 3).toString();
-        p.rocnik = q.hodnota(i, 4).toString();
-        p.cas = q.hodnota(i, 5).toDouble();
-        const QString stav = q.hodnota(i, 6).toString();
+        p.id = q.cislo(0);
+        p.klubId = q.cislo(1);
+        p.prijmeni = q.text(2);
+        p.jmeno = q.text(3);
+        p.rocnik = q.text(4);
+        p.cas = q.desetinne(5);
+        const QString stav = q.text(6);
         p.stav = stav.isEmpty() ? QChar() : stav.at(0);
-        const int udalost = q.hodnota(i, 7).toInt();
+        const int udalost = q.cislo(7);
         m_udalosti[udalost].append(std::move(p));
         nactene.insert(udalost);
     }
-    q.zavri();
     // Sorted here rather than by the engine: fifty entries of an event sort in no time.
     for (int udalost : std::as_const(nactene)) {
         QList<PrihlaskaLosovani>& prihlasky = m_udalosti[udalost];
@@ -70,21 +59,21 @@ QList<PrihlaskaLosovani>& PametPrihlasek::udalost(int idDiscipliny) {
     if (i != m_udalosti.end())
         return *i;
     if (!m_vse) {
-        m_qUdalost->nastavParametr("paramRozpDiscID", idDiscipliny);
-        nacti(*m_qUdalost);
+        Prikaz q(m_adresar, SqlUdalosti);
+        q.vaz(1, idDiscipliny);
+        nacti(q);
     }
     return m_udalosti[idDiscipliny];
 }
 
 void PametPrihlasek::nactiVse() {
     m_udalosti.clear();
-    Dotaz q(m_adresar, SqlPrihlasek);
+    Prikaz q(m_adresar, SqlPrihlasek);
     nacti(q);
     m_kategorieUdalosti.clear();
-    Dotaz rozpis(m_adresar, "SELECT ID, KategorieID FROM RozpisDisciplin");
-    rozpis.otevri();
-    for (int i = 0; i < rozpis.pocet(); ++i)
-        m_kategorieUdalosti.insert(rozpis.hodnota(i, 0).toInt(), rozpis.hodnota(i, 1).toInt());
+    Prikaz rozpis(m_adresar, "SELECT ID, KategorieID FROM RozpisDisciplin");
+    while (rozpis.dalsi())
+        m_kategorieUdalosti.insert(rozpis.cislo(0), rozpis.cislo(1));
     m_vse = true;
 }
 
@@ -127,34 +116,30 @@ void PametPrihlasek::nastavSloty(const QList<Slot>& sloty) {
 }
 
 void PametPrihlasek::zapisZmeny() {
-    // One statement per new status with its rows' heats and lanes, one per status alone,
-    // one for heats and lanes alone.
-    QHash<QChar, MapaId> stavASloty;
-    QHash<QChar, SeznamId> jenStav;
-    MapaId jenSloty;
-    for (auto z = m_zmeny.cbegin(); z != m_zmeny.cend(); ++z) {
-        if (!z->stav.isNull() && z->slot >= 0)
-            stavASloty[z->stav].pridej(z.key(), z->slot);
-        else if (!z->stav.isNull())
-            jenStav[z->stav].pridej(z.key());
+    if (m_zmeny.isEmpty())
+        return;
+    // One prepared statement, one step per changed row: the least work for the engine.
+    Prikaz zmena(m_adresar, "UPDATE Prihlasky SET VyslRozlos = IFNULL(?1, VyslRozlos), "
+                            "Rozplavba = IFNULL(?2, Rozplavba), Draha = IFNULL(?3, Draha) "
+                            "WHERE ID = ?4");
+    // In the order of the table, so that the engine walks its pages once.
+    QList<int> idcka = m_zmeny.keys();
+    std::sort(idcka.begin(), idcka.end());
+    for (int id : std::as_const(idcka)) {
+        const Zmena* z = &m_zmeny[id];
+        if (z->stav.isNull())
+            zmena.vazNull(1);
         else
-            jenSloty.pridej(z.key(), z->slot);
+            zmena.vaz(1, QString(z->stav));
+        if (z->slot < 0)
+            zmena.vazNull(2).vazNull(3);
+        else
+            zmena.vaz(2, z->slot / 1000).vaz(3, z->slot % 1000);
+        zmena.vaz(4, id);
+        zmena.proved();
+        zmena.znovu();
     }
     m_zmeny.clear();
-    for (auto i = stavASloty.cbegin(); i != stavASloty.cend(); ++i) {
-        m_qStavASloty->nastavParametr("paramStav", QString(i.key()));
-        m_qStavASloty->nastavParametr("paramSloty", i->text());
-        m_qStavASloty->proved();
-    }
-    for (auto i = jenStav.cbegin(); i != jenStav.cend(); ++i) {
-        m_qStav->nastavParametr("paramStav", QString(i.key()));
-        m_qStav->nastavParametr("paramSeznamID", i->text());
-        m_qStav->proved();
-    }
-    if (!jenSloty.prazdna()) {
-        m_qSloty->nastavParametr("paramSloty", jenSloty.text());
-        m_qSloty->proved();
-    }
 }
 
 SeznamZavodniku PametPrihlasek::zavodnici() {

@@ -10,6 +10,7 @@
 #include <optional>
 
 class Dotaz;
+class Prikaz;
 class SeznamZavodniku;
 
 // An entry as the draw reads it.
@@ -25,7 +26,7 @@ struct PrihlaskaLosovani {
 
 // The entries of the events a draw step works on, read from Prihlasky once per step: the
 // selection counts, ranks and chooses in memory. The step's changes of status, heat and lane
-// are collected and stored when the step is confirmed, a few statements for all its rows.
+// are collected and stored when the step is confirmed.
 class PametPrihlasek {
 public:
     explicit PametPrihlasek(const QString& adresarZavodu);
@@ -68,13 +69,13 @@ public:
     };
 
 private:
-    void nacti(Dotaz& q);
+    void nacti(Prikaz& q);
     void vymaz();
     void zapisZmeny();
 
     struct Zmena {
         QChar stav;    // null: unchanged
-        int slot = -1; // heat * 1000 + lane; -1: unchanged
+        int slot = -1; // heat * 1000 + lane (lanes are at most 100); -1: unchanged
     };
 
     QString m_adresar;
@@ -83,9 +84,5 @@ private:
     std::unique_ptr<Dotaz> m_qKluby;
     bool m_vse = false;
     int m_hloubka = 0;
-    std::unique_ptr<Dotaz> m_qUdalost;
-    std::unique_ptr<Dotaz> m_qStav;
-    std::unique_ptr<Dotaz> m_qSloty;
-    std::unique_ptr<Dotaz> m_qStavASloty;
     QHash<int, Zmena> m_zmeny; // by entry ID
 };

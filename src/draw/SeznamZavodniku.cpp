@@ -14,31 +14,21 @@ SeznamZavodniku SeznamZavodniku::nacti(const QString& adresarZavodu) {
     return seznam;
 }
 
-namespace {
-
-bool stejne(const QString& a, const QString& b) {
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+SeznamZavodniku::Klic SeznamZavodniku::klic(int klubId, const QString& prijmeni,
+                                            const QString& jmeno, const QString& rocnik) {
+    // The separator cannot be typed into a name.
+    const QChar oddelovac(0x1f);
+    return {klubId, (rocnik + oddelovac + prijmeni + oddelovac + jmeno).toCaseFolded()};
 }
-
-} // namespace
 
 void SeznamZavodniku::pridej(int klubId, const QString& prijmeni, const QString& jmeno,
                              const QString& rocnik) {
-    if (obsahuje(klubId, prijmeni, jmeno, rocnik))
-        return;
-    m_plavci[{klubId, rocnik.toCaseFolded()}].append({prijmeni, jmeno});
-    ++m_pocet;
+    m_plavci.insert(klic(klubId, prijmeni, jmeno, rocnik));
 }
 
 bool SeznamZavodniku::obsahuje(int klubId, const QString& prijmeni, const QString& jmeno,
                                const QString& rocnik) const {
-    const auto kbelik = m_plavci.constFind({klubId, rocnik.toCaseFolded()});
-    if (kbelik == m_plavci.cend())
-        return false;
-    for (const Jmeno& j : *kbelik)
-        if (stejne(j.prijmeni, prijmeni) && stejne(j.jmeno, jmeno))
-            return true;
-    return false;
+    return m_plavci.contains(klic(klubId, prijmeni, jmeno, rocnik));
 }
 
 bool JeZavodnikem(int klubId, const QString& prijmeni, const QString& jmeno, const QString& rocnik,

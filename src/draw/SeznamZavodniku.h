@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QHash>
-#include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 // The swimmers who hold "Z" or "P" in any event of the meet: club, surname, first name and
@@ -15,18 +14,15 @@ public:
     void pridej(int klubId, const QString& prijmeni, const QString& jmeno, const QString& rocnik);
     bool obsahuje(int klubId, const QString& prijmeni, const QString& jmeno,
                   const QString& rocnik) const;
-    int pocet() const { return m_pocet; }
+    int pocet() const { return int(m_plavci.size()); }
 
 private:
-    struct Jmeno {
-        QString prijmeni;
-        QString jmeno;
-    };
-    // Swimmers by club and year text (letter case folded); within one, names compare
-    // without regard to case.
-    using Kbelik = QPair<int, QString>;
-    QHash<Kbelik, QList<Jmeno>> m_plavci;
-    int m_pocet = 0;
+    // Club and the year text, surname and first name folded to one letter case, which is
+    // how two entries are found to be one swimmer.
+    using Klic = QPair<int, QString>;
+    static Klic klic(int klubId, const QString& prijmeni, const QString& jmeno,
+                     const QString& rocnik);
+    QSet<Klic> m_plavci;
 };
 
 // Whether the swimmer may be chosen: always without a list, otherwise when the list holds

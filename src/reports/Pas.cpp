@@ -77,12 +77,14 @@ double naMm(double body) {
 } // namespace
 
 namespace {
+int klicPisma(const Pismo& pismo) {
+    return qRound(pismo.body * 10) * 8 + pismo.tucne * 4 + pismo.kurziva * 2 + pismo.podtrzene;
+}
+
 // Metrics of the fonts in use, built once each.
 const QFontMetricsF& metriky(const Pismo& pismo) {
     static QHash<int, QFontMetricsF*> metriky;
-    const int klic =
-        qRound(pismo.body * 10) * 8 + pismo.tucne * 4 + pismo.kurziva * 2 + pismo.podtrzene;
-    QFontMetricsF*& fm = metriky[klic];
+    QFontMetricsF*& fm = metriky[klicPisma(pismo)];
     if (!fm)
         fm = new QFontMetricsF(pismo.font(), const_cast<QImage*>(&mericiPlocha()));
     return *fm;
@@ -92,7 +94,16 @@ const QFontMetricsF& metriky(const Pismo& pismo) {
 namespace Mereni {
 
 double sirka(const QString& text, const Pismo& pismo) {
-    return naMm(metriky(pismo).horizontalAdvance(text));
+    // Laying out measures a text and drawing needs its width again; lanes, years, clubs and
+    // times repeat on every page. Shaping a text is the costly part of a report.
+    static QHash<int, QHash<QString, double>> sirky;
+    QHash<QString, double>& pisma = sirky[klicPisma(pismo)];
+    const auto i = pisma.constFind(text);
+    if (i != pisma.cend())
+        return *i;
+    if (pisma.size() >= 100000)
+        pisma.clear();
+    return *pisma.insert(text, naMm(metriky(pismo).horizontalAdvance(text)));
 }
 
 double radek(const Pismo& pismo) {

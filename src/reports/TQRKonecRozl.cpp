@@ -25,49 +25,42 @@ void TQRKonecRozl::rozvrhni(Sazec& sazec) {
     sazec.nastavZahlavi(pasNadpisu(sazec.sirkaStrany(), QStringLiteral("Rozlosování"), true, true));
     sazec.nastavPaticku(pasPaticky(sazec.sirkaStrany()));
 
-    Dotaz udalosti(m_data.cestaZavodu(),
-                   QStringLiteral("SELECT DISTINCT P.RozpDiscID "
-                                  "FROM Prihlasky P, RozpisDisciplin RD "
-                                  "WHERE P.RozpDiscID = RD.ID AND P.VyslRozlos = 'Z' "
-                                  "AND RD.Vynechat = 0 AND ") +
-                       PodminkaVyberu(QStringLiteral("RozpDiscID"), m_vyber) +
-                       QStringLiteral(" ORDER BY RozpDiscID"));
-    udalosti.otevri();
-    Dotaz rozplavby(m_data.cestaZavodu(),
-                    QStringLiteral("SELECT DISTINCT RozpDiscID, Rozplavba FROM Prihlasky "
-                                   "WHERE RozpDiscID = :RozpDiscID AND VyslRozlos = 'Z' "
-                                   "ORDER BY Rozplavba"));
-    for (bool ok = !udalosti.prazdny(); ok; ok = udalosti.dalsi()) {
-        const int id = udalosti.cislo("RozpDiscID");
-        Pas hlavicka(7, QStringLiteral("Skupina"));
-        hlavicka.text(0, 0, sazec.sirkaSloupce(), 6, m_ciselniky.textUdalosti(id),
-                      Pismo::velikost(10, true));
-        hlavicka.vodorovna(6.3, 0, sazec.sirkaSloupce(), DruhCary::CarkaTecka);
-        sazec.pridej(hlavicka, true);
-
-        rozplavby.nastavParametr("RozpDiscID", id);
-        rozplavby.otevri();
-        for (bool r = !rozplavby.prazdny(); r; r = rozplavby.dalsi())
-            rozplavba(sazec, id, rozplavby.cislo("Rozplavba"));
-        rozplavby.zavri();
-        sazec.pridej(Pas(3, QStringLiteral("Mezera")));
-    }
-}
-
-void TQRKonecRozl::rozplavba(Sazec& sazec, int udalost, int cislo) {
-    Pas hlavicka(5.5, QStringLiteral("Rozplavba"));
-    hlavicka.text(0, 0.5, sazec.sirkaSloupce(), 5, QString::number(cislo) + ". rozplavba",
-                  Pismo::velikost(9, true));
-    sazec.pridej(hlavicka, true);
-
+    // Every swimmer of the chosen events in one statement, in the order of the list.
     Dotaz q(m_data.cestaZavodu(),
-            QStringLiteral("SELECT DISTINCT KlubID, Prijmeni, Jmeno, Rocnik, Cas, Draha "
-                           "FROM Prihlasky WHERE RozpDiscID = :RozpDiscID AND Rozplavba = "
-                           ":Rozplavba AND VyslRozlos = 'Z' ORDER BY Draha"));
-    q.nastavParametr("RozpDiscID", udalost);
-    q.nastavParametr("Rozplavba", cislo);
+            QStringLiteral("SELECT DISTINCT P.RozpDiscID, P.Rozplavba, P.KlubID, P.Prijmeni, "
+                           "P.Jmeno, P.Rocnik, P.Cas, P.Draha "
+                           "FROM Prihlasky P, RozpisDisciplin RD "
+                           "WHERE P.RozpDiscID = RD.ID AND P.VyslRozlos = 'Z' "
+                           "AND RD.Vynechat = 0 AND ") +
+                PodminkaVyberu(QStringLiteral("RozpDiscID"), m_vyber) +
+                QStringLiteral(" ORDER BY P.RozpDiscID, P.Rozplavba, P.Draha"));
     q.otevri();
+    int udalost = 0;
+    int cislo = -1; // no heat yet: heat 0 holds swimmers accepted but not seeded
     for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
+        const int id = q.cislo("RozpDiscID");
+        if (id != udalost) {
+            if (udalost != 0) {
+                sazec.pridej(Pas(2, QStringLiteral("Mezera")));
+                sazec.pridej(Pas(3, QStringLiteral("Mezera")));
+            }
+            udalost = id;
+            cislo = -1;
+            Pas hlavicka(7, QStringLiteral("Skupina"));
+            hlavicka.text(0, 0, sazec.sirkaSloupce(), 6, m_ciselniky.textUdalosti(id),
+                          Pismo::velikost(10, true));
+            hlavicka.vodorovna(6.3, 0, sazec.sirkaSloupce(), DruhCary::CarkaTecka);
+            sazec.pridej(hlavicka, true);
+        }
+        if (q.cislo("Rozplavba") != cislo) {
+            if (cislo >= 0)
+                sazec.pridej(Pas(2, QStringLiteral("Mezera")));
+            cislo = q.cislo("Rozplavba");
+            Pas hlavicka(5.5, QStringLiteral("Rozplavba"));
+            hlavicka.text(0, 0.5, sazec.sirkaSloupce(), 5, QString::number(cislo) + ". rozplavba",
+                          Pismo::velikost(9, true));
+            sazec.pridej(hlavicka, true);
+        }
         const Plavec p = plavec(q.text("Prijmeni"), q.text("Jmeno"), q.text("Rocnik"));
         Pas pas(vyskaRadku(p.jmena, Radek, Jmeno.sirka, 4.2));
         pas.text(Draha.x, 0, Draha.sirka, 4.2, QString::number(q.cislo("Draha")) + '.', Radek,
@@ -79,5 +72,8 @@ void TQRKonecRozl::rozplavba(Sazec& sazec, int udalost, int cislo) {
         pas.text(Cas.x, 0, Cas.sirka, 4.2, casPrihlasky(q.desetinne("Cas")), Radek, Qt::AlignRight);
         sazec.pridej(pas);
     }
-    sazec.pridej(Pas(2, QStringLiteral("Mezera")));
+    if (udalost != 0) {
+        sazec.pridej(Pas(2, QStringLiteral("Mezera")));
+        sazec.pridej(Pas(3, QStringLiteral("Mezera")));
+    }
 }

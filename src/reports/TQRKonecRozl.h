@@ -15,7 +15,5 @@ protected:
     void rozvrhni(Sazec& sazec) override;
 
 private:
-    void rozplavba(Sazec& sazec, int udalost, int rozplavba);
-
     SeznamVyberu m_vyber;
 };

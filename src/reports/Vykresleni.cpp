@@ -1,5 +1,7 @@
 #include "reports/Vykresleni.h"
 
+#include "reports/Pas.h"
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -59,7 +61,8 @@ void VykresliStranu(QPainter& painter, const Strana& strana) {
                 metriky.emplace(painter.font(), painter.device());
             }
             const QRectF r = naBody(p.obdelnik);
-            const double sirka = p.zalomit ? 0 : metriky->horizontalAdvance(p.text);
+            // The width measured when laying out (or earlier on the page), at the device's scale.
+            const double sirka = p.zalomit ? 0 : Mereni::sirka(p.text, p.pismo) * kx;
             if (p.zalomit || sirka > r.width()) {
                 // Wrapped, or clipped to its box.
                 const int priznaky =

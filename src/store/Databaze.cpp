@@ -2,12 +2,15 @@
 
 #include "store/Cesky.h"
 
+#include <QCollatorSortKey>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
 ChybaDb::ChybaDb(const QString& zprava)
@@ -30,13 +33,34 @@ QString jmenoSpojeni(const QString& adresar) {
     return QStringLiteral("zelvon:") + normalizuj(adresar);
 }
 
+// Collation keys of the texts compared lately, by their UTF-8 bytes. The engine compares
+// each name with many others while sorting; a key is computed once per text and keys
+// compare as bytes, where the collator would convert and analyse both texts every time.
+QCollatorSortKey klicRazeni(const char* data, int delka) {
+    thread_local QHash<QByteArray, QCollatorSortKey> klice;
+    const QByteArray hledany = QByteArray::fromRawData(data, delka);
+    const auto i = klice.constFind(hledany);
+    if (i != klice.cend())
+        return *i;
+    if (klice.size() >= 100000)
+        klice.clear();
+    const QByteArray text(data, delka);
+    return *klice.insert(text, Cesky::razeni().sortKey(QString::fromUtf8(text)));
+}
+
 int porovnejCesky(void*, int delkaA, const void* a, int delkaB, const void* b) {
-    const QStringView va(static_cast<const char16_t*>(a), delkaA / 2);
-    const QStringView vb(static_cast<const char16_t*>(b), delkaB / 2);
-    const int r = Cesky::razeni().compare(va, vb);
+    const char* ta = static_cast<const char*>(a);
+    const char* tb = static_cast<const char*>(b);
+    const int r = klicRazeni(ta, delkaA).compare(klicRazeni(tb, delkaB));
     if (r != 0)
-        return r;
-    return va.compare(vb);
+        return r < 0 ? -1 : 1;
+    // Texts equal to the collator (letter case) still get a stable order: by code points,
+    // which is the order of their UTF-8 bytes.
+    const int spolecna = std::min(delkaA, delkaB);
+    const int b2 = spolecna > 0 ? std::memcmp(ta, tb, size_t(spolecna)) : 0;
+    if (b2 != 0)
+        return b2 < 0 ? -1 : 1;
+    return delkaA < delkaB ? -1 : (delkaA > delkaB ? 1 : 0);
 }
 
 void prevedVelikost(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool velka) {
@@ -65,7 +89,11 @@ void zaregistrujFunkce(QSqlDatabase& db) {
     sqlite3* h = *static_cast<sqlite3* const*>(v.data());
     if (!h)
         throw ChybaDb(QStringLiteral("Databáze není otevřena."));
-    sqlite3_create_collation_v2(h, "CZ", SQLITE_UTF16_ALIGNED, nullptr, porovnejCesky, nullptr);
+    // The databases are UTF-8: a collation of the same encoding spares the engine converting
+    // both texts of every comparison.
+    if (sqlite3_create_collation_v2(h, "CZ", SQLITE_UTF8, nullptr, porovnejCesky, nullptr) !=
+        SQLITE_OK)
+        throw ChybaDb(QString::fromUtf8(sqlite3_errmsg(h)));
     const int prizn = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
     sqlite3_create_function(h, "UPPER", 1, prizn, nullptr, funkceUpper, nullptr, nullptr);
     sqlite3_create_function(h, "LOWER", 1, prizn, nullptr, funkceLower, nullptr, nullptr);

@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "TestProstredi.h"
+#include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 class TestDatabaze : public QObject {
     Q_OBJECT
@@ -102,6 +104,35 @@ private slots:
         QCOMPARE(q.text("Zkratka"), QString("SLA"));
         q.posledni();
         QCOMPARE(q.text("Prijmeni"), QString("Horák"));
+    }
+
+    // The engine's collation and the in-memory Czech comparison give one order, ties of
+    // letter case included, also when each text is compared many times (keys reused).
+    void razeniStrojeJakoVPameti() {
+        TData& d = m_program->data();
+        const QStringList jmena = {
+            "Novák", "novák", "NOVÁK",  "Nováková", "Dvořák", "Dvorak",  "Šárka", "Sára", "Sarka",
+            "chata", "Chata", "hrad",   "Ch",       "Cha",    "Ďáblice", "Dub",   "Ťuk",  "Tuk",
+            "Íra",   "Ira",   "Čech",   "Cech",     "ch",     "Hůrka",   "Hurka", "Žák",  "Zak",
+            "Řezáč", "Rezac", "O'Neil", "Öller",    "",       "Nová k",  "Nováka"};
+        Dotaz::proved(d.cestaObecne(), "CREATE TEMP TABLE Jmena (N TEXT)");
+        for (int kolo = 0; kolo < 3; ++kolo)
+            for (const QString& j : jmena)
+                Dotaz::proved(d.cestaObecne(), "INSERT INTO Jmena VALUES (:n)", {{"n", j}});
+        Dotaz q(d.cestaObecne(), "SELECT N FROM Jmena ORDER BY N COLLATE CZ");
+        q.otevri();
+        QStringList stroj;
+        for (bool ok = q.prvni(); ok; ok = q.dalsi())
+            stroj << q.text("N");
+        QStringList pamet = jmena + jmena + jmena;
+        std::sort(pamet.begin(), pamet.end(),
+                  [](const QString& a, const QString& b) { return Cesky::porovnej(a, b) < 0; });
+        QCOMPARE(stroj, pamet);
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Jmena "
+                                                 "WHERE N = 'novák' COLLATE CZ")
+                     .toInt(),
+                 3);
+        Dotaz::proved(d.cestaObecne(), "DROP TABLE temp.Jmena");
     }
 
     void ceskeRazeniAVelkaPismena() {
