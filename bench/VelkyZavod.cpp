@@ -79,8 +79,8 @@ VelkyZavod::VelkyZavod() {
     p.datumDo = QDate(2024, 6, 2);
     p.pocetDrah = 8;
     p.typDoplNahr = 1;
-    const int id = VlozZavod(d, p);
-    if (!ZalozAdresarZavodu(d, id) || !d.otevriZavod(id))
+    const int id = ZalozZavod(d, p);
+    if (!d.otevriZavod(id))
         qFatal("Závod nelze založit");
 
     // Ten swimmers of each club in each category.

@@ -34,8 +34,8 @@ struct Zavod {
         p.nazev = "Import";
         p.datumOd = QDate(2025, 12, 19);
         p.datumDo = QDate(2025, 12, 21);
-        const int id = VlozZavod(*data, p);
-        if (!ZalozAdresarZavodu(*data, id) || !data->otevriZavod(id))
+        const int id = ZalozZavod(*data, p);
+        if (!data->otevriZavod(id))
             qFatal("Závod nelze založit");
         ImportPrihlasek imp(data->cestaObecne(), data->cestaZavodu());
         if (!imp.nacti(cestaVzorku()))

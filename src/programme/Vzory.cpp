@@ -1,6 +1,5 @@
 #include "programme/Vzory.h"
 
-#include "programme/Rozpis.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
@@ -17,19 +16,6 @@ bool JmenoExistuje(TData& data, const QString& nazev) {
                .toInt() > 0;
 }
 
-namespace {
-
-void smazRadek(TData& data, int id) {
-    try {
-        Dotaz::proved(data.cestaDiscList(), QStringLiteral("DELETE FROM RDList WHERE ID = :ID"),
-                      {{QStringLiteral("ID"), id}});
-    } catch (const ChybaDb&) {
-        // The user has been told that the template was not created.
-    }
-}
-
-} // namespace
-
 int NovyVzor(TData& data, const QString& zdrojAdresar, const QString& zdrojTabulka,
              const ZadejJmeno& zadejJmeno) {
     QString jmeno;
@@ -41,45 +27,39 @@ int NovyVzor(TData& data, const QString& zdrojAdresar, const QString& zdrojTabul
         Zpravy::varovani(Texty::StejneJmeno);
     }
 
+    // The row, its table name and the table are stored in one transaction: an interruption
+    // leaves either the whole template or nothing. Each step that fails has its message.
+    const QString* chyba = &Texty::NevytvorenRadek;
     try {
+        Transakce t(data.cestaDiscList());
         Dotaz::proved(data.cestaDiscList(),
                       QStringLiteral("INSERT INTO RDList (Nazev) VALUES (:paramNazev)"),
                       {{QStringLiteral("paramNazev"), jmeno}});
-    } catch (const ChybaDb&) {
-        Zpravy::varovani(Texty::NevytvorenRadek);
-        return 0;
-    }
 
-    const int id = NejvyssiID(data.cestaDiscList(), QStringLiteral("RDList"));
-    const QString tabulka = NazevTabulkyVzoru(id);
-    int zmeneno = 0;
-    try {
-        zmeneno = Dotaz::proved(
-            data.cestaDiscList(),
-            QStringLiteral("UPDATE RDList SET FileName = :paramFileName WHERE ID = :paramID"),
-            {{QStringLiteral("paramFileName"), tabulka}, {QStringLiteral("paramID"), id}});
-    } catch (const ChybaDb&) {
-    }
-    if (id <= 0 || zmeneno != 1) {
-        Zpravy::varovani(Texty::NevytvorenSoubor);
-        smazRadek(data, id);
-        return 0;
-    }
+        chyba = &Texty::NevytvorenSoubor;
+        const int id = NejvyssiID(data.cestaDiscList(), QStringLiteral("RDList"));
+        if (id <= 0)
+            throw ChybaDb(*chyba);
+        const QString tabulka = NazevTabulkyVzoru(id);
+        if (Dotaz::proved(
+                data.cestaDiscList(),
+                QStringLiteral("UPDATE RDList SET FileName = :paramFileName "
+                               "WHERE ID = :paramID"),
+                {{QStringLiteral("paramFileName"), tabulka}, {QStringLiteral("paramID"), id}}) != 1)
+            throw ChybaDb(*chyba);
 
-    // A source without its table would give a template that cannot be opened.
-    bool zkopirovano = false;
-    try {
-        zkopirovano = Databaze::maTabulku(zdrojAdresar, zdrojTabulka) &&
-                      KopirujTabulku(zdrojAdresar, zdrojTabulka, data.cestaDiscList(), tabulka) &&
-                      Databaze::maTabulku(data.cestaDiscList(), tabulka);
+        // A source without its table would give a template that cannot be opened.
+        chyba = &Texty::NevytvorenaTabulka;
+        if (!Databaze::maTabulku(zdrojAdresar, zdrojTabulka) ||
+            !KopirujTabulku(zdrojAdresar, zdrojTabulka, data.cestaDiscList(), tabulka) ||
+            !Databaze::maTabulku(data.cestaDiscList(), tabulka))
+            throw ChybaDb(*chyba);
+        t.potvrd();
+        return id;
     } catch (const ChybaDb&) {
-    }
-    if (!zkopirovano) {
-        Zpravy::varovani(Texty::NevytvorenaTabulka);
-        smazRadek(data, id);
+        Zpravy::varovani(*chyba);
         return 0;
     }
-    return id;
 }
 
 std::optional<Vzor> NajdiVzor(TData& data, int id) {
@@ -92,6 +72,7 @@ std::optional<Vzor> NajdiVzor(TData& data, int id) {
 }
 
 void OdstranVzor(TData& data, int id) {
+    Transakce t(data.cestaDiscList());
     const QString tabulka =
         Dotaz::hodnota(data.cestaDiscList(),
                        QStringLiteral("SELECT FileName FROM RDList WHERE ID = :ID"),
@@ -99,13 +80,11 @@ void OdstranVzor(TData& data, int id) {
             .toString();
     Dotaz::proved(data.cestaDiscList(), QStringLiteral("DELETE FROM RDList WHERE ID = :ID"),
                   {{QStringLiteral("ID"), id}});
-    if (!PlatnyNazevTabulky(tabulka))
-        return;
-    try {
+    // The name comes from a row of the table: only a template's own table may go, never
+    // RDList or anything else a damaged row may name.
+    if (JeTabulkaVzoru(tabulka))
         Dotaz::proved(data.cestaDiscList(), QStringLiteral("DROP TABLE IF EXISTS %1").arg(tabulka));
-    } catch (const ChybaDb&) {
-        // The template is gone from the list; a table left behind does no harm.
-    }
+    t.potvrd();
 }
 
 } // namespace Vzory

@@ -39,15 +39,17 @@ using ZadejJmeno = std::function<bool(QString& jmeno)>;
 bool JmenoExistuje(TData& data, const QString& nazev);
 
 // Creates a template holding a copy of the source schedule table: asks for a name until a
-// new one is confirmed, stores the RDList row and the table. Returns the template's ID, or 0
-// when cancelled or failed (the user has been told why; no RDList row is left behind).
+// new one is confirmed, stores the RDList row and the table in one transaction. Returns the
+// template's ID, or 0 when cancelled or failed (the user has been told why; nothing of the
+// template is left behind).
 int NovyVzor(TData& data, const QString& zdrojAdresar, const QString& zdrojTabulka,
              const ZadejJmeno& zadejJmeno);
 
 std::optional<Vzor> NajdiVzor(TData& data, int id);
 
-// Deletes the RDList row and the template's table. Throws ChybaDb when the row cannot be
-// deleted; a failure to drop the table is ignored.
+// Deletes the RDList row and the template's table in one transaction; a table is dropped
+// only when its name is a template table's ("RD" and digits). Throws ChybaDb, and then
+// nothing has changed.
 void OdstranVzor(TData& data, int id);
 
 } // namespace Vzory

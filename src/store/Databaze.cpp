@@ -4,6 +4,7 @@
 
 #include <QCollatorSortKey>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDriver>
@@ -82,13 +83,18 @@ void funkceLower(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     prevedVelikost(ctx, argc, argv, false);
 }
 
-void zaregistrujFunkce(QSqlDatabase& db) {
+sqlite3* ukazatel(const QSqlDatabase& db) {
     const QVariant v = db.driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         throw ChybaDb(QStringLiteral("Databázový ovladač SQLite není k dispozici."));
     sqlite3* h = *static_cast<sqlite3* const*>(v.data());
     if (!h)
         throw ChybaDb(QStringLiteral("Databáze není otevřena."));
+    return h;
+}
+
+void zaregistrujFunkce(QSqlDatabase& db) {
+    sqlite3* h = ukazatel(db);
     // The databases are UTF-8: a collation of the same encoding spares the engine converting
     // both texts of every comparison.
     if (sqlite3_create_collation_v2(h, "CZ", SQLITE_UTF8, nullptr, porovnejCesky, nullptr) !=
@@ -121,6 +127,38 @@ QString souborDb(const QString& adresar) {
     return QDir(adresar).filePath(QString::fromLatin1(SouborDb));
 }
 
+namespace {
+// The engine would quietly create a missing file: an empty database where the data of a
+// meet or the register should be.
+void overExistenci(const QString& adresar) {
+    if (!QFileInfo(adresar).isDir())
+        throw ChybaDb(
+            QStringLiteral("Adresář „%1“ neexistuje.").arg(QDir::toNativeSeparators(adresar)));
+    const QFileInfo soubor(souborDb(adresar));
+    if (!soubor.exists())
+        throw ChybaDb(QStringLiteral("V adresáři „%1“ chybí databáze %2.")
+                          .arg(QDir::toNativeSeparators(adresar), QString::fromLatin1(SouborDb)));
+    if (!soubor.isFile())
+        throw ChybaDb(QStringLiteral("„%1“ není soubor databáze.")
+                          .arg(QDir::toNativeSeparators(soubor.absoluteFilePath())));
+}
+} // namespace
+
+void zalozDatabazi(const QString& adresar) {
+    const QString soubor = souborDb(adresar);
+    if (QFileInfo::exists(soubor))
+        return;
+    // An empty file is an empty database to the engine.
+    QFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw ChybaDb(QStringLiteral("Nelze vytvořit databázi „%1“ (%2).")
+                          .arg(QDir::toNativeSeparators(soubor), f.errorString()));
+}
+
+bool vTransakci(const QSqlDatabase& db) {
+    return sqlite3_get_autocommit(ukazatel(db)) == 0;
+}
+
 QSqlDatabase spojeni(const QString& adresar) {
     const QString jmeno = jmenoSpojeni(adresar);
     if (QSqlDatabase::contains(jmeno)) {
@@ -130,9 +168,7 @@ QSqlDatabase spojeni(const QString& adresar) {
     }
     QSqlDatabase db = QSqlDatabase::contains(jmeno) ? QSqlDatabase::database(jmeno, false)
                                                     : QSqlDatabase::addDatabase("QSQLITE", jmeno);
-    if (!QFileInfo(adresar).isDir())
-        throw ChybaDb(
-            QStringLiteral("Adresář %1 neexistuje.").arg(QDir::toNativeSeparators(adresar)));
+    overExistenci(adresar);
     db.setDatabaseName(souborDb(adresar));
     if (!db.open())
         throw ChybaDb(db.lastError().text());
@@ -153,8 +189,7 @@ void pripoj(const QString& adresar, const QString& schema, const QString& ciziAd
         provedPrimo(db, QStringLiteral("DETACH DATABASE %1").arg(schema));
         mapa.remove(schema);
     }
-    if (!QFileInfo(cil).isDir())
-        throw ChybaDb(QStringLiteral("Adresář %1 neexistuje.").arg(QDir::toNativeSeparators(cil)));
+    overExistenci(cil);
     QSqlQuery q(db);
     // The schema name is the program's own identifier; the path is always bound.
     q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema));
@@ -218,24 +253,45 @@ bool maTabulku(const QString& adresar, const QString& tabulka) {
 } // namespace Databaze
 
 Transakce::Transakce(const QString& adresar) : m_db(Databaze::spojeni(adresar)) {
-    if (!m_db.transaction())
+    if (Databaze::vTransakci(m_db)) {
+        // Inside the caller's transaction: a savepoint, so that this part alone can be undone
+        // and the whole is stored by the outermost one.
+        static int citac = 0;
+        m_bod = QStringLiteral("zelvon_%1").arg(++citac);
+        provedPrimo(m_db, QStringLiteral("SAVEPOINT ") + m_bod);
+    } else if (!m_db.transaction()) {
         throw ChybaDb(m_db.lastError().text());
+    }
     m_aktivni = true;
 }
 
 Transakce::~Transakce() {
-    if (m_aktivni)
-        m_db.rollback();
+    if (!m_aktivni)
+        return;
+    try {
+        if (m_bod.isEmpty()) {
+            m_db.rollback();
+        } else {
+            provedPrimo(m_db, QStringLiteral("ROLLBACK TO ") + m_bod);
+            provedPrimo(m_db, QStringLiteral("RELEASE ") + m_bod);
+        }
+    } catch (const ChybaDb&) {
+        // Nothing more can be done while unwinding; the engine undoes an unfinished
+        // transaction when the connection closes.
+    }
 }
 
 void Transakce::potvrd() {
     if (!m_aktivni)
         return;
+    m_aktivni = false;
+    if (!m_bod.isEmpty()) {
+        provedPrimo(m_db, QStringLiteral("RELEASE ") + m_bod);
+        return;
+    }
     if (!m_db.commit()) {
         const QString chyba = m_db.lastError().text();
         m_db.rollback();
-        m_aktivni = false;
         throw ChybaDb(chyba);
     }
-    m_aktivni = false;
 }

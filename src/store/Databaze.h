@@ -24,7 +24,15 @@ inline constexpr const char* SouborDb = "zelvon.db";
 // Full path of the database file of a directory.
 QString souborDb(const QString& adresar);
 
-// The connection of a directory, opened on first use. Each connection has the Czech
+// Creates the directory's database file, empty, when it is missing. Only the layout of the
+// data does this: every other access refuses a missing database. Throws ChybaDb.
+void zalozDatabazi(const QString& adresar);
+
+// Whether the connection is inside a transaction.
+bool vTransakci(const QSqlDatabase& db);
+
+// The connection of a directory, opened on first use; a missing directory or database file
+// is an error, never created. Each connection has the Czech
 // collation "CZ" and a Unicode-aware UPPER and LOWER. Throws ChybaDb when it cannot open.
 QSqlDatabase spojeni(const QString& adresar);
 
@@ -49,7 +57,9 @@ bool maTabulku(const QString& adresar, const QString& tabulka);
 } // namespace Databaze
 
 // One transaction on a directory's connection (attached databases included): stored whole
-// by potvrd(), rolled back when it goes out of scope unconfirmed.
+// by potvrd(), rolled back when it goes out of scope unconfirmed. Inside another transaction
+// of the same connection it is a savepoint: its own part is undone when unconfirmed, and
+// the whole is stored only by the outermost one.
 class Transakce {
 public:
     explicit Transakce(const QString& adresar);
@@ -60,5 +70,6 @@ public:
 
 private:
     QSqlDatabase m_db;
+    QString m_bod; // the savepoint of a nested transaction
     bool m_aktivni = false;
 };

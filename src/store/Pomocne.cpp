@@ -78,20 +78,27 @@ bool KopirujTabulku(const QString& zdrojAdresar, const QString& zdrojTabulka,
             return false;
         sql.replace(shoda.capturedStart(1), shoda.capturedLength(1), cilTabulka);
 
-        const bool stejnyAdresar =
-            QDir(zdrojAdresar).canonicalPath() == QDir(cilAdresar).canonicalPath();
-        QString odkud = zdrojTabulka;
-        if (!stejnyAdresar) {
-            Databaze::pripoj(cilAdresar, QStringLiteral("KopieZdroj"), zdrojAdresar);
-            odkud = QStringLiteral("KopieZdroj.") + zdrojTabulka;
-        } else if (zdrojTabulka.compare(cilTabulka, Qt::CaseInsensitive) == 0) {
+        if (QDir(zdrojAdresar).canonicalPath() == QDir(cilAdresar).canonicalPath() &&
+            zdrojTabulka.compare(cilTabulka, Qt::CaseInsensitive) == 0)
             return true;
-        }
+        // The rows travel through the program rather than through ATTACH, which the engine
+        // refuses inside a transaction: the copy can be part of the caller's transaction.
+        Dotaz radky(zdrojAdresar, QStringLiteral("SELECT * FROM ") + zdrojTabulka);
+        radky.otevri();
         Transakce t(cilAdresar);
         Dotaz(cilAdresar, QStringLiteral("DROP TABLE IF EXISTS ") + cilTabulka).proved();
         Dotaz(cilAdresar, sql).proved();
-        Dotaz(cilAdresar, QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(cilTabulka, odkud))
-            .proved();
+        const int sloupcu = int(radky.pole().size());
+        QStringList mista;
+        for (int i = 0; i < sloupcu; ++i)
+            mista << QStringLiteral(":p%1").arg(i);
+        Dotaz vloz(cilAdresar, QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                                   .arg(cilTabulka, mista.join(QStringLiteral(", "))));
+        for (int r = 0; r < radky.pocet(); ++r) {
+            for (int i = 0; i < sloupcu; ++i)
+                vloz.nastavParametr(QStringLiteral("p%1").arg(i), radky.hodnota(r, i));
+            vloz.proved();
+        }
         t.potvrd();
         return true;
     } catch (const ChybaDb&) {
@@ -199,6 +206,11 @@ QString TextJmen(const QString& prijmeni, const QString& jmena, const QString& r
 
 QString NazevAdresareZavodu(int id) {
     return QStringLiteral("Zav") + QString::number(id).rightJustified(3, u'0') + u'/';
+}
+
+bool JeTabulkaVzoru(const QString& nazev) {
+    static const QRegularExpression re(QStringLiteral("^RD[0-9]+$"));
+    return re.match(nazev).hasMatch();
 }
 
 QString NazevTabulkyVzoru(int id) {

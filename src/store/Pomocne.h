@@ -11,7 +11,8 @@ QString NazevKola(int kod, bool pojmenovatStandard);
 int NajdiPolozku(const QStringList& polozky, const QString& text);
 // Copies every ordinary file of a directory into another, overwriting.
 bool KopirujSoubory(const QString& zdroj, const QString& cil);
-// Copies a table (definition and rows) between directories, replacing the target table.
+// Copies a table (definition and rows) between directories, replacing the target table, in
+// one transaction; inside the caller's transaction on the target it becomes part of it.
 bool KopirujTabulku(const QString& zdrojAdresar, const QString& zdrojTabulka,
                     const QString& cilAdresar, const QString& cilTabulka);
 QString VerzeProgramu();
@@ -33,3 +34,6 @@ QString TextJmen(const QString& prijmeni, const QString& jmena, const QString& r
 // Meet directory name of a meet ID ("Zav007/") and template table name ("RD001").
 QString NazevAdresareZavodu(int id);
 QString NazevTabulkyVzoru(int id);
+// Whether the name is one a template table may have ("RD" and digits): the only tables that
+// removing a template may drop.
+bool JeTabulkaVzoru(const QString& nazev);

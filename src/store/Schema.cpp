@@ -259,8 +259,10 @@ void zalozData(const QString& program) {
     const QString zavody = p.filePath(QStringLiteral("Zavody"));
     const QString empty = p.filePath(QStringLiteral("Empty"));
     const QString discList = p.filePath(QStringLiteral("DiscList"));
-    for (const QString& a : {obecne, zavody, empty, discList})
+    for (const QString& a : {obecne, zavody, empty, discList}) {
         zajistiAdresar(a);
+        Databaze::zalozDatabazi(a);
+    }
 
     // Each database is laid out whole or not at all.
     {
@@ -285,6 +287,11 @@ void zalozData(const QString& program) {
     {
         Transakce t(discList);
         zalozTabulku(discList, QStringLiteral("RDList"), {QString::fromUtf8(SqlRDList)});
+        // A template row without its table was left by an interrupted creation of an older
+        // version; it cannot be opened and would keep its name taken.
+        proved(discList, QStringLiteral("DELETE FROM RDList WHERE FileName IS NULL OR NOT EXISTS "
+                                        "(SELECT 1 FROM sqlite_master WHERE type = 'table' "
+                                        "AND name = RDList.FileName COLLATE NOCASE)"));
         t.potvrd();
     }
 

@@ -1,6 +1,10 @@
 #include "zavod/OtevrenyZavod.h"
 
+#include "store/Databaze.h"
 #include "store/Dotaz.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 QString OtevrenyZavod::datumKonani() const {
     return DatumKonani(datumOd, datumDo);
@@ -32,4 +36,21 @@ std::optional<OtevrenyZavod> NactiZavod(const QString& cestaZavody, int id) {
     z.desetinnaMista = q.cislo(QStringLiteral("PocetDesMist"));
     z.typDoplNahr = q.cislo(QStringLiteral("TypDoplNahr"));
     return z;
+}
+
+void OverAdresarZavodu(const OtevrenyZavod& zavod) {
+    const QString adresar = QDir::toNativeSeparators(QDir::cleanPath(zavod.adresar));
+    const QString nazev = QStringLiteral("Závody „%1“ nelze otevřít: ").arg(zavod.nazev);
+    if (!QFileInfo(zavod.adresar).isDir())
+        throw ChybaDb(nazev + QStringLiteral("adresář závodů „%1“ neexistuje.").arg(adresar));
+    if (!QFileInfo(Databaze::souborDb(zavod.adresar)).isFile())
+        throw ChybaDb(nazev + QStringLiteral("v adresáři závodů „%1“ chybí databáze %2.")
+                                  .arg(adresar, QString::fromLatin1(Databaze::SouborDb)));
+    for (const char* tabulka : {"RozpisDisciplin", "Prihlasky", "UmisteniBody"})
+        if (!Databaze::maTabulku(zavod.adresar, QString::fromLatin1(tabulka)))
+            throw ChybaDb(nazev +
+                          QStringLiteral("databáze „%1“ není databází závodů (chybí "
+                                         "tabulka %2).")
+                              .arg(QDir::toNativeSeparators(Databaze::souborDb(zavod.adresar)),
+                                   QString::fromLatin1(tabulka)));
 }

@@ -28,3 +28,7 @@ QString DatumKonani(const QDate& od, const QDate& doDne);
 // The meet with this ID read from the meets register in `cestaZavody`; nothing when there is
 // no such row. Throws ChybaDb.
 std::optional<OtevrenyZavod> NactiZavod(const QString& cestaZavody, int id);
+
+// Whether the meet's directory holds the database of a meet; throws ChybaDb with the Czech
+// text that says what is missing and where. A missing database is never created.
+void OverAdresarZavodu(const OtevrenyZavod& zavod);

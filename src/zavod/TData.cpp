@@ -3,6 +3,7 @@
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Schema.h"
+#include "zavod/Zavody.h"
 
 #include <QDir>
 
@@ -24,6 +25,7 @@ TData::TData(const QString& programovyAdresar, QObject* parent) : QObject(parent
     m_cestaZavody = m_cestaProgramu + QStringLiteral("Zavody/");
 
     Schema::zalozData(m_cestaProgramu);
+    UklidZakladaniZavodu(m_cestaZavody);
 
     m_qZavody =
         new Dotaz(m_cestaZavody, QStringLiteral("SELECT * FROM Zavody ORDER BY DatumOd, ID"), this);
@@ -47,6 +49,7 @@ bool TData::otevriZavod(int id, bool automUpravaCasu) {
     std::optional<OtevrenyZavod> zavod = NactiZavod(m_cestaZavody, id);
     if (!zavod)
         return false;
+    OverAdresarZavodu(*zavod);
     m_zavod = std::move(*zavod);
     m_automUpravaCasu = automUpravaCasu;
     return true;

@@ -6,6 +6,7 @@
 #include "zavod/TData.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 ParametryZavodu VychoziParametryZavodu(const QDate& dnes) {
@@ -46,8 +47,19 @@ void UpravZavod(TData& data, int id, const ParametryZavodu& p) {
     oprav.proved();
 }
 
-int VlozZavod(TData& data, const ParametryZavodu& p) {
-    Transakce t(data.cestaZavody());
+namespace {
+
+// A new meet's directory is built under this prefix and renamed to its name last.
+const QString PredponaRozpracovaneho = QStringLiteral(".novy-");
+// Lies in a new meet's directory until its row is stored: a directory holding it whose row is
+// missing was left by an interrupted creation.
+const QString ZnackaZakladani = QStringLiteral(".zaklada-se");
+
+QString nativni(const QString& cesta) {
+    return QDir::toNativeSeparators(QDir::cleanPath(cesta));
+}
+
+int vlozRadek(TData& data, const ParametryZavodu& p) {
     Dotaz vloz(
         data.cestaZavody(),
         QStringLiteral("INSERT INTO Zavody (NazevZavodu, DatumOd, DatumDo, DelkaBazenu, PocetDrah, "
@@ -73,19 +85,77 @@ int VlozZavod(TData& data, const ParametryZavodu& p) {
     } catch (const ChybaDb& e) {
         throw ChybaUlozeniZavodu(e.zprava());
     }
-    t.potvrd();
     return id;
 }
 
-bool ZalozAdresarZavodu(TData& data, int id) {
-    const QString cesta = data.cestaZavody() + NazevAdresareZavodu(id);
-    if (!QDir().mkpath(cesta))
-        return false;
-    if (KopirujSoubory(data.cestaEmpty(), cesta))
-        return true;
-    // A half-copied meet directory would be opened later as if it were whole.
-    SmazAdresarZavodu(data, NazevAdresareZavodu(id));
-    return false;
+// Builds the directory `nazev` of the register from Empty: under a temporary name first,
+// with the creation mark, renamed into place last.
+void postavAdresar(TData& data, const QString& nazev) {
+    QDir registr(data.cestaZavody());
+    if (registr.exists(nazev))
+        throw ChybaAdresareZavodu(
+            QStringLiteral("Adresář „%1“ už existuje.").arg(nativni(registr.filePath(nazev))));
+    const QString docasny = PredponaRozpracovaneho + nazev;
+    QDir(registr.filePath(docasny)).removeRecursively();
+    const QString cestaDocasneho = registr.filePath(docasny) + u'/';
+    bool hotovo = registr.mkdir(docasny) && KopirujSoubory(data.cestaEmpty(), cestaDocasneho);
+    if (hotovo) {
+        QFile znacka(cestaDocasneho + ZnackaZakladani);
+        hotovo = znacka.open(QIODevice::WriteOnly);
+    }
+    hotovo = hotovo && registr.rename(docasny, nazev);
+    if (!hotovo) {
+        QDir(registr.filePath(docasny)).removeRecursively();
+        throw ChybaAdresareZavodu(
+            QStringLiteral("Adresář „%1“ nelze vytvořit ze šablony „%2“.")
+                .arg(nativni(registr.filePath(nazev)), nativni(data.cestaEmpty())));
+    }
+}
+
+} // namespace
+
+int ZalozZavod(TData& data, const ParametryZavodu& p) {
+    // The row stays uncommitted until the directory is in place: an interruption before the
+    // commit leaves no row, and the directory it may leave carries the creation mark.
+    Transakce t(data.cestaZavody());
+    const int id = vlozRadek(data, p);
+    const QString nazev = NazevAdresareZavodu(id).chopped(1);
+    postavAdresar(data, nazev);
+    const QString adresar = data.cestaZavody() + nazev + u'/';
+    try {
+        t.potvrd();
+    } catch (const ChybaDb&) {
+        Databaze::odpoj(adresar);
+        QDir(adresar).removeRecursively();
+        throw;
+    }
+    QFile::remove(adresar + ZnackaZakladani);
+    return id;
+}
+
+void UklidZakladaniZavodu(const QString& cestaZavody) {
+    QDir registr(cestaZavody);
+    const QStringList adresare =
+        registr.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& a : adresare) {
+        if (a.startsWith(PredponaRozpracovaneho)) {
+            QDir(registr.filePath(a)).removeRecursively();
+            continue;
+        }
+        const QString znacka = QDir(registr.filePath(a)).filePath(ZnackaZakladani);
+        if (!QFileInfo::exists(znacka))
+            continue;
+        const bool maRadek =
+            Dotaz::hodnota(
+                cestaZavody,
+                QStringLiteral("SELECT COUNT(*) FROM Zavody WHERE Adresar = :paramAdresar"),
+                {{QStringLiteral("paramAdresar"), a + u'/'}})
+                .toInt() > 0;
+        if (maRadek)
+            QFile::remove(znacka);
+        else
+            QDir(registr.filePath(a)).removeRecursively();
+    }
 }
 
 namespace {

@@ -29,16 +29,22 @@ class ChybaUlozeniZavodu : public ChybaDb {
 public:
     using ChybaDb::ChybaDb;
 };
+// The new meet's directory could not be made from Empty.
+class ChybaAdresareZavodu : public ChybaDb {
+public:
+    using ChybaDb::ChybaDb;
+};
 
-// Stores a new row of Zavody and its directory name in one transaction and gives its ID.
-// Throws ChybaDb when the row cannot be inserted, ChybaUlozeniZavodu when a later step
-// fails; either way no row is left behind.
-int VlozZavod(TData& data, const ParametryZavodu& p);
+// Creates a meet whole or not at all: its row of Zavody with its directory name, and its
+// directory copied from Empty. Gives its ID. Throws ChybaDb when the row cannot be
+// inserted, ChybaUlozeniZavodu when its ID or directory name cannot be stored,
+// ChybaAdresareZavodu when the directory cannot be made; either way nothing is left.
+int ZalozZavod(TData& data, const ParametryZavodu& p);
+// Removes what an interrupted creation of a meet left in the meets register: a directory
+// still under construction, or one whose row was never stored. Run at start.
+void UklidZakladaniZavodu(const QString& cestaZavody);
 // Stores the changed parameters of a meet. Throws ChybaDb.
 void UpravZavod(TData& data, int id, const ParametryZavodu& p);
-// Creates the meet's directory from Empty; an existing directory is used as it is. False
-// when a file cannot be copied, and then the directory is gone again.
-bool ZalozAdresarZavodu(TData& data, int id);
 // Removes every file of the meet's directory (those that cannot be removed stay) and the
 // directory. A name that leads outside the meets register is left alone.
 bool SmazAdresarZavodu(TData& data, const QString& adresar);

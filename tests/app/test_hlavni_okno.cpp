@@ -51,9 +51,7 @@ class TestHlavniOkno : public QObject {
         p.datumOd = od;
         p.datumDo = od;
         p.pocetDesMist = desetinnaMista;
-        const int id = VlozZavod(d, p);
-        if (!ZalozAdresarZavodu(d, id))
-            qFatal("adresář závodů nevznikl");
+        const int id = ZalozZavod(d, p);
         d.qZavody().znovu();
         return id;
     }

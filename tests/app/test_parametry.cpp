@@ -34,7 +34,7 @@ class TestParametry : public QObject {
         p.nazev = nazev;
         p.datumOd = od;
         p.datumDo = doDne;
-        const int id = VlozZavod(d, p);
+        const int id = ZalozZavod(d, p);
         d.qZavody().znovu();
         return id;
     }
@@ -151,8 +151,7 @@ private slots:
         p.pocetDrah = 10;
         p.pocetDesMist = 1;
         p.typDoplNahr = 1;
-        const int id = VlozZavod(d, p);
-        QVERIFY(ZalozAdresarZavodu(d, id));
+        const int id = ZalozZavod(d, p);
         QVERIFY(d.otevriZavod(id));
 
         ZachytZpravy zpravy;

@@ -54,8 +54,8 @@ int zalozZavod(TData& d, const QString& nazev, int pocetDrah, int typDoplNahr, i
     p.typDoplNahr = typDoplNahr;
     p.delkaBazenu = delkaBazenu;
     p.pocetDesMist = desetinnaMista;
-    const int id = VlozZavod(d, p);
-    if (!ZalozAdresarZavodu(d, id) || !d.otevriZavod(id))
+    const int id = ZalozZavod(d, p);
+    if (!d.otevriZavod(id))
         return 0;
     return id;
 }

@@ -166,6 +166,78 @@ private slots:
         QVERIFY(seznamVzoru(data()).isEmpty());
     }
 
+    // A failing step leaves nothing of the template: no row, no table, the name free.
+    void selhaniNenechaNic_data() {
+        QTest::addColumn<QString>("spoustec");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("radek") << "BEFORE INSERT ON RDList" << Vzory::Texty::NevytvorenRadek;
+        QTest::newRow("nazev tabulky")
+            << "BEFORE UPDATE OF FileName ON RDList" << Vzory::Texty::NevytvorenSoubor;
+    }
+    void selhaniNenechaNic() {
+        QFETCH(QString, spoustec);
+        QFETCH(QString, text);
+        ZachytZpravy zpravy;
+        Dotaz::proved(
+            data().cestaDiscList(),
+            QString("CREATE TRIGGER zadny %1 BEGIN SELECT RAISE(ABORT, 'ne'); END").arg(spoustec));
+        Jmena j{{"Jaro"}, {}};
+        QCOMPARE(novy(j), 0);
+        QCOMPARE(zpravy.texty(), QStringList{text});
+        QVERIFY(seznamVzoru(data()).isEmpty());
+        QVERIFY(!Databaze::maTabulku(data().cestaDiscList(), "RD001"));
+        Dotaz::proved(data().cestaDiscList(), "DROP TRIGGER zadny");
+        Jmena k{{"Jaro"}, {}};
+        QCOMPARE(novy(k), 1);
+        QCOMPARE(seznamVzoru(data()), QStringList{"1|Jaro|RD001"});
+    }
+
+    // Left by an interrupted creation of an older version: a row without its table goes at
+    // the next start, so its name is free again; a table without its row is replaced by the
+    // next template of its number.
+    void pozustatkyPreruseni() {
+        ZachytZpravy zpravy;
+        Jmena j{{"Celý"}, {}};
+        QCOMPARE(novy(j), 1);
+        Dotaz::proved(
+            data().cestaDiscList(),
+            "INSERT INTO RDList (ID, Nazev, FileName) VALUES (2, 'Bez tabulky', 'RD002')");
+        Dotaz::proved(data().cestaDiscList(),
+                      "INSERT INTO RDList (ID, Nazev) VALUES (3, 'Bez jména tabulky')");
+        Dotaz::proved(data().cestaDiscList(), "CREATE TABLE RD004 (Stare INTEGER)");
+        Dotaz::proved(data().cestaDiscList(), "INSERT INTO RD004 VALUES (1)");
+        m_program->ukonci();
+        QCOMPARE(seznamVzoru(data()), QStringList{"1|Celý|RD001"});
+        QVERIFY(!Vzory::JmenoExistuje(data(), "Bez tabulky"));
+        Jmena k{{"Nový"}, {}};
+        QCOMPARE(novy(k), 4);
+        QCOMPARE(Dotaz::hodnota(data().cestaDiscList(), "SELECT COUNT(*) FROM RD004").toInt(), 0);
+        QVERIFY(Databaze::maTabulku(data().cestaDiscList(), "RD001"));
+    }
+
+    // Removing a template drops only a template table, whatever its row names.
+    void odstraneniNeshodiCiziTabulku_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("seznam vzoru") << "RDList";
+        QTest::newRow("jina tabulka") << "Cizi";
+        QTest::newRow("prikaz") << "RD001; DROP TABLE RDList";
+        QTest::newRow("pismena za cisly") << "RD001x";
+    }
+    void odstraneniNeshodiCiziTabulku() {
+        QFETCH(QString, fileName);
+        ZachytZpravy zpravy;
+        Dotaz::proved(data().cestaDiscList(), "CREATE TABLE Cizi (A INTEGER)");
+        Dotaz::proved(data().cestaDiscList(), "CREATE TABLE RD001x (A INTEGER)");
+        Jmena j{{"Jaro"}, {}};
+        QCOMPARE(novy(j), 1);
+        Dotaz::proved(data().cestaDiscList(), "UPDATE RDList SET FileName = :f WHERE ID = 1",
+                      {{"f", fileName}});
+        Vzory::OdstranVzor(data(), 1);
+        QVERIFY(seznamVzoru(data()).isEmpty());
+        for (const char* t : {"RDList", "Cizi", "RD001x", "RD001"})
+            QVERIFY2(Databaze::maTabulku(data().cestaDiscList(), t), t);
+    }
+
     void odstraneni() {
         ZachytZpravy zpravy;
         Jmena j{{"A", "B", "C"}, {}};

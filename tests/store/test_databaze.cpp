@@ -190,7 +190,7 @@ private slots:
         p.nazev = "Test";
         p.datumOd = QDate(2002, 9, 17);
         p.datumDo = QDate(2002, 9, 19);
-        const int id = VlozZavod(d, p);
+        const int id = ZalozZavod(d, p);
         Dotaz q(d.cestaZavody(), "SELECT * FROM Zavody WHERE ID = :id AND DatumOd <= :den");
         q("id", id)("den", QDate(2002, 9, 17));
         q.otevri();
@@ -230,6 +230,57 @@ private slots:
             t.potvrd();
         }
         QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Kluby").toInt(), 1);
+    }
+
+    // A transaction inside another is a part of it: undone alone when unconfirmed, stored
+    // only with the outer one.
+    void vnorenaTransakce_data() {
+        QTest::addColumn<bool>("vnitrniPotvrdit");
+        QTest::addColumn<bool>("vnejsiPotvrdit");
+        QTest::addColumn<QString>("zustane");
+        QTest::newRow("obe") << true << true << "A,B,C";
+        QTest::newRow("vnitrni vracena") << false << true << "A,C";
+        QTest::newRow("vnejsi vracena") << true << false << "";
+    }
+    void vnorenaTransakce() {
+        QFETCH(bool, vnitrniPotvrdit);
+        QFETCH(bool, vnejsiPotvrdit);
+        QFETCH(QString, zustane);
+        TData& d = m_program->data();
+        {
+            Transakce vnejsi(d.cestaObecne());
+            Fixture::pridejKlub(d, "A");
+            {
+                Transakce vnitrni(d.cestaObecne());
+                Fixture::pridejKlub(d, "B");
+                if (vnitrniPotvrdit)
+                    vnitrni.potvrd();
+            }
+            Fixture::pridejKlub(d, "C");
+            if (vnejsiPotvrdit)
+                vnejsi.potvrd();
+        }
+        QVERIFY(!Databaze::vTransakci(Databaze::spojeni(d.cestaObecne())));
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT COALESCE(group_concat(Zkratka), '') FROM "
+                                                 "(SELECT Zkratka FROM Kluby ORDER BY Zkratka)")
+                     .toString(),
+                 zustane);
+    }
+
+    // A missing database is an error that names the place, never a new empty file.
+    void chybejiciDatabazeSeNezalozi() {
+        TData& d = m_program->data();
+        const QString adresar = d.cestaProgramu() + "Prazdny adresář/";
+        QVERIFY(QDir().mkpath(adresar));
+        try {
+            Dotaz::hodnota(adresar, "SELECT 1");
+            QFAIL("databáze se otevřela");
+        } catch (const ChybaDb& e) {
+            QVERIFY2(e.zprava().contains(QDir::toNativeSeparators(QDir::cleanPath(adresar))),
+                     qPrintable(e.zprava()));
+        }
+        QVERIFY_THROWS_EXCEPTION(ChybaDb, Databaze::pripoj(d.cestaObecne(), "Cizi", adresar));
+        QVERIFY(QDir(adresar).isEmpty());
     }
 
     void nejvyssiID() {

@@ -50,8 +50,8 @@ private slots:
     void radekAAdresarVJedneTransakci() {
         DocasnyProgram prog;
         TData& d = prog.data();
-        const int prvni = VlozZavod(d, parametry("První"));
-        const int druhy = VlozZavod(d, parametry("Druhé"));
+        const int prvni = ZalozZavod(d, parametry("První"));
+        const int druhy = ZalozZavod(d, parametry("Druhé"));
         QVERIFY(druhy > prvni);
         QCOMPARE(Dotaz::hodnota(d.cestaZavody(), "SELECT Adresar FROM Zavody WHERE ID = :id",
                                 {{"id", druhy}})
@@ -63,18 +63,22 @@ private slots:
     }
 
     // Storing the directory name fails: the row must not stay behind without it, or the
-    // user could never create the meet again (the duplicate check would refuse it).
+    // user could never create the meet again (the duplicate check would refuse it); nor
+    // does a directory.
     void selhaniAdresareNenechaRadek() {
         DocasnyProgram prog;
         TData& d = prog.data();
         Dotaz::proved(d.cestaZavody(),
                       "CREATE TRIGGER zadnyAdresar BEFORE UPDATE OF Adresar ON "
                       "Zavody BEGIN SELECT RAISE(ABORT, 'adresář nelze uložit'); END");
-        QVERIFY_THROWS_EXCEPTION(ChybaDb, VlozZavod(d, parametry("Velká cena")));
+        QVERIFY_THROWS_EXCEPTION(ChybaDb, ZalozZavod(d, parametry("Velká cena")));
         QCOMPARE(pocetZavodu(d), 0);
+        QVERIFY(QDir(d.cestaZavody())
+                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty());
         Dotaz::proved(d.cestaZavody(), "DROP TRIGGER zadnyAdresar");
         QVERIFY(!ExistujeZavod(d, "Velká cena", QDate(2002, 9, 17), QDate(2002, 9, 19), -1));
-        QVERIFY(VlozZavod(d, parametry("Velká cena")) > 0);
+        QVERIFY(ZalozZavod(d, parametry("Velká cena")) > 0);
         QCOMPARE(pocetZavodu(d), 1);
     }
 
@@ -101,8 +105,8 @@ private slots:
         QFETCH(bool, existuje);
         DocasnyProgram prog;
         TData& d = prog.data();
-        const int id = VlozZavod(d, parametry("Plavecké ZÁVODY"));
-        VlozZavod(d, parametry("žluťoučký kůň jiný"));
+        const int id = ZalozZavod(d, parametry("Plavecké ZÁVODY"));
+        ZalozZavod(d, parametry("žluťoučký kůň jiný"));
         const QDate od = QDate(2002, 9, 17).addDays(posunOd);
         const QDate doDne = QDate(2002, 9, 19).addDays(posunDo);
         QCOMPARE(ExistujeZavod(d, nazev, od, doDne, vynechatSeba ? id : -1), existuje);
@@ -111,15 +115,15 @@ private slots:
     void ceskaPismenaBezOhleduNaVelikost() {
         DocasnyProgram prog;
         TData& d = prog.data();
-        VlozZavod(d, parametry("žluťoučký kůň"));
+        ZalozZavod(d, parametry("žluťoučký kůň"));
         QVERIFY(ExistujeZavod(d, "ŽLUŤOUČKÝ KŮŇ", QDate(2002, 9, 17), QDate(2002, 9, 19), -1));
     }
 
     void upravZavod() {
         DocasnyProgram prog;
         TData& d = prog.data();
-        const int id = VlozZavod(d, parametry("Velká cena"));
-        const int jiny = VlozZavod(d, parametry("Jiné"));
+        const int id = ZalozZavod(d, parametry("Velká cena"));
+        const int jiny = ZalozZavod(d, parametry("Jiné"));
         ParametryZavodu p = parametry("Malá cena");
         p.delkaBazenu = 50;
         p.pocetDrah = 10;
@@ -138,43 +142,147 @@ private slots:
         QCOMPARE(q.text("NazevZavodu"), QString("Jiné"));
     }
 
-    void zalozAdresarKopirujeEmpty() {
+    void zalozZavodKopirujeEmpty() {
         DocasnyProgram prog;
         TData& d = prog.data();
-        const int id = VlozZavod(d, parametry("Velká cena"));
-        QVERIFY(ZalozAdresarZavodu(d, id));
+        const int id = ZalozZavod(d, parametry("Velká cena"));
         const QString adresar = d.cestaZavody() + NazevAdresareZavodu(id);
         QVERIFY(QDir(adresar).exists());
         QStringList prazdne = QDir(d.cestaEmpty()).entryList(QDir::Files);
         QVERIFY(!prazdne.isEmpty());
-        QCOMPARE(QDir(adresar).entryList(QDir::Files), prazdne);
+        // Nothing of the construction stays: no mark, no temporary directory.
+        QCOMPARE(QDir(adresar).entryList(QDir::Files | QDir::Hidden), prazdne);
+        QCOMPARE(QDir(d.cestaZavody()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{NazevAdresareZavodu(id).chopped(1)});
         QVERIFY(!tabulky(d.cestaEmpty()).isEmpty());
         QCOMPARE(tabulky(adresar), tabulky(d.cestaEmpty()));
-        // An existing directory is used as it is: other files stay, the template's are new.
-        QFile jiny(adresar + "los1.dat");
-        QVERIFY(jiny.open(QIODevice::WriteOnly));
-        jiny.close();
-        QVERIFY(ZalozAdresarZavodu(d, id));
-        QVERIFY(QFile::exists(adresar + "los1.dat"));
     }
 
-    void selhanaKopieNenechaAdresar() {
+    // Whatever step fails, neither the row nor a directory stays behind.
+    void selhaniNenechaNic_data() {
+        QTest::addColumn<QString>("pripad");
+        QTest::newRow("bez sablony") << "sablona";
+        QTest::newRow("cizi adresar") << "cizi";
+        QTest::newRow("radek") << "radek";
+    }
+    void selhaniNenechaNic() {
+        QFETCH(QString, pripad);
         DocasnyProgram prog;
         TData& d = prog.data();
-        const int id = VlozZavod(d, parametry("Velká cena"));
+        if (pripad == "sablona") {
+            Databaze::odpojVse();
+            QVERIFY(QDir(d.cestaEmpty()).removeRecursively());
+            QVERIFY_THROWS_EXCEPTION(ChybaAdresareZavodu, ZalozZavod(d, parametry("Velká cena")));
+        } else if (pripad == "cizi") {
+            // A directory of the next meet's name that is not ours is never taken over.
+            QVERIFY(QDir().mkpath(d.cestaZavody() + "Zav001"));
+            QFile cizi(d.cestaZavody() + "Zav001/cizi.txt");
+            QVERIFY(cizi.open(QIODevice::WriteOnly));
+            cizi.close();
+            try {
+                ZalozZavod(d, parametry("Velká cena"));
+                QFAIL("závody vznikly");
+            } catch (const ChybaAdresareZavodu& e) {
+                QVERIFY2(e.zprava().contains("Zav001"), qPrintable(e.zprava()));
+            }
+            QVERIFY(QFile::exists(d.cestaZavody() + "Zav001/cizi.txt"));
+            QVERIFY(QDir(d.cestaZavody() + "Zav001").removeRecursively());
+        } else {
+            Dotaz::proved(d.cestaZavody(), "CREATE TRIGGER zadnyRadek BEFORE INSERT ON Zavody "
+                                           "BEGIN SELECT RAISE(ABORT, 'nelze'); END");
+            QVERIFY_THROWS_EXCEPTION(ChybaDb, ZalozZavod(d, parametry("Velká cena")));
+        }
+        QCOMPARE(pocetZavodu(d), 0);
+        QVERIFY(QDir(d.cestaZavody())
+                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty());
+    }
+
+    // What an interrupted creation leaves is cleared at the next start; complete meets and
+    // directories that are not ours stay.
+    void uklidPoPreruseni() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        const int hotovy = ZalozZavod(d, parametry("Hotové"));
+        const int bezZnacky = ZalozZavod(d, parametry("Bez značky"));
+        const QString registr = d.cestaZavody();
+        prog.ukonci();
+        auto vytvor = [](const QString& soubor) {
+            QFile f(soubor);
+            return f.open(QIODevice::WriteOnly);
+        };
+        // Still under construction.
+        QVERIFY(QDir().mkpath(registr + ".novy-Zav007"));
+        QVERIFY(vytvor(registr + ".novy-Zav007/zelvon.db"));
+        // Renamed into place, its row never stored.
+        QVERIFY(QDir().mkpath(registr + "Zav008"));
+        QVERIFY(vytvor(registr + "Zav008/zelvon.db"));
+        QVERIFY(vytvor(registr + "Zav008/.zaklada-se"));
+        // Its row stored, the mark not yet removed.
+        const QString hotovyAdr = registr + NazevAdresareZavodu(hotovy);
+        QVERIFY(vytvor(hotovyAdr + ".zaklada-se"));
+        // Not ours: no mark.
+        QVERIFY(QDir().mkpath(registr + "Zav009"));
+        QVERIFY(vytvor(registr + "Zav009/poznamky.txt"));
+
+        TData& znovu = prog.data();
+        QVERIFY(!QDir(registr + ".novy-Zav007").exists());
+        QVERIFY(!QDir(registr + "Zav008").exists());
+        QVERIFY(!QFile::exists(hotovyAdr + ".zaklada-se"));
+        QVERIFY(QFile::exists(hotovyAdr + "zelvon.db"));
+        QVERIFY(QFile::exists(registr + "Zav009/poznamky.txt"));
+        QVERIFY(znovu.otevriZavod(hotovy));
+        znovu.zavriZavod();
+        QVERIFY(znovu.otevriZavod(bezZnacky));
+    }
+
+    // A meet whose directory or database is missing or foreign is refused in Czech, naming
+    // the place; a missing database is never created empty.
+    void poskozenyAdresarZavodu_data() {
+        QTest::addColumn<QString>("pripad");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bez adresare") << "adresar"
+                                      << "adresář závodů „%1“ neexistuje.";
+        QTest::newRow("bez databaze") << "databaze"
+                                      << "v adresáři závodů „%1“ chybí databáze";
+        QTest::newRow("cizi databaze") << "cizi"
+                                       << "není databází závodů (chybí tabulka";
+    }
+    void poskozenyAdresarZavodu() {
+        QFETCH(QString, pripad);
+        QFETCH(QString, text);
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        const int id = ZalozZavod(d, parametry("Velká cena"));
+        const QString adresar = d.cestaZavody() + NazevAdresareZavodu(id);
         Databaze::odpojVse();
-        QVERIFY(QDir(d.cestaEmpty()).removeRecursively());
-        QVERIFY(!ZalozAdresarZavodu(d, id));
-        QVERIFY(!QDir(d.cestaZavody() + NazevAdresareZavodu(id)).exists());
+        if (pripad == "adresar") {
+            QVERIFY(QDir(adresar).removeRecursively());
+        } else {
+            QVERIFY(QFile::remove(adresar + "zelvon.db"));
+            if (pripad == "cizi")
+                QVERIFY(QFile::copy(d.cestaObecne() + "zelvon.db", adresar + "zelvon.db"));
+        }
+        try {
+            d.otevriZavod(id);
+            QFAIL("závody se otevřely");
+        } catch (const ChybaDb& e) {
+            QVERIFY2(e.zprava().startsWith("Závody „Velká cena“ nelze otevřít: "),
+                     qPrintable(e.zprava()));
+            const QString nativni = QDir::toNativeSeparators(QDir::cleanPath(adresar));
+            QVERIFY2(e.zprava().contains(text.arg(nativni)) ||
+                         e.zprava().contains(text.arg(nativni + "/zelvon.db")),
+                     qPrintable(e.zprava()));
+        }
+        QVERIFY(!d.zavodOtevren());
+        QCOMPARE(QFile::exists(adresar + "zelvon.db"), pripad == "cizi");
     }
 
     void odstranZavod() {
         DocasnyProgram prog;
         TData& d = prog.data();
-        const int id = VlozZavod(d, parametry("Velká cena"));
-        const int zustane = VlozZavod(d, parametry("Jiné"));
-        QVERIFY(ZalozAdresarZavodu(d, id));
-        QVERIFY(ZalozAdresarZavodu(d, zustane));
+        const int id = ZalozZavod(d, parametry("Velká cena"));
+        const int zustane = ZalozZavod(d, parametry("Jiné"));
         const QString adresar = d.cestaZavody() + NazevAdresareZavodu(id);
         // A connection on the meet must not keep its files.
         QVERIFY(Databaze::maTabulku(adresar, "Prihlasky"));
@@ -202,7 +310,7 @@ private slots:
         QFETCH(QString, adresar);
         DocasnyProgram prog;
         TData& d = prog.data();
-        const int id = VlozZavod(d, parametry("Velká cena"));
+        const int id = ZalozZavod(d, parametry("Velká cena"));
         Dotaz::proved(d.cestaZavody(), "UPDATE Zavody SET Adresar = :a WHERE ID = :id",
                       {{"a", adresar}, {"id", id}});
         OdstranZavod(d, id, adresar);
@@ -217,8 +325,7 @@ private slots:
         TData& d = prog.data();
         ParametryZavodu p = parametry("Velká cena");
         p.pocetDesMist = 3;
-        const int id = VlozZavod(d, p);
-        QVERIFY(ZalozAdresarZavodu(d, id));
+        const int id = ZalozZavod(d, p);
         QVERIFY(d.otevriZavod(id, true));
         QCOMPARE(d.cestaZavodu(), d.cestaZavody() + NazevAdresareZavodu(id));
         QCOMPARE(d.desetinnaMista(), 3);

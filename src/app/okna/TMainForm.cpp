@@ -335,27 +335,20 @@ void TMainForm::miNoveClick() {
         return;
     const int id = parametry.idNovehoZavodu();
     bool nalezen = false;
+    bool precteno = false;
     try {
         nalezen = NactiZavod(m_data.cestaZavody(), id).has_value();
+        precteno = true;
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
     }
     if (!nalezen) {
+        // The row is gone: its directory would only be a leftover.
+        if (precteno)
+            SmazAdresarZavodu(m_data, NazevAdresareZavodu(id));
         Zpravy::varovani(
             QStringLiteral("Nepodařilo se nastavit právě vytvořené nové závody! Pokud by "
                            "se chyba opakovala častěji, kontaktujte autory programu."));
-        return;
-    }
-    if (!ZalozAdresarZavodu(m_data, id)) {
-        Zpravy::varovani(
-            QStringLiteral("Nepodařilo se založit adresář pro nové závody! Nové závody "
-                           "nebudou založeny!"));
-        try {
-            OdstranZavod(m_data, id, NazevAdresareZavodu(id));
-            m_data.qZavody().znovu();
-        } catch (const ChybaDb& e) {
-            Zpravy::chyba(e.zprava());
-        }
         return;
     }
     otevriZavod(id);

@@ -235,9 +235,16 @@ void TParametry::bOkClick() {
     }
     try {
         if (m_rezim == NovyZavod)
-            m_noveId = VlozZavod(m_data, p);
+            m_noveId = ZalozZavod(m_data, p);
         else
             UpravZavod(m_data, idZavodu, p);
+    } catch (const ChybaAdresareZavodu&) {
+        // Nothing of the meet is left; the dialog closes as after any other end of "Nové".
+        Zpravy::varovani(
+            QStringLiteral("Nepodařilo se založit adresář pro nové závody! Nové závody "
+                           "nebudou založeny!"));
+        reject();
+        return;
     } catch (const ChybaUlozeniZavodu&) {
         Zpravy::varovani(QStringLiteral("Ukládání nového záznamu neproběhlo správně. Pokud se "
                                         "bude problém opakovat, kontaktujte autory programu!"));
