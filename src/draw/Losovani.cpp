@@ -60,6 +60,7 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
         Zpravy::varovani(zprava);
         return Vysledek::Chyba;
     };
+    bool nasazeniSelhalo = false;
     prubeh.zobraz(PopisZavodnici);
     prubeh.NastavRozsah(int(udalosti.size()));
     for (int i = 0; i < udalosti.size(); ++i) {
@@ -71,9 +72,12 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
         const Udalost& u = udalosti[i];
         if (!m_vyber->VyberDoDiscipliny(u.id, '*', 'Z', nullptr, true))
             return chyba(ZpravaZavodnici);
-        // A failed seeding writes nothing; the selection before it stays stored.
-        if (!m_nasazeni->RozlosujDisciplinu(u.id, u.kategorieId, u.rozlosovani))
-            return chyba(ZpravaRozplavby);
+        // A failed seeding writes nothing; the selection before it stays stored. It is this
+        // event's failure only (a draw file that cannot be read, say): the draw goes on.
+        if (!m_nasazeni->RozlosujDisciplinu(u.id, u.kategorieId, u.rozlosovani)) {
+            Zpravy::varovani(ZpravaRozplavby);
+            nasazeniSelhalo = true;
+        }
     }
 
     const SeznamZavodniku seznam = m_pamet->zavodnici();
@@ -90,7 +94,7 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
     }
     celek.potvrd();
     prubeh.skryj();
-    return Vysledek::Hotovo;
+    return nasazeniSelhalo ? Vysledek::Chyba : Vysledek::Hotovo;
 }
 
 bool Losovani::RozlosujDisciplinu(int idDiscipliny) {

@@ -37,6 +37,8 @@ public:
     enum class Vysledek { Hotovo, Zruseno, Chyba };
 
     // Selects competitors and seeds every event with entries, then selects the reserves.
+    // A failed selection ends the draw; a failed seeding of one event is shown and the draw
+    // goes on (Chyba at the end).
     Vysledek RozlosujZavod(PrubehLosovani& prubeh);
 
     // Draws one event: only seeds it again when it already has competitors or reserves,

@@ -1,5 +1,6 @@
 #include "store/Casy.h"
 
+#include <QtGlobal>
 #include <cmath>
 
 bool CtiCislo(const QString& text, double* hodnota) {
@@ -23,7 +24,9 @@ bool CtiCislo(const QString& text, double* hodnota) {
 }
 
 QString FormatujCas(int n, double v) {
-    if (!(v > 0) || v == BezCasu) {
+    // Anything at or above the "no time" value (also from a damaged table) is no time.
+    n = qBound(-1, n, 3);
+    if (!(v > 0) || v >= BezCasu) {
         if (n > 0)
             return QStringLiteral("0,") + QString(n, u'0');
         if (n < 0)
@@ -73,12 +76,28 @@ double CtiCas(const QString& text, bool* ok) {
     return uspech ? v : 0.0;
 }
 
+namespace {
+
+// Beyond any clock: whole parts from here on do not fit the integer arithmetic.
+constexpr double MezHodin = 1e15;
+
+} // namespace
+
 bool KontrolujCas(const QString& text, int n, QString* zobrazeni) {
     double v = 0;
     if (text.contains(u':') || !CtiCislo(text, &v))
         return false;
-    // Hours are not limited, but a value beyond any clock cannot be shown or stored as one.
-    if (!(std::fabs(v) < 1e12))
+    if (!(std::fabs(v) < MezHodin))
+        return false;
+    // The check applies to the time as it will be shown and stored: 60,999 with two decimals
+    // is 61,00 seconds.
+    const int mist = n < 0 ? 3 : qMin(n, 3);
+    double rad = 1;
+    for (int i = 0; i < mist; ++i)
+        rad *= 10;
+    v = double(std::llround(v * rad)) / rad;
+    // 1000000 and above mean "no time".
+    if (v >= BezCasu)
         return false;
     const qint64 sekundy = qint64(std::trunc(v)) % 100;
     const qint64 minuty = qint64(std::trunc(v * 0.01)) % 100;
@@ -90,22 +109,26 @@ bool KontrolujCas(const QString& text, int n, QString* zobrazeni) {
 }
 
 double NaSekundy(double v) {
+    // A value from a damaged table may lie beyond any clock; it stays as it is.
+    if (!(std::fabs(v) < MezHodin))
+        return v;
     const qint64 a = qint64(std::trunc(v));
     return double((a / 10000) * 3600 + ((a / 100) % 100) * 60 + (a % 100)) + (v - double(a));
 }
 
 double ZeSekund(double t) {
+    if (!(std::fabs(t) < MezHodin))
+        return t;
     const qint64 a = qint64(std::trunc(t));
     return double((a / 3600) * 10000 + ((a / 60) % 60) * 100 + (a % 60)) + (t - double(a));
 }
 
 qint64 KlicCasu(double v) {
     // Far beyond any clock; keeps the rounding defined.
-    constexpr double mez = 1e15;
-    if (!(v < mez))
-        return v > 0 ? qint64(mez) : 0;
-    if (!(v > -mez))
-        return -qint64(mez);
+    if (!(v < MezHodin))
+        return v > 0 ? qint64(MezHodin) : 0;
+    if (!(v > -MezHodin))
+        return -qint64(MezHodin);
     return std::llround(v * 1000.0);
 }
 

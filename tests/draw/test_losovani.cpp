@@ -109,7 +109,7 @@ private slots:
     void zruseniBehemPrvniDiscipliny();
     void chybnaDisciplinaUkonciLosovani();
     void poruchaVraciUdalostCelou();
-    void nezdarenePoradiKlubuUkonciLosovani();
+    void nezdarenePoradiKlubuNeukonciLosovani();
     void disciplinaVybereANasadi();
     void disciplinaSVybranymiSeJenPrenasadi();
     void disciplinaPriPoruseZustaneJakByla();
@@ -192,7 +192,7 @@ void TestLosovani::poruchaVraciUdalostCelou() {
     QCOMPARE(Stavy(*t.d, t.u1 + t.u2 + t.u3), QString("ZZN*NZZZ"));
 }
 
-void TestLosovani::nezdarenePoradiKlubuUkonciLosovani() {
+void TestLosovani::nezdarenePoradiKlubuNeukonciLosovani() {
     MalyZavod t;
     Dotaz::proved(t.d->cestaZavodu(), "UPDATE RozpisDisciplin SET Rozlosovani = -1 WHERE ID = 2");
     // A folder stands in the way of the category's draw file.
@@ -205,9 +205,12 @@ void TestLosovani::nezdarenePoradiKlubuUkonciLosovani() {
     QVERIFY(zpravy.texty().at(0).startsWith("Při přípravě rozlosování se vyskytla chyba: "));
     QCOMPARE(zpravy.texty().at(1), QString(Losovani::ZpravaRozplavby));
     QCOMPARE(prubeh.zaznam.last(), QString("skryj"));
-    // The selection of the event stays; it got no heats, and nothing after it ran.
-    QCOMPARE(Stavy(*t.d, t.u1 + t.u2 + t.u3), QString("ZZ***ZZ*"));
+    // Only that event's seeding failed: its selection stays without heats, and the draw went
+    // on to the other events and the reserves as if nothing had happened.
+    QCOMPARE(Stavy(*t.d, t.u1 + t.u2 + t.u3), QString("ZZN*NZZZ"));
     QCOMPARE(Sloty(*t.d, t.u2), QString("0/0 0/0"));
+    QVERIFY(!Sloty(*t.d, t.u1).startsWith("0/0"));
+    QVERIFY(prubeh.zaznam.contains(QString("popis ") + Losovani::PopisNahradnici));
 }
 
 void TestLosovani::disciplinaVybereANasadi() {

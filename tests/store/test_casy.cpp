@@ -2,6 +2,8 @@
 #include "store/Casy.h"
 
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 class TestCasy : public QObject {
     Q_OBJECT
@@ -32,6 +34,15 @@ private slots:
         QTest::newRow("zaokrouhleni pres sekundu") << 2 << 59.999 << "60,00";
         QTest::newRow("male cislo") << 2 << 0.5 << "0,50";
         QTest::newRow("desetiny z plovouci") << 2 << 0.29 << "0,29";
+        // Whatever a damaged table holds shows as a time or as none, never as garbage.
+        QTest::newRow("nad bez casu") << 2 << 1000000.5 << "0,00";
+        QTest::newRow("obri") << 2 << 1e19 << "0,00";
+        QTest::newRow("nekonecno") << 0 << std::numeric_limits<double>::infinity() << "0";
+        QTest::newRow("nan") << 2 << std::numeric_limits<double>::quiet_NaN() << "0,00";
+        QTest::newRow("zaporne nekonecno")
+            << 2 << -std::numeric_limits<double>::infinity() << "0,00";
+        QTest::newRow("prilis mist") << 9 << 112.23456 << "1:12,235";
+        QTest::newRow("tesne pod bez casu") << 2 << 995959.99 << "99:59:59,99";
     }
     void formatuj() {
         QFETCH(int, n);
@@ -77,7 +88,21 @@ private slots:
         QTest::newRow("bezny") << "112,23" << 2 << true << "1:12,23";
         QTest::newRow("volny tvar") << "112,2" << -1 << true << "1:12,2";
         QTest::newRow("hodiny se nekontroluji") << "995959" << 0 << true << "99:59:59";
-        QTest::newRow("mnoho hodin") << "99995959" << 0 << true << "9999:59:59";
+        // 1000000 and above mean "no time": refused, not stored as one.
+        QTest::newRow("mnoho hodin") << "99995959" << 0 << false << "";
+        QTest::newRow("bez casu") << "1000000" << 2 << false << "";
+        QTest::newRow("zaokrouhleno na bez casu") << "999999,6" << 0 << false << "";
+        QTest::newRow("nad bez casu bez desetin") << "1000000,2" << 0 << false << "";
+        QTest::newRow("nejvyssi cas") << "995959,99" << 2 << true << "99:59:59,99";
+        // The check applies to the rounded time, the one shown and stored.
+        QTest::newRow("60,999 na dve") << "60,999" << 2 << false << "";
+        QTest::newRow("60,9 bez desetin") << "60,9" << 0 << false << "";
+        QTest::newRow("160,6 na nula") << "160,6" << 0 << false << "";
+        QTest::newRow("59,999 na dve") << "59,999" << 2 << true << "60,00";
+        QTest::newRow("60,994 na dve") << "60,994" << 2 << true << "60,99";
+        QTest::newRow("60,9994 volne") << "60,9994" << -1 << true << "60,999";
+        QTest::newRow("60,9996 volne") << "60,9996" << -1 << false << "";
+        QTest::newRow("61 sekund po zaokrouhleni") << "6060,6" << 0 << false << "";
         QTest::newRow("cislo mimo hodiny") << "99999999999999999999" << 2 << false << "";
         QTest::newRow("zaporne mimo hodiny") << "-99999999999999999999" << 2 << false << "";
     }
@@ -96,6 +121,20 @@ private slots:
         QCOMPARE(NaSekundy(10512.23), 3912.23);
         QCOMPARE(ZeSekund(3912.23), 10512.23);
         QCOMPARE(NaSekundy(112.23), 72.23);
+    }
+
+    // Values beyond any clock (a damaged table) pass through unchanged instead of overflowing.
+    void sekundyMimoHodiny_data() {
+        QTest::addColumn<double>("v");
+        QTest::newRow("1e19") << 1e19;
+        QTest::newRow("-1e300") << -1e300;
+        QTest::newRow("nekonecno") << std::numeric_limits<double>::infinity();
+    }
+    void sekundyMimoHodiny() {
+        QFETCH(double, v);
+        QCOMPARE(NaSekundy(v), v);
+        QCOMPARE(ZeSekund(v), v);
+        QVERIFY(std::isnan(NaSekundy(std::numeric_limits<double>::quiet_NaN())));
     }
 
     // Every valid packed time with hundredths survives the round trip to seconds.
