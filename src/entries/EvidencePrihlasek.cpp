@@ -1,7 +1,7 @@
 #include "entries/EvidencePrihlasek.h"
 
 #include "entries/NovaPrihlaska.h"
-#include "running/VypocetWP.h"
+#include "register/VypocetWP.h"
 #include "store/Dotaz.h"
 #include "store/Editace.h"
 #include "store/Zpravy.h"

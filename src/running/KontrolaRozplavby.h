@@ -1,6 +1,6 @@
 #pragma once
 
-#include "running/VypocetWP.h"
+#include "register/VypocetWP.h"
 
 #include <QList>
 #include <QString>

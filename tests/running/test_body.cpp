@@ -1,8 +1,8 @@
 // Performance points, place points and the ranking of an event, apart from the tables; exact
 // arithmetic on times.
 #include "TestProstredi.h"
+#include "register/VypocetWP.h"
 #include "running/Poradi.h"
-#include "running/VypocetWP.h"
 #include "store/Casy.h"
 
 #include <QTest>

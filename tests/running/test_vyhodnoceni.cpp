@@ -2,8 +2,8 @@
 // relays, and the points-table row of WP.
 #include "PomocVysledku.h"
 #include "TestProstredi.h"
+#include "register/VypocetWP.h"
 #include "running/Vyhodnoceni.h"
-#include "running/VypocetWP.h"
 #include "store/Casy.h"
 #include "store/Dotaz.h"
 

@@ -1,4 +1,4 @@
-#include "running/VypocetWP.h"
+#include "register/VypocetWP.h"
 
 #include "store/Casy.h"
 #include "store/Dotaz.h"
