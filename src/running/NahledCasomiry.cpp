@@ -153,20 +153,8 @@ VysledekUlozeni UlozNahledCasomiry(const QString& adresarZavodu, int rozpDiscId,
         for (const RadekNahledu& r : n.radky) {
             if (!r.ulozit())
                 continue;
-            const int zmeneno = Dotaz::proved(
-                adresarZavodu,
-                "UPDATE Prihlasky"
-                " SET VyslCas = :paramCas, RozplPoradi = :paramRozplPoradi,"
-                " WP = :paramWP, Mezicasy = :paramMezicasy, DiscPoradi = 0,"
-                " Body1 = 0, Body2 = 0"
-                " WHERE ID = :paramID AND RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'",
-                {{"paramCas", r.cas},
-                 {"paramRozplPoradi", r.poradi},
-                 {"paramWP", VypoctiWP(bodTabulka, r.cas)},
-                 {"paramMezicasy", r.mezicasy.isNull() ? QStringLiteral("") : r.mezicasy},
-                 {"paramID", r.id},
-                 {"paramRozpDiscID", rozpDiscId}});
-            if (zmeneno == 0)
+            const UlozenyVysledek h{r.cas, r.poradi, VypoctiWP(bodTabulka, r.cas)};
+            if (!ZapisVysledekDrahy(adresarZavodu, rozpDiscId, r.id, h, r.mezicasy))
                 return {VysledekUlozeni::Stav::Nenalezeno,
                         QStringLiteral("Výsledky nebyly uloženy: závodník v dráze %1 už v této "
                                        "disciplíně nestartuje. Seznam drah byl znovu načten.")

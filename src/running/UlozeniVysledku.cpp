@@ -45,6 +45,24 @@ UlozenyVysledek HodnotyVysledku(const ZadaniVysledku& z,
     return {z.cas, z.poradi, VypoctiWP(bodTabulka, z.cas)};
 }
 
+bool ZapisVysledekDrahy(const QString& adresarZavodu, int rozpDiscId, int id,
+                        const UlozenyVysledek& h, const QString& mezicasy) {
+    return Dotaz::proved(
+               adresarZavodu,
+               "UPDATE Prihlasky"
+               " SET VyslCas = :paramCas, RozplPoradi = :paramRozplPoradi,"
+               " WP = :paramWP, Mezicasy = :paramMezicasy, DiscPoradi = 0,"
+               " Body1 = 0, Body2 = 0"
+               " WHERE ID = :paramID AND RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'",
+               {{"paramCas", h.vyslCas},
+                {"paramRozplPoradi", h.rozplPoradi},
+                {"paramWP", h.wp},
+                // No splits are an empty text, never a missing one.
+                {"paramMezicasy", mezicasy.isNull() ? QStringLiteral("") : mezicasy},
+                {"paramID", id},
+                {"paramRozpDiscID", rozpDiscId}}) > 0;
+}
+
 VysledekUlozeni UlozVysledek(const QString& adresarZavodu, int rozpDiscId, const ZadaniVysledku& z,
                              const PravidlaVysledku& pravidla,
                              const std::optional<RadekBodTabulky>& bodTabulka) {
@@ -54,21 +72,7 @@ VysledekUlozeni UlozVysledek(const QString& adresarZavodu, int rozpDiscId, const
     const UlozenyVysledek h = HodnotyVysledku(z, bodTabulka);
     try {
         Transakce t(adresarZavodu);
-        const int zmeneno = Dotaz::proved(
-            adresarZavodu,
-            "UPDATE Prihlasky"
-            " SET VyslCas = :paramCas, RozplPoradi = :paramRozplPoradi,"
-            " WP = :paramWP, Mezicasy = :paramMezicasy, DiscPoradi = 0,"
-            " Body1 = 0, Body2 = 0"
-            " WHERE ID = :paramID AND RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'",
-            {{"paramCas", h.vyslCas},
-             {"paramRozplPoradi", h.rozplPoradi},
-             {"paramWP", h.wp},
-             // No splits are an empty text, never a missing one.
-             {"paramMezicasy", z.mezicasy.isNull() ? QStringLiteral("") : z.mezicasy},
-             {"paramID", z.id},
-             {"paramRozpDiscID", rozpDiscId}});
-        if (zmeneno == 0)
+        if (!ZapisVysledekDrahy(adresarZavodu, rozpDiscId, z.id, h, z.mezicasy))
             return {VysledekUlozeni::Stav::Nenalezeno,
                     QStringLiteral("Výsledek nebyl uložen: závodník už v této disciplíně "
                                    "nestartuje (byl mezitím odhlášen nebo smazán). Seznam drah "

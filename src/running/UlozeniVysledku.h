@@ -54,6 +54,11 @@ VysledekUlozeni KontrolaVysledku(const ZadaniVysledku& z, const PravidlaVysledku
 UlozenyVysledek HodnotyVysledku(const ZadaniVysledku& z,
                                 const std::optional<RadekBodTabulky>& bodTabulka);
 
+// Writes one lane's result and splits, clearing its evaluated place and team points, while the
+// entry is still a competitor ("Z") of the event: whether it was. Throws ChybaDb.
+bool ZapisVysledekDrahy(const QString& adresarZavodu, int rozpDiscId, int id,
+                        const UlozenyVysledek& h, const QString& mezicasy);
+
 // Checks and stores the lane's result, splits and WP, and clears the event's evaluation (a
 // changed result moves the places of others too), in one transaction. Writes only while the
 // entry is still a competitor ("Z") of the event.
