@@ -22,6 +22,18 @@ const char* const SqlZavody = R"(CREATE TABLE Zavody (
   TypDoplNahr INTEGER,
   Adresar TEXT))";
 
+// Columns the meets register gained after its first version: a new register is created
+// with them, an older one gets them added with these defaults when it is opened, so that
+// its rows stay as they were. A column added to Zavody goes here, never into SqlZavody.
+struct DoplnenySloupec {
+    const char* jmeno;
+    const char* definice;
+};
+const DoplnenySloupec DoplneneSloupceZavodu[] = {
+    {"Misto", "TEXT NOT NULL DEFAULT ''"},   // the city where the meet is held
+    {"Stat", "TEXT NOT NULL DEFAULT 'CZE'"}, // its nation as a three-letter code
+};
+
 const char* const SqlKluby = R"(CREATE TABLE Kluby (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   Zkratka TEXT,
@@ -212,6 +224,30 @@ void zalozMeetTabulky(const QString& adresar) {
     zalozUmisteniBody(adresar);
 }
 
+QStringList sloupceTabulky(const QString& adresar, const QString& tabulka) {
+    Dotaz q(adresar, QStringLiteral("SELECT name FROM pragma_table_info(:tabulka)"));
+    q("tabulka", tabulka).otevri();
+    QStringList sloupce;
+    for (bool je = q.prvni(); je; je = q.dalsi())
+        sloupce.append(q.text(QStringLiteral("name")));
+    return sloupce;
+}
+
+void zalozZavody(const QString& adresar) {
+    QString sql = QString::fromUtf8(SqlZavody);
+    sql.chop(1);
+    for (const DoplnenySloupec& s : DoplneneSloupceZavodu)
+        sql += QStringLiteral(",\n  %1 %2").arg(QLatin1String(s.jmeno), QLatin1String(s.definice));
+    sql += u')';
+    if (zalozTabulku(adresar, QStringLiteral("Zavody"), {sql}))
+        return;
+    const QStringList ma = sloupceTabulky(adresar, QStringLiteral("Zavody"));
+    for (const DoplnenySloupec& s : DoplneneSloupceZavodu)
+        if (!ma.contains(QLatin1String(s.jmeno), Qt::CaseInsensitive))
+            proved(adresar, QStringLiteral("ALTER TABLE Zavody ADD COLUMN %1 %2")
+                                .arg(QLatin1String(s.jmeno), QLatin1String(s.definice)));
+}
+
 void zajistiAdresar(const QString& cesta) {
     if (!QDir().mkpath(cesta))
         throw ChybaDb(
@@ -276,7 +312,7 @@ void zalozData(const QString& program) {
     }
     {
         Transakce t(zavody);
-        zalozTabulku(zavody, QStringLiteral("Zavody"), {QString::fromUtf8(SqlZavody)});
+        zalozZavody(zavody);
         t.potvrd();
     }
     {

@@ -19,7 +19,8 @@ QString DatumKonani(const QDate& od, const QDate& doDne) {
 
 std::optional<OtevrenyZavod> NactiZavod(const QString& cestaZavody, int id) {
     Dotaz q(cestaZavody, QStringLiteral("SELECT ID, Adresar, NazevZavodu, DatumOd, DatumDo, "
-                                        "DelkaBazenu, PocetDrah, PocetDesMist, TypDoplNahr "
+                                        "DelkaBazenu, PocetDrah, PocetDesMist, TypDoplNahr, "
+                                        "Misto, Stat "
                                         "FROM Zavody WHERE ID = :paramID"));
     q("paramID", id);
     q.otevri();
@@ -35,6 +36,8 @@ std::optional<OtevrenyZavod> NactiZavod(const QString& cestaZavody, int id) {
     z.pocetDrah = q.cislo(QStringLiteral("PocetDrah"));
     z.desetinnaMista = q.cislo(QStringLiteral("PocetDesMist"));
     z.typDoplNahr = q.cislo(QStringLiteral("TypDoplNahr"));
+    z.misto = q.text(QStringLiteral("Misto"));
+    z.stat = q.text(QStringLiteral("Stat"));
     return z;
 }
 

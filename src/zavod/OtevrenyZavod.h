@@ -16,6 +16,8 @@ struct OtevrenyZavod {
     int pocetDrah = 0;
     int desetinnaMista = 2;
     int typDoplNahr = 0;
+    QString misto; // the city, empty when not given
+    QString stat;  // the nation's three-letter code ("CZE")
 
     // "17.09.2002" for a one-day meet, "17.09. - 19.09.2002" otherwise.
     QString datumKonani() const;

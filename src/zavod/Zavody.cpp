@@ -18,8 +18,32 @@ ParametryZavodu VychoziParametryZavodu(const QDate& dnes) {
     p.pocetDrah = 6;
     p.pocetDesMist = 2;
     p.typDoplNahr = 0;
+    p.misto.clear();
+    p.stat = QStringLiteral("CZE");
     return p;
 }
+
+QString KodStatu(const QString& text) {
+    const QString kod = text.trimmed().toUpper();
+    if (kod.size() != 3)
+        return {};
+    for (const QChar c : kod)
+        if (c < u'A' || c > u'Z')
+            return {};
+    return kod;
+}
+
+namespace {
+// The place and the nation as stored: never NULL, an unreadable nation as CZE.
+QString ulozeneMisto(const ParametryZavodu& p) {
+    const QString misto = p.misto.trimmed();
+    return misto.isNull() ? QStringLiteral("") : misto;
+}
+QString ulozenyStat(const ParametryZavodu& p) {
+    const QString kod = KodStatu(p.stat);
+    return kod.isEmpty() ? QStringLiteral("CZE") : kod;
+}
+} // namespace
 
 bool ExistujeZavod(TData& data, const QString& nazev, const QDate& od, const QDate& doDne,
                    int bezId) {
@@ -40,10 +64,12 @@ void UpravZavod(TData& data, int id, const ParametryZavodu& p) {
                 QStringLiteral("UPDATE Zavody SET NazevZavodu = :paramNazev, DatumOd = :paramOd, "
                                "DatumDo = :paramDo, DelkaBazenu = :paramDelka, "
                                "PocetDrah = :paramPocDrah, PocetDesMist = :paramPocDesMist, "
-                               "TypDoplNahr = :paramDoplNahr WHERE ID = :paramID"));
+                               "TypDoplNahr = :paramDoplNahr, Misto = :paramMisto, "
+                               "Stat = :paramStat WHERE ID = :paramID"));
     oprav("paramNazev", p.nazev)("paramOd", p.datumOd)("paramDo", p.datumDo);
     oprav("paramDelka", p.delkaBazenu)("paramPocDrah", p.pocetDrah);
     oprav("paramPocDesMist", p.pocetDesMist)("paramDoplNahr", p.typDoplNahr)("paramID", id);
+    oprav("paramMisto", ulozeneMisto(p))("paramStat", ulozenyStat(p));
     oprav.proved();
 }
 
@@ -63,11 +89,13 @@ int vlozRadek(TData& data, const ParametryZavodu& p) {
     Dotaz vloz(
         data.cestaZavody(),
         QStringLiteral("INSERT INTO Zavody (NazevZavodu, DatumOd, DatumDo, DelkaBazenu, PocetDrah, "
-                       "PocetDesMist, TypDoplNahr) VALUES (:paramNazev, :paramOd, :paramDo, "
-                       ":paramDelka, :paramDrahy, :paramMista, :paramTyp)"));
+                       "PocetDesMist, TypDoplNahr, Misto, Stat) VALUES (:paramNazev, :paramOd, "
+                       ":paramDo, :paramDelka, :paramDrahy, :paramMista, :paramTyp, :paramMisto, "
+                       ":paramStat)"));
     vloz("paramNazev", p.nazev)("paramOd", p.datumOd)("paramDo", p.datumDo)("paramDelka",
                                                                             p.delkaBazenu);
     vloz("paramDrahy", p.pocetDrah)("paramMista", p.pocetDesMist)("paramTyp", p.typDoplNahr);
+    vloz("paramMisto", ulozeneMisto(p))("paramStat", ulozenyStat(p));
     if (vloz.proved() != 1)
         throw ChybaDb(QStringLiteral("Záznam nebyl uložen."));
     const int id = NejvyssiID(data.cestaZavody(), QStringLiteral("Zavody"));

@@ -15,10 +15,12 @@ struct ParametryZavodu {
     int pocetDrah = 6;
     int pocetDesMist = 2;
     int typDoplNahr = 0;
+    QString misto;                        // the city, for exchange files
+    QString stat = QStringLiteral("CZE"); // the nation's three-letter code
 };
 
 // A new meet: "Nové závody" on the given day, 25 m pool, 6 lanes, 2 decimal places,
-// reserves by time.
+// reserves by time, no place yet, in CZE.
 ParametryZavodu VychoziParametryZavodu(const QDate& dnes);
 // Whether a meet other than `bezId` has the same name (letter case ignored, Czech letters
 // too) and the same first and last day. Throws ChybaDb.
@@ -43,6 +45,8 @@ int ZalozZavod(TData& data, const ParametryZavodu& p);
 // Removes what an interrupted creation of a meet left in the meets register: a directory
 // still under construction, or one whose row was never stored. Run at start.
 void UklidZakladaniZavodu(const QString& cestaZavody);
+// The nation as stored: three letters A-Z, upper-cased; empty when the text is no such code.
+QString KodStatu(const QString& text);
 // Stores the changed parameters of a meet. Throws ChybaDb.
 void UpravZavod(TData& data, int id, const ParametryZavodu& p);
 // Removes every file of the meet's directory (those that cannot be removed stay) and the

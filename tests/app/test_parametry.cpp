@@ -53,6 +53,9 @@ private slots:
         QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDrah")->value(), 6);
         QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDesMist")->value(), 2);
         QVERIFY(prvek<QRadioButton>(&dlg, "rgPreference0")->isChecked());
+        QCOMPARE(prvek<QLineEdit>(&dlg, "eMisto")->text(), QString());
+        QCOMPARE(prvek<QLineEdit>(&dlg, "eMisto")->maxLength(), 50);
+        QCOMPARE(prvek<QLineEdit>(&dlg, "eStat")->text(), QString("CZE"));
         QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDrah")->minimum(), 2);
         QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDrah")->maximum(), 100);
         QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDesMist")->minimum(), 0);
@@ -70,6 +73,8 @@ private slots:
         prvek<QSpinBox>(&dlg, "ePocetDrah")->setValue(10);
         prvek<QSpinBox>(&dlg, "ePocetDesMist")->setValue(3);
         prvek<QRadioButton>(&dlg, "rgPreference1")->setChecked(true);
+        prvek<QLineEdit>(&dlg, "eMisto")->setText(" Brno ");
+        prvek<QLineEdit>(&dlg, "eStat")->setText("svk");
         prvek<QPushButton>(&dlg, "bOk")->click();
         QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
@@ -84,6 +89,31 @@ private slots:
         QCOMPARE(q.cislo("PocetDesMist"), 3);
         QCOMPARE(q.cislo("TypDoplNahr"), 1);
         QCOMPARE(q.text("Adresar"), NazevAdresareZavodu(dlg.idNovehoZavodu()));
+        QCOMPARE(q.text("Misto"), QString("Brno"));
+        QCOMPARE(q.text("Stat"), QString("SVK"));
+    }
+
+    // The nation must be a three-letter code; the box takes letters only.
+    void neplatnyStatJeOdmitnut_data() {
+        QTest::addColumn<QString>("stat");
+        QTest::newRow("prázdný") << "";
+        QTest::newRow("dvě písmena") << "CZ";
+    }
+    void neplatnyStatJeOdmitnut() {
+        QFETCH(QString, stat);
+        DocasnyProgram prog;
+        ZachytZpravy zpravy;
+        TParametry dlg(prog.data(), TParametry::NovyZavod);
+        auto* box = prvek<QLineEdit>(&dlg, "eStat");
+        box->clear();
+        QTest::keyClicks(box, "1" + stat + "-");
+        QCOMPARE(box->text(), stat);
+        prvek<QPushButton>(&dlg, "bOk")->click();
+        QCOMPARE(zpravy.zaznamy.size(), 1);
+        QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Varovani);
+        QCOMPARE(zpravy.posledni(), QString("Stát zadejte třípísmenným kódem, např. CZE!"));
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(pocetZavodu(prog.data()), 0);
     }
 
     void prazdnyNazevJeOdmitnut() {
@@ -151,6 +181,8 @@ private slots:
         p.pocetDrah = 10;
         p.pocetDesMist = 1;
         p.typDoplNahr = 1;
+        p.misto = "Ostrava";
+        p.stat = "POL";
         const int id = ZalozZavod(d, p);
         QVERIFY(d.otevriZavod(id));
 
@@ -163,9 +195,14 @@ private slots:
         QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDrah")->value(), 10);
         QCOMPARE(prvek<QSpinBox>(&dlg, "ePocetDesMist")->value(), 1);
         QVERIFY(prvek<QRadioButton>(&dlg, "rgPreference1")->isChecked());
+        QCOMPARE(prvek<QLineEdit>(&dlg, "eMisto")->text(), QString("Ostrava"));
+        QCOMPARE(prvek<QLineEdit>(&dlg, "eStat")->text(), QString("POL"));
+        if (qEnvironmentVariableIsSet("ZELVON_SNIMKY"))
+            dlg.grab().save(qEnvironmentVariable("ZELVON_SNIMKY") + "/TParametry.png");
 
         // Its own row does not count as a duplicate; the other meet's does.
         prvek<QSpinBox>(&dlg, "ePocetDesMist")->setValue(3);
+        prvek<QLineEdit>(&dlg, "eMisto")->setText("Opava");
         prvek<QPushButton>(&dlg, "bOk")->click();
         QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
@@ -173,6 +210,10 @@ private slots:
                                 {{"id", id}})
                      .toInt(),
                  3);
+        QCOMPARE(Dotaz::hodnota(d.cestaZavody(), "SELECT Misto || Stat FROM Zavody WHERE ID = :id",
+                                {{"id", id}})
+                     .toString(),
+                 QString("OpavaPOL"));
         QCOMPARE(pocetZavodu(d), 2);
 
         TParametry dlg2(d, TParametry::Editace);

@@ -45,6 +45,79 @@ private slots:
         QCOMPARE(p.pocetDrah, 6);
         QCOMPARE(p.pocetDesMist, 2);
         QCOMPARE(p.typDoplNahr, 0);
+        QCOMPARE(p.misto, QString());
+        QCOMPARE(p.stat, QString("CZE"));
+    }
+
+    void kodStatu_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("velká") << "CZE"
+                               << "CZE";
+        QTest::newRow("malá a mezery") << " svk "
+                                       << "SVK";
+        QTest::newRow("krátký") << "CZ"
+                                << "";
+        QTest::newRow("dlouhý") << "CZEC"
+                                << "";
+        QTest::newRow("číslice") << "C2E"
+                                 << "";
+        QTest::newRow("diakritika") << "ČZE"
+                                    << "";
+        QTest::newRow("prázdný") << ""
+                                 << "";
+    }
+    void kodStatu() {
+        QFETCH(QString, text);
+        QFETCH(QString, kod);
+        QCOMPARE(KodStatu(text), kod);
+    }
+
+    // A meets register from before the place and the nation: opened, it gains both columns
+    // with their defaults, and every row and value it had stays.
+    void starsiRegistrDostaneNoveSloupce() {
+        DocasnyProgram prog;
+        const QString zavody = prog.cesta() + "Zavody/";
+        QVERIFY(QDir().mkpath(zavody));
+        Dotaz::proved(zavody, "CREATE TABLE Zavody (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                              "NazevZavodu TEXT, DatumOd TEXT, DatumDo TEXT, DelkaBazenu INTEGER, "
+                              "PocetDrah INTEGER, PocetDesMist INTEGER, TypDoplNahr INTEGER, "
+                              "Adresar TEXT)");
+        Dotaz::proved(zavody, "INSERT INTO Zavody VALUES (7, 'Stará cena', '2019-05-04', "
+                              "'2019-05-05', 50, 8, 2, 1, 'Zav007/')");
+        Dotaz::proved(zavody, "INSERT INTO Zavody VALUES (9, 'Zimní', '2020-01-11', "
+                              "'2020-01-11', 25, 6, 3, 0, 'Zav009/')");
+        Databaze::odpojVse();
+
+        TData& d = prog.data();
+        QCOMPARE(pocetZavodu(d), 2);
+        Dotaz q(d.cestaZavody(), "SELECT * FROM Zavody ORDER BY ID");
+        q.otevri();
+        QCOMPARE(q.cislo("ID"), 7);
+        QCOMPARE(q.text("NazevZavodu"), QString("Stará cena"));
+        QCOMPARE(q.datum("DatumDo"), QDate(2019, 5, 5));
+        QCOMPARE(q.cislo("DelkaBazenu"), 50);
+        QCOMPARE(q.cislo("PocetDrah"), 8);
+        QCOMPARE(q.cislo("TypDoplNahr"), 1);
+        QCOMPARE(q.text("Adresar"), QString("Zav007/"));
+        QCOMPARE(q.text("Misto"), QString());
+        QCOMPARE(q.text("Stat"), QString("CZE"));
+        QVERIFY(q.dalsi());
+        QCOMPARE(q.text("NazevZavodu"), QString("Zimní"));
+        QCOMPARE(q.cislo("PocetDesMist"), 3);
+        QCOMPARE(q.text("Stat"), QString("CZE"));
+
+        // The new columns take values and keep them across another opening.
+        ParametryZavodu p = parametry("Stará cena");
+        p.misto = "Ústí nad Labem";
+        p.stat = "SVK";
+        UpravZavod(d, 7, p);
+        prog.ukonci();
+        const std::optional<OtevrenyZavod> z = NactiZavod(prog.data().cestaZavody(), 7);
+        QVERIFY(z.has_value());
+        QCOMPARE(z->misto, QString("Ústí nad Labem"));
+        QCOMPARE(z->stat, QString("SVK"));
+        QCOMPARE(pocetZavodu(prog.data()), 2);
     }
 
     void radekAAdresarVJedneTransakci() {
@@ -129,6 +202,8 @@ private slots:
         p.pocetDrah = 10;
         p.pocetDesMist = 3;
         p.typDoplNahr = 1;
+        p.misto = "Praha";
+        p.stat = "SVK";
         UpravZavod(d, id, p);
         Dotaz q(d.cestaZavody(), "SELECT * FROM Zavody WHERE ID = :id");
         q("id", id).otevri();
@@ -138,6 +213,8 @@ private slots:
         QCOMPARE(q.cislo("PocetDesMist"), 3);
         QCOMPARE(q.cislo("TypDoplNahr"), 1);
         QCOMPARE(q.text("Adresar"), NazevAdresareZavodu(id));
+        QCOMPARE(q.text("Misto"), QString("Praha"));
+        QCOMPARE(q.text("Stat"), QString("SVK"));
         q("id", jiny).znovu();
         QCOMPARE(q.text("NazevZavodu"), QString("Jiné"));
     }

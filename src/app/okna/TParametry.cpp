@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -89,6 +90,21 @@ void TParametry::vytvorOvladace() {
     data->addWidget(m_do);
     data->addStretch();
     fz->addRow(QStringLiteral("Datum konání :"), data);
+    m_misto = new QLineEdit(zavody);
+    m_misto->setObjectName(QStringLiteral("eMisto"));
+    m_misto->setMaxLength(50);
+    m_stat = new QLineEdit(zavody);
+    m_stat->setObjectName(QStringLiteral("eStat"));
+    m_stat->setMaxLength(3);
+    m_stat->setFixedWidth(m_stat->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 12);
+    m_stat->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z]{0,3}")), m_stat));
+    m_stat->setToolTip(QStringLiteral("Třípísmenný kód státu, např. CZE"));
+    auto* misto = new QHBoxLayout;
+    misto->addWidget(m_misto, 1);
+    misto->addWidget(new QLabel(QStringLiteral("Stát :"), zavody));
+    misto->addWidget(m_stat);
+    fz->addRow(QStringLiteral("Místo :"), misto);
     hlavni->addWidget(zavody);
 
     auto* radek = new QHBoxLayout;
@@ -158,6 +174,8 @@ void TParametry::nastavVychozi() {
     m_50m->setChecked(p.delkaBazenu == 50);
     m_drahy->setValue(p.pocetDrah);
     m_desMista->setValue(p.pocetDesMist);
+    m_misto->setText(p.misto);
+    m_stat->setText(p.stat);
 }
 
 void TParametry::nactiZavod() {
@@ -171,6 +189,8 @@ void TParametry::nactiZavod() {
     const bool padesat = z.delkaBazenu != 25;
     m_25m->setChecked(!padesat);
     m_50m->setChecked(padesat);
+    m_misto->setText(z.misto);
+    m_stat->setText(z.stat);
     if (QAbstractButton* b = m_preference->button(z.typDoplNahr))
         b->setChecked(true);
 }
@@ -216,10 +236,17 @@ void TParametry::bOkClick() {
     p.pocetDrah = m_drahy->value();
     p.pocetDesMist = m_desMista->value();
     p.typDoplNahr = qMax(0, m_preference->checkedId());
+    p.misto = m_misto->text().trimmed();
+    p.stat = KodStatu(m_stat->text());
 
     if (p.nazev.isEmpty()) {
         Zpravy::varovani(QStringLiteral("Není zadán název závodu!"));
         m_nazev->setFocus();
+        return;
+    }
+    if (p.stat.isEmpty()) {
+        Zpravy::varovani(QStringLiteral("Stát zadejte třípísmenným kódem, např. CZE!"));
+        m_stat->setFocus();
         return;
     }
     const int idZavodu = m_rezim == Editace ? m_data.idZavodu() : -1;

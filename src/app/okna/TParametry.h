@@ -41,6 +41,8 @@ private:
     QLineEdit* m_nazev = nullptr;
     QDateEdit* m_od = nullptr;
     QDateEdit* m_do = nullptr;
+    QLineEdit* m_misto = nullptr;
+    QLineEdit* m_stat = nullptr;
     QRadioButton* m_25m = nullptr;
     QRadioButton* m_50m = nullptr;
     QSpinBox* m_drahy = nullptr;
