@@ -131,6 +131,8 @@ private slots:
             {"miVyslDruzDisc", "Podle umístění v disciplínách"},
             {"miVyslDruzRoc", "Podle umístění v ročnících"},
             {"miVyslDruzFINA", "Podle FINA bodů"},
+            {"miExportVysledkuLenex", "Export výsledků (Lenex)…"},
+            {"miExportStartListinyLenex", "Export startovní listiny (Lenex)…"},
             {"miAutomUprCasu", "Automatická úprava časů"},
             {"miNastaveniParams", "Parametry"},
             {"miNapovedaNapoveda", "Nápověda"},
@@ -329,6 +331,53 @@ private slots:
         akce(okno, polozka.toLatin1().constData())->trigger();
         QVERIFY(ukazan);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The Lenex exports: the place missing is asked about first; the save dialog's name gets
+    // .lxf when it has no suffix of its own, and the file is a zip archive.
+    void exportLenexu_data() {
+        QTest::addColumn<QString>("polozka");
+        QTest::addColumn<QString>("titulek");
+        QTest::addColumn<QString>("zprava");
+        QTest::newRow("výsledky") << "miExportVysledkuLenex"
+                                  << "Export výsledků (Lenex)"
+                                  << "Výsledky jsou uloženy v souboru „export.lxf“: disciplín 0, "
+                                     "přihlášek 0, výsledků 0.";
+        QTest::newRow("startovní listina")
+            << "miExportStartListinyLenex"
+            << "Export startovní listiny (Lenex)"
+            << "Startovní listina je uložena v souboru „export.lxf“: disciplín 0, přihlášek 0.";
+    }
+    void exportLenexu() {
+        QFETCH(QString, polozka);
+        QFETCH(QString, titulek);
+        QFETCH(QString, zprava);
+        DocasnyProgram prog;
+        TMainForm okno(prog.data());
+        zavod(prog.data(), "Velká cena", QDate(2002, 9, 17));
+        otevriPresMenu(okno, "Velká cena");
+        QAction* prikaz = akce(okno, polozka.toLatin1().constData());
+        ZachytZpravy zpravy;
+        zpravy.odpovedi = {false};
+        prikaz->trigger();
+        QCOMPARE(zpravy.zaznamy.size(), 1);
+        QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Otazka);
+        QVERIFY(zpravy.posledni().startsWith("V parametrech závodů chybí místo konání"));
+
+        zpravy.vymaz();
+        Dotaz::proved(prog.data().cestaZavody(), "UPDATE Zavody SET Misto = 'Brno'");
+        QVERIFY(prog.data().obnovZavod());
+        const QString cesta = prog.cesta() + "export";
+        zpravy.soubory = {cesta};
+        prikaz->trigger();
+        QCOMPARE(zpravy.zaznamy.size(), 2);
+        QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Ulozit);
+        QCOMPARE(zpravy.zaznamy[0].text, titulek);
+        QVERIFY(zpravy.zaznamy[0].adresar.endsWith(".lxf"));
+        QCOMPARE(zpravy.posledni(), zprava);
+        QFile soubor(cesta + ".lxf");
+        QVERIFY(soubor.open(QIODevice::ReadOnly));
+        QCOMPARE(soubor.peek(4), QByteArray("PK\x03\x04", 4));
     }
 
     void otevritPrazdnyRegistr() {

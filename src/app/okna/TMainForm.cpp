@@ -8,6 +8,7 @@
 #include "entries/okna/TOdhlaseni.h"
 #include "entries/okna/TOdhlasky.h"
 #include "entries/okna/TPrihlasky.h"
+#include "exchange/okna/PrikazyExportu.h"
 #include "exchange/okna/TImportLenex.h"
 #include "okna/Okna.h"
 #include "programme/okna/PrikazyRozpisu.h"
@@ -230,6 +231,11 @@ void TMainForm::vytvorMenu() {
     pridejPolozku(druzstva, "miVyslDruzRoc", "Podle umístění v ročnících",
                   &TMainForm::miVyslDruzRocClick);
     pridejPolozku(druzstva, "miVyslDruzFINA", "Podle FINA bodů", &TMainForm::miVyslDruzFINAClick);
+    sestavy->addSeparator()->setObjectName("miSestavyExportBreak");
+    pridejPolozku(sestavy, "miExportVysledkuLenex", "Export výsledků (Lenex)…",
+                  &TMainForm::miExportVysledkuLenexClick);
+    pridejPolozku(sestavy, "miExportStartListinyLenex", "Export startovní listiny (Lenex)…",
+                  &TMainForm::miExportStartListinyLenexClick);
 
     QMenu* nastaveni = pridejMenu(nullptr, "miNastaveni", "Nastavení");
     QAction* autom = pridejPolozku(nastaveni, "miAutomUprCasu", "Automatická úprava časů",
@@ -542,6 +548,14 @@ void TMainForm::miVyslDruzRocClick() {
 
 void TMainForm::miVyslDruzFINAClick() {
     PrikazySestav::druzstvaPodleFinaBodu(m_data, this);
+}
+
+void TMainForm::miExportVysledkuLenexClick() {
+    PrikazyExportu::vysledkyLenex(m_data, this);
+}
+
+void TMainForm::miExportStartListinyLenexClick() {
+    PrikazyExportu::startovniListinaLenex(m_data, this);
 }
 
 // --- Nastavení ---

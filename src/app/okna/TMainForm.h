@@ -66,22 +66,24 @@ public slots:
     // Bodování
     void miBodovaniClick(); // TBodovani
     // Sestavy
-    void miVsechnyKlubyClick();           // TQRKlubyVse
-    void miZucastneneKlubyClick();        // TQRKlubyPrihl
-    void miPrihlaskyKlubyDetailClick();   // TQRKlubyPrijati
-    void miPrihlaskyKlubySouhrnClick();   // TQRStatistika
-    void miPrihlaskyDisciplinyClick();    // TQRDiscPrihl
-    void miPredbStartListClick();         // TQRPredbRozl
-    void miKonecStartListClick();         // TVyberDisciplin, then TQRKonecRozl
-    void miStartovniListkyClick();        // TVyberDisciplin, then TQRStartListky
-    void miSestavyRozpisDisciplinClick(); // TQRRozpisDisc
-    void miVyslCelkoveClick();            // TVyberDisciplin, then the overall results
-    void miVyslRocnikyClick();            // TVyberDisciplin, then the results by years
-    void miVyslJednNejClick();            // TVyberKategorii, then the best performances
-    void miVyslJednVseClick();            // TVyberKategorii, then all performances
-    void miVyslDruzDiscClick();           // TVyberKategorii, then team points by places
-    void miVyslDruzRocClick();            // TVyberKategorii, then team points within years
-    void miVyslDruzFINAClick();           // TVyberKategorii, then team points by FINA points
+    void miVsechnyKlubyClick();            // TQRKlubyVse
+    void miZucastneneKlubyClick();         // TQRKlubyPrihl
+    void miPrihlaskyKlubyDetailClick();    // TQRKlubyPrijati
+    void miPrihlaskyKlubySouhrnClick();    // TQRStatistika
+    void miPrihlaskyDisciplinyClick();     // TQRDiscPrihl
+    void miPredbStartListClick();          // TQRPredbRozl
+    void miKonecStartListClick();          // TVyberDisciplin, then TQRKonecRozl
+    void miStartovniListkyClick();         // TVyberDisciplin, then TQRStartListky
+    void miSestavyRozpisDisciplinClick();  // TQRRozpisDisc
+    void miVyslCelkoveClick();             // TVyberDisciplin, then the overall results
+    void miVyslRocnikyClick();             // TVyberDisciplin, then the results by years
+    void miVyslJednNejClick();             // TVyberKategorii, then the best performances
+    void miVyslJednVseClick();             // TVyberKategorii, then all performances
+    void miVyslDruzDiscClick();            // TVyberKategorii, then team points by places
+    void miVyslDruzRocClick();             // TVyberKategorii, then team points within years
+    void miVyslDruzFINAClick();            // TVyberKategorii, then team points by FINA points
+    void miExportVysledkuLenexClick();     // the meet's results as a Lenex file
+    void miExportStartListinyLenexClick(); // the meet's start list as a Lenex file
     // Nastavení
     void miAutomUprCasuClick();    // toggles the check
     void miNastaveniParamsClick(); // TParametry on the open meet

@@ -1,0 +1,150 @@
+#include "exchange/VysledkyZavodu.h"
+
+#include "register/Rocniky.h"
+#include "reports/Formaty.h"
+#include "running/Mezicasy.h"
+#include "running/Vyhodnoceni.h"
+#include "store/Casy.h"
+#include "store/Dotaz.h"
+
+#include <QPair>
+#include <QSet>
+#include <algorithm>
+
+bool UdalostVysledku::plavana() const {
+    return std::any_of(prihlasky.begin(), prihlasky.end(),
+                       [](const PrihlaskaVysledku& p) { return p.zavodnik() && p.vyslCas != 0; });
+}
+
+QString UdalostVysledku::text() const {
+    return QString::number(id) + QStringLiteral(". ") + discText + QLatin1Char(' ') + katNazev;
+}
+
+qint64 UdalostVysledku::rokOd() const {
+    return Rocniky::PripusteneRocniky(katTyp, katRocnik).od;
+}
+
+qint64 UdalostVysledku::rokDo() const {
+    return Rocniky::PripusteneRocniky(katTyp, katRocnik).doRoku;
+}
+
+QList<int> UdalostVysledku::rocnikyHodnoceni() const {
+    DisciplinaVysledku d;
+    d.id = id;
+    d.stafeta = stafeta();
+    d.katTyp = katTyp;
+    d.katRocnik = katRocnik;
+    return RocnikyHodnoceni(d);
+}
+
+int VysledkyZavodu::pocetVysledku() const {
+    int n = 0;
+    for (const UdalostVysledku& u : udalosti)
+        for (const PrihlaskaVysledku& p : u.prihlasky)
+            n += p.zavodnik() && p.vyslCas != 0;
+    return n;
+}
+
+VysledkyZavodu NactiVysledkyZavodu(const QString& adresarObecne, const OtevrenyZavod& zavod,
+                                   const QStringList& duvody) {
+    VysledkyZavodu z;
+    z.zavod = zavod;
+    z.duvody = duvody;
+    const QString& adresar = zavod.adresar;
+
+    Dotaz udalosti(adresar,
+                   "SELECT RD.ID, RD.TypDiscipliny, RD.Mezicasy, RD.PocetMezicasu, D.Delka,"
+                   " D.DelkaText, D.StafetaPocet, S.Zkratka AS Styl, K.Nazev AS KatNazev,"
+                   " K.Typ AS KatTyp, K.Rocnik AS KatRocnik, K.BodTabulka"
+                   " FROM RozpisDisciplin RD"
+                   " LEFT JOIN Obecne.Discipliny D ON D.ID = RD.DisciplinaID"
+                   " LEFT JOIN Obecne.Styly S ON S.ID = D.StylID"
+                   " LEFT JOIN Obecne.Kategorie K ON K.ID = RD.KategorieID"
+                   " WHERE RD.Vynechat = 0 ORDER BY RD.ID");
+    udalosti.pripoj("Obecne", adresarObecne);
+    udalosti.otevri();
+    QHash<int, qsizetype> indexUdalosti;
+    for (bool je = udalosti.prvni(); je; je = udalosti.dalsi()) {
+        UdalostVysledku u;
+        u.id = udalosti.cislo("ID");
+        u.typDiscipliny = udalosti.cislo("TypDiscipliny");
+        u.delka = udalosti.cislo("Delka");
+        u.stafetaPocet = udalosti.cislo("StafetaPocet");
+        u.zkratkaStylu = udalosti.text("Styl");
+        u.discText = udalosti.text("DelkaText") + QLatin1Char(' ') + u.zkratkaStylu;
+        u.katNazev = udalosti.text("KatNazev");
+        u.katTyp = udalosti.cislo("KatTyp");
+        u.katRocnik = udalosti.cislo("KatRocnik");
+        u.bodTabulka = udalosti.text("BodTabulka");
+        const PlanMezicasu plan =
+            NactiPlanMezicasu(udalosti.text("Mezicasy"), udalosti.cislo("PocetMezicasu"));
+        u.planMezicasu = plan.vzdalenosti;
+        indexUdalosti.insert(u.id, z.udalosti.size());
+        z.udalosti.append(u);
+    }
+
+    Dotaz prihlasky(adresar, "SELECT ID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos,"
+                             " RozpDiscID, VyssiKolo, Rozplavba, Draha, VyslCas, Mezicasy,"
+                             " DiscPoradi, WP, Body1, Body2 FROM Prihlasky"
+                             " ORDER BY RozpDiscID, Rozplavba, Draha, ID");
+    prihlasky.otevri();
+    QSet<int> klubIds;
+    for (bool je = prihlasky.prvni(); je; je = prihlasky.dalsi()) {
+        const qsizetype i = indexUdalosti.value(prihlasky.cislo("RozpDiscID"), -1);
+        // Who advanced from an event tells the later round where it comes from.
+        // An entry that stays in its round points at its own event.
+        const qsizetype dalsi = indexUdalosti.value(prihlasky.cislo("VyssiKolo"), -1);
+        if (dalsi >= 0 && i >= 0 && dalsi != i && z.udalosti[dalsi].predchoziId == 0)
+            z.udalosti[dalsi].predchoziId = z.udalosti[i].id;
+        if (i < 0)
+            continue;
+        PrihlaskaVysledku p;
+        p.id = prihlasky.cislo("ID");
+        p.klubId = prihlasky.cislo("KlubID");
+        p.prijmeni = prihlasky.text("Prijmeni").trimmed();
+        p.jmeno = prihlasky.text("Jmeno").trimmed();
+        p.rocnik = prihlasky.text("Rocnik").trimmed();
+        p.cas = prihlasky.desetinne("Cas");
+        p.stav = prihlasky.text("VyslRozlos");
+        p.rozplavba = prihlasky.cislo("Rozplavba");
+        p.draha = prihlasky.cislo("Draha");
+        p.vyslCas = prihlasky.desetinne("VyslCas");
+        p.mezicasy = prihlasky.text("Mezicasy");
+        p.poradi = prihlasky.cislo("DiscPoradi");
+        p.wp = prihlasky.desetinne("WP");
+        p.body1 = prihlasky.desetinne("Body1");
+        p.body2 = prihlasky.desetinne("Body2");
+        klubIds.insert(p.klubId);
+        z.udalosti[i].prihlasky.append(p);
+    }
+
+    Dotaz kluby(adresarObecne, "SELECT ID, Zkratka, Nazev FROM Kluby");
+    kluby.otevri();
+    for (bool je = kluby.prvni(); je; je = kluby.dalsi())
+        if (klubIds.contains(kluby.cislo("ID")))
+            z.kluby.insert(kluby.cislo("ID"),
+                           {kluby.text("Zkratka").trimmed(), kluby.text("Nazev").trimmed()});
+    return z;
+}
+
+QString DuvodDiskvalifikace(const VysledkyZavodu& z, const PrihlaskaVysledku& p) {
+    return TextDiskvalifikace(p.vyslCas, z.duvody);
+}
+
+QList<QPair<int, double>> MezicasyPrihlasky(const UdalostVysledku& u, const PrihlaskaVysledku& p) {
+    QList<QPair<int, double>> vysledek;
+    if (p.mezicasy.isEmpty())
+        return vysledek;
+    const QStringList texty = UlozeneMezicasy(p.mezicasy);
+    for (qsizetype i = 0; i < texty.size() && i < u.planMezicasu.size(); ++i) {
+        bool ok = false;
+        const int vzdalenost = u.planMezicasu.at(i).trimmed().toInt(&ok);
+        if (!ok || vzdalenost <= 0 || vzdalenost >= u.delka)
+            continue;
+        bool casOk = false;
+        const double cas = CtiCas(texty.at(i), &casOk);
+        if (casOk && cas > 0)
+            vysledek.append({vzdalenost, cas});
+    }
+    return vysledek;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "zavod/OtevrenyZavod.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The whole open meet as the exchange files and the web results publish it: its events in
+// programme order with their entries, read once.
+
+struct PrihlaskaVysledku {
+    int id = 0;
+    int klubId = 0;
+    QString prijmeni; // relay members separated by ";"
+    QString jmeno;
+    QString rocnik;
+    double cas = 0;    // entry time, packed; 1000000 none
+    QString stav;      // VyslRozlos: "*", "Z", "N", "O", "P"
+    int rozplavba = 0; // 0 when not seeded
+    int draha = 0;
+    double vyslCas = 0; // packed; 0 none, negative disqualified (-reason)
+    QString mezicasy;   // stored split texts
+    int poradi = 0;     // DiscPoradi; 0 unranked
+    double wp = 0;
+    double body1 = 0;
+    double body2 = 0;
+
+    bool diskvalifikace() const { return vyslCas < 0; }
+    bool maCas() const { return vyslCas > 0; }
+    // A competitor of the race: accepted or advanced from it.
+    bool zavodnik() const { return stav == QLatin1String("Z") || stav == QLatin1String("P"); }
+    bool odhlasena() const { return stav == QLatin1String("O"); }
+};
+
+struct UdalostVysledku {
+    int id = 0; // programme number
+    int typDiscipliny = 0;
+    int delka = 0;        // whole distance (400 for 4x100)
+    int stafetaPocet = 0; // 0 for an individual race
+    QString zkratkaStylu; // "VZ"
+    QString discText;     // "100 VZ"
+    QString katNazev;
+    int katTyp = 0;
+    int katRocnik = 0;
+    QString bodTabulka;                 // "M" men, "Z" women, else both
+    QStringList planMezicasu;           // split distances in metres
+    int predchoziId = 0;                // the event whose swimmers advanced into this one; 0 none
+    QList<PrihlaskaVysledku> prihlasky; // by heat, lane, ID
+
+    bool stafeta() const { return stafetaPocet > 1; }
+    // Any competitor has a result: the event has been swum (wholly or in part).
+    bool plavana() const;
+    // "4. 100 VZ Žáci"
+    QString text() const;
+    // Years of birth admitted by the category; the bounds of an open limit are 0 / INT_MAX.
+    qint64 rokOd() const;
+    qint64 rokDo() const;
+    // Years an individual event is ranked by besides the whole (categories of two or three
+    // years); empty for relays and other kinds.
+    QList<int> rocnikyHodnoceni() const;
+};
+
+struct KlubVysledku {
+    QString zkratka;
+    QString nazev;
+};
+
+struct VysledkyZavodu {
+    OtevrenyZavod zavod;
+    QList<UdalostVysledku> udalosti; // left-out events are not here
+    QHash<int, KlubVysledku> kluby;  // every club an entry refers to, removed ones too
+    QStringList duvody;              // disqualification reasons, line k for -k
+
+    int pocetVysledku() const; // entries with a time or a disqualification
+};
+
+// Reads the meet's schedule and every entry. Throws ChybaDb.
+VysledkyZavodu NactiVysledkyZavodu(const QString& adresarObecne, const OtevrenyZavod& zavod,
+                                   const QStringList& duvody);
+
+// The reason of a disqualified result as the results list prints it.
+QString DuvodDiskvalifikace(const VysledkyZavodu& z, const PrihlaskaVysledku& p);
+
+// The split texts of an entry as (distance, packed time), those with a time only, below the
+// race's distance.
+QList<QPair<int, double>> MezicasyPrihlasky(const UdalostVysledku& u, const PrihlaskaVysledku& p);

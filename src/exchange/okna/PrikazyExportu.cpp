@@ -1,0 +1,98 @@
+#include "exchange/okna/PrikazyExportu.h"
+
+#include "exchange/ExportLenexu.h"
+#include "exchange/ObsahLenexu.h"
+#include "exchange/VysledkyZavodu.h"
+#include "okna/Okna.h"
+#include "store/Databaze.h"
+#include "store/TextoveSoubory.h"
+#include "store/Zpravy.h"
+#include "zavod/TData.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString KlicAdresare = QStringLiteral("Adresar");
+const QString Okno = QStringLiteral("ExportLenex");
+
+// A file name from the meet's name: letters, digits, blanks and dashes only.
+QString NavrhJmena(const QString& nazev, DruhExportu druh) {
+    static const QRegularExpression jine(QStringLiteral("[^\\p{L}\\p{N} _-]"));
+    QString jmeno = QString(nazev).remove(jine).simplified();
+    if (jmeno.isEmpty())
+        jmeno = QStringLiteral("zavody");
+    return jmeno +
+           (druh == DruhExportu::Vysledky ? QStringLiteral(" - výsledky")
+                                          : QStringLiteral(" - startovní listina")) +
+           QStringLiteral(".lxf");
+}
+
+void Exportuj(TData& data, DruhExportu druh) {
+    const OtevrenyZavod& zavod = data.zavod();
+    if (zavod.misto.trimmed().isEmpty() &&
+        !Zpravy::otazka(QStringLiteral("V parametrech závodů chybí místo konání, které soubor "
+                                       "Lenex má uvádět (doplníte ho v Nastavení, Parametry). "
+                                       "Chcete přesto exportovat?")))
+        return;
+    const QString titulek = druh == DruhExportu::Vysledky
+                                ? QStringLiteral("Export výsledků (Lenex)")
+                                : QStringLiteral("Export startovní listiny (Lenex)");
+    const QString adresar = Okna::hodnota(Okno, KlicAdresare, QDir::homePath()).toString();
+    QString soubor =
+        Zpravy::souborKUlozeni(titulek, QDir(adresar).filePath(NavrhJmena(zavod.nazev, druh)),
+                               QStringLiteral("Archiv Lenex (*.lxf);;Soubor Lenex (*.lef)"));
+    if (soubor.isEmpty())
+        return;
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    if (pripona != QLatin1String("lxf") && pripona != QLatin1String("lef"))
+        soubor += QStringLiteral(".lxf");
+    Okna::nastavHodnotu(Okno, KlicAdresare, QFileInfo(soubor).absolutePath());
+
+    VysledkyZavodu vysledky;
+    try {
+        vysledky = NactiVysledkyZavodu(data.cestaObecne(), zavod,
+                                       NactiDiskvalifikace(data.cestaProgramu()));
+    } catch (const ChybaDb& e) {
+        Zpravy::chybaDb(QStringLiteral("Při čtení rozpisu a přihlášek závodu se objevila chyba"),
+                        e);
+        return;
+    }
+    const QString chyba = UlozLenex(soubor, ZapisLenex(vysledky, druh));
+    if (!chyba.isEmpty()) {
+        Zpravy::varovani(chyba);
+        return;
+    }
+    int prihlasek = 0;
+    for (const UdalostVysledku& u : vysledky.udalosti)
+        prihlasek += int(u.prihlasky.size());
+    QString text = druh == DruhExportu::Vysledky
+                       ? QStringLiteral("Výsledky jsou uloženy v souboru %1: disciplín %2, "
+                                        "přihlášek %3, výsledků %4.")
+                             .arg(JmenoVeZprave(soubor))
+                             .arg(vysledky.udalosti.size())
+                             .arg(prihlasek)
+                             .arg(vysledky.pocetVysledku())
+                       : QStringLiteral("Startovní listina je uložena v souboru %1: disciplín %2, "
+                                        "přihlášek %3.")
+                             .arg(JmenoVeZprave(soubor))
+                             .arg(vysledky.udalosti.size())
+                             .arg(prihlasek);
+    Zpravy::zprava(text);
+}
+
+} // namespace
+
+namespace PrikazyExportu {
+
+void vysledkyLenex(TData& data, QWidget*) {
+    Exportuj(data, DruhExportu::Vysledky);
+}
+
+void startovniListinaLenex(TData& data, QWidget*) {
+    Exportuj(data, DruhExportu::StartovniListina);
+}
+
+} // namespace PrikazyExportu

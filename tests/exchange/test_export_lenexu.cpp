@@ -1,0 +1,387 @@
+#include "TestProstredi.h"
+#include "ZavodKExportu.h"
+#include "exchange/ExportLenexu.h"
+#include "exchange/ImportPrihlasek.h"
+#include "exchange/ObsahLenexu.h"
+#include "exchange/VysledkyZavodu.h"
+#include "store/Dotaz.h"
+#include "store/Pomocne.h"
+#include "store/TextoveSoubory.h"
+#include "zavod/TData.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The meet as a Lenex file, read back by an independent parser (the DOM, not the import's
+// stream reader), element by element; and the round trip through the entries import.
+class TestExportLenexu : public QObject {
+    Q_OBJECT
+
+    static QList<QDomElement> prvky(const QDomNode& rodic, const QString& jmeno) {
+        QList<QDomElement> vysledek;
+        const QDomNodeList seznam = rodic.toElement().elementsByTagName(jmeno);
+        for (int i = 0; i < seznam.size(); ++i)
+            vysledek.append(seznam.at(i).toElement());
+        return vysledek;
+    }
+    // The only child element of that name (a failed check when there is not exactly one).
+    static QDomElement jediny(const QDomElement& rodic, const QString& jmeno) {
+        QList<QDomElement> deti;
+        for (QDomElement e = rodic.firstChildElement(jmeno); !e.isNull();
+             e = e.nextSiblingElement(jmeno))
+            deti.append(e);
+        if (deti.size() != 1)
+            qWarning("%s: %d prvků %s", qPrintable(rodic.tagName()), int(deti.size()),
+                     qPrintable(jmeno));
+        return deti.value(0);
+    }
+    static QDomElement udalost(const QDomDocument& doc, int id) {
+        for (const QDomElement& e : prvky(doc.documentElement(), "EVENT"))
+            if (e.attribute("eventid") == QString::number(id))
+                return e;
+        return {};
+    }
+    static QDomElement sportovec(const QDomDocument& doc, const QString& prijmeni) {
+        for (const QDomElement& e : prvky(doc.documentElement(), "ATHLETE"))
+            if (e.attribute("lastname") == prijmeni)
+                return e;
+        return {};
+    }
+    // The ranking of an age group as "place:resultid" in order.
+    static QStringList poradi(const QDomElement& skupina) {
+        QStringList p;
+        for (const QDomElement& r : prvky(skupina, "RANKING"))
+            p << r.attribute("place") + ":" + r.attribute("resultid");
+        return p;
+    }
+    static QDomDocument dokument(const QByteArray& xml) {
+        QDomDocument doc;
+        QString chyba;
+        int radek = 0;
+        if (!doc.setContent(xml, &chyba, &radek))
+            qWarning("XML: %s, řádek %d", qPrintable(chyba), radek);
+        return doc;
+    }
+    static QByteArray export_(TData& d, DruhExportu druh) {
+        return ZapisLenex(
+            NactiVysledkyZavodu(d.cestaObecne(), d.zavod(), NactiDiskvalifikace(d.cestaProgramu())),
+            druh);
+    }
+
+private slots:
+    void casLenexu_data() {
+        QTest::addColumn<double>("cas");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bez času") << 0.0 << "NT";
+        QTest::newRow("bez času přihlášky") << 1000000.0 << "NT";
+        QTest::newRow("diskvalifikace") << -2.0 << "NT";
+        QTest::newRow("minuta") << 112.23 << "00:01:12.23";
+        QTest::newRow("desetiny") << 28.1 << "00:00:28.10";
+        QTest::newRow("tisíciny se utínají") << 59.999 << "00:00:59.99";
+        QTest::newRow("hodina") << 10000.5 << "01:00:00.50";
+        QTest::newRow("dlouhý") << 12959.07 << "01:29:59.07";
+    }
+    void casLenexu() {
+        QFETCH(double, cas);
+        QFETCH(QString, text);
+        QCOMPARE(CasLenexu(cas), text);
+    }
+
+    void vysledkyPrvekPoPrvku() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        const ZavodKExportu::Prihlasky p = ZavodKExportu::zaloz(d);
+        const QByteArray xml = export_(d, DruhExportu::Vysledky);
+        QVERIFY(!xml.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        const QDomDocument doc = dokument(xml);
+        const QDomElement lenex = doc.documentElement();
+        QCOMPARE(lenex.tagName(), QString("LENEX"));
+        QCOMPARE(lenex.attribute("version"), QString("3.0"));
+        const QDomElement autor = jediny(lenex, "CONSTRUCTOR");
+        QCOMPARE(autor.attribute("name"), QString("Zelvon"));
+        QCOMPARE(autor.attribute("version"), VerzeProgramu());
+        QVERIFY(!autor.attribute("registration").isEmpty());
+        QVERIFY(jediny(autor, "CONTACT").attribute("email").contains('@'));
+
+        const QDomElement meet = jediny(jediny(lenex, "MEETS"), "MEET");
+        QCOMPARE(meet.attribute("name"), QString("Velká cena"));
+        QCOMPARE(meet.attribute("city"), QString("Brno"));
+        QCOMPARE(meet.attribute("nation"), QString("CZE"));
+        QCOMPARE(meet.attribute("course"), QString("SCM"));
+        QCOMPARE(jediny(meet, "AGEDATE").attribute("type"), QString("YEAR"));
+        QCOMPARE(jediny(meet, "AGEDATE").attribute("value"), QString("2002-01-01"));
+        QCOMPARE(jediny(meet, "POOL").attribute("lanemin"), QString("1"));
+        QCOMPARE(jediny(meet, "POOL").attribute("lanemax"), QString("8"));
+        const QDomElement session = jediny(jediny(meet, "SESSIONS"), "SESSION");
+        QCOMPARE(session.attribute("number"), QString("1"));
+        QCOMPARE(session.attribute("date"), QString("2002-09-17"));
+        QCOMPARE(prvky(session, "EVENT").size(), 4);
+
+        // 1. 100 VZ Žáci, 1990-1991, by year too.
+        const QDomElement e1 = udalost(doc, 1);
+        QCOMPARE(e1.attribute("number"), QString("1"));
+        QCOMPARE(e1.attribute("gender"), QString("M"));
+        QCOMPARE(e1.attribute("round"), QString("TIM"));
+        QVERIFY(!e1.hasAttribute("preveventid"));
+        const QDomElement styl1 = jediny(e1, "SWIMSTYLE");
+        QCOMPARE(styl1.attribute("distance"), QString("100"));
+        QCOMPARE(styl1.attribute("relaycount"), QString("1"));
+        QCOMPARE(styl1.attribute("stroke"), QString("FREE"));
+        const QList<QDomElement> skupiny = prvky(e1, "AGEGROUP");
+        QCOMPARE(skupiny.size(), 3);
+        QCOMPARE(skupiny[0].attribute("agegroupid"), QString("1"));
+        QCOMPARE(skupiny[0].attribute("agemin"), QString("11"));
+        QCOMPARE(skupiny[0].attribute("agemax"), QString("12"));
+        QCOMPARE(skupiny[0].attribute("name"), QString("Žáci"));
+        const auto id = [](int i) { return QString::number(i); };
+        QCOMPARE(poradi(skupiny[0]), (QStringList{"1:" + id(p.novak), "2:" + id(p.obrien),
+                                                  "3:" + id(p.benes), "-1:" + id(p.dvorak)}));
+        QCOMPARE(skupiny[1].attribute("agemin"), QString("12"));
+        QCOMPARE(skupiny[1].attribute("agemax"), QString("12"));
+        QCOMPARE(poradi(skupiny[1]), (QStringList{"1:" + id(p.novak)}));
+        QCOMPARE(skupiny[2].attribute("agemin"), QString("11"));
+        QCOMPARE(poradi(skupiny[2]),
+                 (QStringList{"1:" + id(p.obrien), "2:" + id(p.benes), "-1:" + id(p.dvorak)}));
+        const QList<QDomElement> rozplavby = prvky(e1, "HEAT");
+        QCOMPARE(rozplavby.size(), 2);
+        QCOMPARE(rozplavby[0].attribute("heatid"), QString("1001"));
+        QCOMPARE(rozplavby[0].attribute("number"), QString("1"));
+        QCOMPARE(rozplavby[1].attribute("heatid"), QString("1002"));
+
+        // 2. 100 Z Ženy, 1989 and older, not swum: no ranking.
+        const QDomElement e2 = udalost(doc, 2);
+        QCOMPARE(e2.attribute("gender"), QString("F"));
+        QCOMPARE(jediny(e2, "SWIMSTYLE").attribute("stroke"), QString("BACK"));
+        QCOMPARE(prvky(e2, "AGEGROUP").size(), 1);
+        QCOMPARE(prvky(e2, "AGEGROUP")[0].attribute("agemin"), QString("13"));
+        QCOMPARE(prvky(e2, "AGEGROUP")[0].attribute("agemax"), QString("-1"));
+        QVERIFY(prvky(e2, "RANKINGS").isEmpty());
+
+        // 3. 4x50 VZ, both genders, no limit.
+        const QDomElement e3 = udalost(doc, 3);
+        QCOMPARE(e3.attribute("gender"), QString("X"));
+        QCOMPARE(jediny(e3, "SWIMSTYLE").attribute("distance"), QString("50"));
+        QCOMPARE(jediny(e3, "SWIMSTYLE").attribute("relaycount"), QString("4"));
+        QCOMPARE(prvky(e3, "AGEGROUP")[0].attribute("agemin"), QString("-1"));
+        QCOMPARE(prvky(e3, "AGEGROUP")[0].attribute("agemax"), QString("-1"));
+        QCOMPARE(poradi(prvky(e3, "AGEGROUP")[0]),
+                 (QStringList{"1:" + id(p.stafetaKom), "2:" + id(p.stafetaSla)}));
+
+        // 4. The final A, reached from event 1.
+        const QDomElement e4 = udalost(doc, 4);
+        QCOMPARE(e4.attribute("round"), QString("FIN"));
+        QCOMPARE(e4.attribute("preveventid"), QString("1"));
+        QCOMPARE(jediny(jediny(e4, "HEATS"), "HEAT").attribute("final"), QString("A"));
+
+        // Clubs: names with quotes and an ampersand survive.
+        const QList<QDomElement> kluby = prvky(meet, "CLUB");
+        QCOMPARE(kluby.size(), 2);
+        QCOMPARE(kluby[0].attribute("name"), QString("Kometa \"Delfín\" & syn Brno"));
+        QCOMPARE(kluby[0].attribute("shortname"), QString("KOM"));
+        QCOMPARE(kluby[0].attribute("nation"), QString("CZE"));
+        QCOMPARE(kluby[1].attribute("name"), QString("Slavia Praha"));
+        // A swimmer is one athlete across events and relays.
+        QCOMPARE(prvky(kluby[0], "ATHLETE").size(), 5);
+        QCOMPARE(prvky(kluby[1], "ATHLETE").size(), 4);
+
+        const QDomElement novak = sportovec(doc, "Novák");
+        QCOMPARE(novak.attribute("firstname"), QString("Jan"));
+        QCOMPARE(novak.attribute("gender"), QString("M"));
+        QCOMPARE(novak.attribute("birthdate"), QString("1990-01-01"));
+        const QList<QDomElement> starty = prvky(jediny(novak, "ENTRIES"), "ENTRY");
+        QCOMPARE(starty.size(), 2);
+        QCOMPARE(starty[0].attribute("eventid"), QString("1"));
+        QCOMPARE(starty[0].attribute("entrytime"), QString("00:01:05.50"));
+        QCOMPARE(starty[0].attribute("heatid"), QString("1001"));
+        QCOMPARE(starty[0].attribute("lane"), QString("4"));
+        QCOMPARE(starty[1].attribute("eventid"), QString("4"));
+        QCOMPARE(starty[1].attribute("entrytime"), QString("00:01:04.12"));
+        // The final is not swum yet: one result.
+        const QDomElement vysledek = jediny(jediny(novak, "RESULTS"), "RESULT");
+        QCOMPARE(vysledek.attribute("resultid"), id(p.novak));
+        QCOMPARE(vysledek.attribute("eventid"), QString("1"));
+        QCOMPARE(vysledek.attribute("swimtime"), QString("00:01:04.12"));
+        QCOMPARE(vysledek.attribute("points"), QString("513"));
+        QVERIFY(!vysledek.hasAttribute("status"));
+        QCOMPARE(vysledek.attribute("heatid"), QString("1001"));
+        QCOMPARE(vysledek.attribute("lane"), QString("4"));
+        const QDomElement split = jediny(jediny(vysledek, "SPLITS"), "SPLIT");
+        QCOMPARE(split.attribute("distance"), QString("50"));
+        QCOMPARE(split.attribute("swimtime"), QString("00:00:31.05"));
+
+        const QDomElement obrien = sportovec(doc, "O'Brien & \"Kid\"");
+        QCOMPARE(obrien.attribute("firstname"), QString("Šimon <Š>"));
+        QCOMPARE(jediny(jediny(obrien, "ENTRIES"), "ENTRY").attribute("entrytime"), QString("NT"));
+
+        const QDomElement dsq = jediny(jediny(sportovec(doc, "Dvořák"), "RESULTS"), "RESULT");
+        QCOMPARE(dsq.attribute("status"), QString("DSQ"));
+        QCOMPARE(dsq.attribute("swimtime"), QString("NT"));
+        QCOMPARE(dsq.attribute("comment"), QString("Nedohmátnutí obrátky"));
+        QCOMPARE(prvky(dsq, "SPLIT").size(), 1);
+
+        const QDomElement dns = jediny(jediny(sportovec(doc, "Černý"), "RESULTS"), "RESULT");
+        QCOMPARE(dns.attribute("status"), QString("DNS"));
+        QCOMPARE(dns.attribute("swimtime"), QString("NT"));
+        QCOMPARE(dns.attribute("heatid"), QString("1002"));
+
+        const QDomElement kral = sportovec(doc, "Král");
+        QCOMPARE(jediny(jediny(kral, "ENTRIES"), "ENTRY").attribute("status"), QString("WDR"));
+        QCOMPARE(jediny(jediny(kral, "RESULTS"), "RESULT").attribute("status"), QString("WDR"));
+
+        // A reserve has an entry without heat, and no result.
+        const QDomElement maly = sportovec(doc, "Malý");
+        QVERIFY(!jediny(jediny(maly, "ENTRIES"), "ENTRY").hasAttribute("heatid"));
+        QVERIFY(prvky(maly, "RESULT").isEmpty());
+
+        // Not swum: the entry with its heat and lane, no result.
+        const QDomElement svobodova = sportovec(doc, "Svobodová");
+        QCOMPARE(svobodova.attribute("gender"), QString("F"));
+        QCOMPARE(jediny(jediny(svobodova, "ENTRIES"), "ENTRY").attribute("heatid"),
+                 QString("2001"));
+        QVERIFY(prvky(svobodova, "RESULTS").isEmpty());
+
+        // Relays: the named team's swimmers by leg, in the entry and in the result.
+        const QList<QDomElement> stafetyKom = prvky(kluby[0], "RELAY");
+        QCOMPARE(stafetyKom.size(), 1);
+        QCOMPARE(stafetyKom[0].attribute("gender"), QString("X"));
+        QStringList useky;
+        for (const char* jmeno : {"Novák", "Dvořák", "Beneš", "Král"})
+            useky << sportovec(doc, jmeno).attribute("athleteid");
+        const auto plavci = [](const QDomElement& e) {
+            QStringList s;
+            for (const QDomElement& u : prvky(jediny(e, "RELAYPOSITIONS"), "RELAYPOSITION"))
+                s << u.attribute("number") + ":" + u.attribute("athleteid");
+            return s;
+        };
+        QStringList ocekavane;
+        for (int i = 0; i < useky.size(); ++i)
+            ocekavane << QString::number(i + 1) + ":" + useky[i];
+        const QDomElement prihlaskaStafety = jediny(jediny(stafetyKom[0], "ENTRIES"), "ENTRY");
+        QCOMPARE(prihlaskaStafety.attribute("entrytime"), QString("00:02:12.00"));
+        QCOMPARE(plavci(prihlaskaStafety), ocekavane);
+        const QDomElement vysledekStafety = jediny(jediny(stafetyKom[0], "RESULTS"), "RESULT");
+        QCOMPARE(vysledekStafety.attribute("swimtime"), QString("00:03:30.50"));
+        QCOMPARE(plavci(vysledekStafety), ocekavane);
+        QStringList mezicasy;
+        for (const QDomElement& s : prvky(vysledekStafety, "SPLIT"))
+            mezicasy << s.attribute("distance") + "=" + s.attribute("swimtime");
+        QCOMPARE(mezicasy, (QStringList{"50=00:00:30.10", "100=00:01:02.50", "150=00:01:35.70"}));
+        // A team not named: under its name, without swimmers.
+        const QDomElement stafetaSla = jediny(jediny(kluby[1], "RELAYS"), "RELAY");
+        QCOMPARE(stafetaSla.attribute("name"), QString("Slavia Praha"));
+        QVERIFY(prvky(stafetaSla, "RELAYPOSITION").isEmpty());
+        QCOMPARE(jediny(jediny(stafetaSla, "RESULTS"), "RESULT").attribute("swimtime"),
+                 QString("00:03:35.00"));
+    }
+
+    // The start list: the same entries with heats and lanes, no result and no ranking.
+    void startovniListina() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZavodKExportu::zaloz(d);
+        const QDomDocument doc = dokument(export_(d, DruhExportu::StartovniListina));
+        QCOMPARE(prvky(doc.documentElement(), "EVENT").size(), 4);
+        QCOMPARE(prvky(doc.documentElement(), "ENTRY").size(), 12);
+        QVERIFY(prvky(doc.documentElement(), "RESULT").isEmpty());
+        QVERIFY(prvky(doc.documentElement(), "RANKINGS").isEmpty());
+        QCOMPARE(prvky(doc.documentElement(), "HEAT").size(), 5);
+        const QDomElement start = jediny(jediny(sportovec(doc, "Beneš"), "ENTRIES"), "ENTRY");
+        QCOMPARE(start.attribute("heatid"), QString("1002"));
+        QCOMPARE(start.attribute("lane"), QString("5"));
+    }
+
+    // .lxf is a zip with one .lef of the file's name, .lef plain XML; both read back whole.
+    void soubor_data() {
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<bool>("archiv");
+        QTest::newRow("lxf") << "Velká cena.lxf" << true;
+        QTest::newRow("lef") << "vysledky.lef" << false;
+    }
+    void soubor() {
+        QFETCH(QString, jmeno);
+        QFETCH(bool, archiv);
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZavodKExportu::zaloz(d);
+        const QByteArray xml = export_(d, DruhExportu::Vysledky);
+        QTemporaryDir tmp;
+        const QString cesta = tmp.filePath(jmeno);
+        QCOMPARE(UlozLenex(cesta, xml), QString());
+        QFile f(cesta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.peek(4) == QByteArray("PK\x03\x04", 4), archiv);
+        const ObsahLenexu obsah = NactiObsahLenexu(cesta);
+        QVERIFY2(obsah.ok(), qPrintable(obsah.chyba));
+        QCOMPARE(obsah.xml, xml);
+        // Nothing is left beside the file.
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), QStringList{jmeno});
+    }
+
+    void souborNelzeZapsat() {
+        QTemporaryDir tmp;
+        const QString chyba = UlozLenex(tmp.filePath("chybí/vysledky.lxf"), "<LENEX/>");
+        QVERIFY(chyba.contains("„vysledky.lxf“"));
+        QVERIFY(!QFile::exists(tmp.filePath("chybí/vysledky.lxf")));
+    }
+
+    // Control characters would make the XML unreadable: they are left out.
+    void ridiciZnaky() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        const ZavodKExportu::Prihlasky p = ZavodKExportu::zaloz(d);
+        Dotaz::proved(d.cestaZavodu(), "UPDATE Prihlasky SET Jmeno = :j WHERE ID = :id",
+                      {{"j", QString("Jan\x01\x1b")}, {"id", p.cerny}});
+        const QDomDocument doc = dokument(export_(d, DruhExportu::Vysledky));
+        QVERIFY(!doc.isNull());
+        QCOMPARE(sportovec(doc, "Černý").attribute("firstname"), QString("Jan"));
+    }
+
+    // Exported and imported into a meet with the same schedule, the entries come back: the
+    // same clubs, names, years, events and entry times. Withdrawn entries and entries of a
+    // final do not go into a first round.
+    void kruhovaCesta() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZavodKExportu::zaloz(d);
+        const QString prvni = d.cestaZavodu();
+        QTemporaryDir tmp;
+        const QString cesta = tmp.filePath("startovka.lxf");
+        QCOMPARE(UlozLenex(cesta, export_(d, DruhExportu::StartovniListina)), QString());
+
+        ZavodKExportu::zalozRozpis(d, "Kontrolní závody");
+        QVERIFY(d.cestaZavodu() != prvni);
+        ImportPrihlasek import(d.cestaObecne(), d.cestaZavodu());
+        QVERIFY2(import.nacti(cesta), qPrintable(import.chyba()));
+        QVERIFY(import.nahled().volby.isEmpty());
+        const VysledekImportu v = import.uloz();
+        QVERIFY2(v.ulozeno, qPrintable(v.chyba));
+        QCOMPARE(v.novychKlubu, 0);
+        QCOMPARE(v.stafet, 2);
+
+        const auto prihlasky = [](const QString& adresar) {
+            Dotaz q(adresar, "SELECT KlubID, Prijmeni, Jmeno, Rocnik, RozpDiscID, Cas "
+                             "FROM Prihlasky WHERE VyslRozlos <> 'O' AND RozpDiscID <> 4");
+            q.otevri();
+            QStringList radky;
+            for (bool je = q.prvni(); je; je = q.dalsi())
+                radky << QStringList{q.text("KlubID"),
+                                     q.text("Prijmeni"),
+                                     q.text("Jmeno"),
+                                     q.text("Rocnik"),
+                                     q.text("RozpDiscID"),
+                                     QString::number(q.desetinne("Cas"), 'f', 2)}
+                             .join('|');
+            radky.sort();
+            return radky;
+        };
+        const QStringList puvodni = prihlasky(prvni);
+        QCOMPARE(puvodni.size(), 10);
+        QCOMPARE(prihlasky(d.cestaZavodu()), puvodni);
+    }
+};
+
+ZELVON_TEST_MAIN(TestExportLenexu)
+#include "test_export_lenexu.moc"
