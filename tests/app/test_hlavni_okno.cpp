@@ -3,6 +3,7 @@
 #include "TestProstredi.h"
 #include "app/okna/NabidkaRegistru.h"
 #include "app/okna/TMainForm.h"
+#include "exchange/okna/PrikazyExportu.h"
 #include "running/okna/TRizeniZavodu.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -133,6 +134,7 @@ private slots:
             {"miVyslDruzFINA", "Podle FINA bodů"},
             {"miExportVysledkuLenex", "Export výsledků (Lenex)…"},
             {"miExportStartListinyLenex", "Export startovní listiny (Lenex)…"},
+            {"miVysledkyNaWeb", "Výsledky na web…"},
             {"miAutomUprCasu", "Automatická úprava časů"},
             {"miNastaveniParams", "Parametry"},
             {"miNapovedaNapoveda", "Nápověda"},
@@ -378,6 +380,44 @@ private slots:
         QFile soubor(cesta + ".lxf");
         QVERIFY(soubor.open(QIODevice::ReadOnly));
         QCOMPARE(soubor.peek(4), QByteArray("PK\x03\x04", 4));
+    }
+
+    // "Výsledky na web…": the folder through the folder dialog, the pages made now, and made
+    // again after an evaluation only when the user said so, and only for that meet.
+    void vysledkyNaWeb_data() {
+        QTest::addColumn<bool>("obnovovat");
+        QTest::newRow("obnovovat") << true;
+        QTest::newRow("neobnovovat") << false;
+    }
+    void vysledkyNaWeb() {
+        QFETCH(bool, obnovovat);
+        DocasnyProgram prog;
+        TMainForm okno(prog.data());
+        zavod(prog.data(), "Velká cena", QDate(2002, 9, 17));
+        otevriPresMenu(okno, "Velká cena");
+        const QString slozka = prog.cesta() + "web";
+        QVERIFY(QDir().mkpath(slozka));
+        ZachytZpravy zpravy;
+        zpravy.soubory = {slozka};
+        zpravy.odpovedi = {obnovovat};
+        akce(okno, "miVysledkyNaWeb")->trigger();
+        QCOMPARE(zpravy.zaznamy.size(), 3);
+        QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Slozka);
+        QCOMPARE(zpravy.zaznamy[0].text, QString("Výsledky na web"));
+        QCOMPARE(zpravy.zaznamy[1].druh, Zpravy::Druh::Otazka);
+        QCOMPARE(zpravy.posledni(), QString("Stránky výsledků jsou uloženy ve složce „web“ "
+                                            "(stránek: 1); úvodní stránka je index.html."));
+        QVERIFY(QFile::exists(slozka + "/index.html"));
+        QVERIFY(QFile::exists(slozka + "/styl.css"));
+
+        QVERIFY(QFile::remove(slozka + "/index.html"));
+        PrikazyExportu::obnovWebPoVyhodnoceni(prog.data());
+        QCOMPARE(QFile::exists(slozka + "/index.html"), obnovovat);
+        // The choice belongs to that meet.
+        QFile::remove(slozka + "/index.html");
+        prog.data().zavriZavod();
+        PrikazyExportu::obnovWebPoVyhodnoceni(prog.data());
+        QVERIFY(!QFile::exists(slozka + "/index.html"));
     }
 
     void otevritPrazdnyRegistr() {

@@ -236,6 +236,7 @@ void TMainForm::vytvorMenu() {
                   &TMainForm::miExportVysledkuLenexClick);
     pridejPolozku(sestavy, "miExportStartListinyLenex", "Export startovní listiny (Lenex)…",
                   &TMainForm::miExportStartListinyLenexClick);
+    pridejPolozku(sestavy, "miVysledkyNaWeb", "Výsledky na web…", &TMainForm::miVysledkyNaWebClick);
 
     QMenu* nastaveni = pridejMenu(nullptr, "miNastaveni", "Nastavení");
     QAction* autom = pridejPolozku(nastaveni, "miAutomUprCasu", "Automatická úprava časů",
@@ -556,6 +557,10 @@ void TMainForm::miExportVysledkuLenexClick() {
 
 void TMainForm::miExportStartListinyLenexClick() {
     PrikazyExportu::startovniListinaLenex(m_data, this);
+}
+
+void TMainForm::miVysledkyNaWebClick() {
+    PrikazyExportu::vysledkyNaWeb(m_data, this);
 }
 
 // --- Nastavení ---

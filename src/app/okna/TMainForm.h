@@ -84,6 +84,7 @@ public slots:
     void miVyslDruzFINAClick();            // TVyberKategorii, then team points by FINA points
     void miExportVysledkuLenexClick();     // the meet's results as a Lenex file
     void miExportStartListinyLenexClick(); // the meet's start list as a Lenex file
+    void miVysledkyNaWebClick();           // the meet's results as web pages in a folder
     // Nastavení
     void miAutomUprCasuClick();    // toggles the check
     void miNastaveniParamsClick(); // TParametry on the open meet

@@ -3,8 +3,10 @@
 #include "exchange/ExportLenexu.h"
 #include "exchange/ObsahLenexu.h"
 #include "exchange/VysledkyZavodu.h"
+#include "exchange/WebVysledky.h"
 #include "okna/Okna.h"
 #include "store/Databaze.h"
+#include "store/Hodiny.h"
 #include "store/TextoveSoubory.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
@@ -83,9 +85,70 @@ void Exportuj(TData& data, DruhExportu druh) {
     Zpravy::zprava(text);
 }
 
+const QString OknoWebu = QStringLiteral("VysledkyNaWeb");
+
+// The folder and the switch belong to one meet: another meet never overwrites its pages.
+QString KlicSlozky(const TData& data) {
+    return QStringLiteral("Slozka%1").arg(data.idZavodu());
+}
+QString KlicObnovy(const TData& data) {
+    return QStringLiteral("Obnovovat%1").arg(data.idZavodu());
+}
+
+// The pages of the open meet written into the folder; the message of a failure, else empty.
+QString VytvorWeb(TData& data, const QString& slozka, int* stranek) {
+    QList<StrankaWebu> stranky;
+    try {
+        stranky = StrankyWebu(NactiVysledkyZavodu(data.cestaObecne(), data.zavod(),
+                                                  NactiDiskvalifikace(data.cestaProgramu())),
+                              Hodiny::ted());
+    } catch (const ChybaDb& e) {
+        return Zpravy::textChyby(
+            QStringLiteral("Při čtení rozpisu a přihlášek závodu se objevila chyba"), e.zprava());
+    }
+    if (stranek)
+        *stranek = int(stranky.size()) - 1;
+    return UlozWeb(slozka, stranky);
+}
+
 } // namespace
 
 namespace PrikazyExportu {
+
+void vysledkyNaWeb(TData& data, QWidget*) {
+    const QString puvodni = Okna::hodnota(OknoWebu, KlicSlozky(data), QDir::homePath()).toString();
+    const QString slozka = Zpravy::slozka(QStringLiteral("Výsledky na web"), puvodni);
+    if (slozka.isEmpty())
+        return;
+    const bool obnovovat = Zpravy::otazka(
+        QStringLiteral("Vytvářet stránky ve složce %1 znovu po každém vyhodnocení disciplíny? "
+                       "Sdílená složka pak ukazuje průběžné výsledky.")
+            .arg(JmenoVeZprave(slozka)));
+    Okna::nastavHodnotu(OknoWebu, KlicSlozky(data), slozka);
+    Okna::nastavHodnotu(OknoWebu, KlicObnovy(data), obnovovat);
+    int stranek = 0;
+    const QString chyba = VytvorWeb(data, slozka, &stranek);
+    if (!chyba.isEmpty()) {
+        Zpravy::varovani(chyba);
+        return;
+    }
+    Zpravy::zprava(QStringLiteral("Stránky výsledků jsou uloženy ve složce %1 (stránek: %2); "
+                                  "úvodní stránka je index.html.")
+                       .arg(JmenoVeZprave(slozka))
+                       .arg(stranek));
+}
+
+void obnovWebPoVyhodnoceni(TData& data) {
+    if (!data.zavodOtevren() || !Okna::hodnota(OknoWebu, KlicObnovy(data), false).toBool())
+        return;
+    const QString slozka = Okna::hodnota(OknoWebu, KlicSlozky(data)).toString();
+    if (slozka.isEmpty())
+        return;
+    const QString chyba = VytvorWeb(data, slozka, nullptr);
+    if (!chyba.isEmpty())
+        Zpravy::varovani(QStringLiteral("Stránky výsledků na webu se nepodařilo obnovit: ") +
+                         chyba);
+}
 
 void vysledkyLenex(TData& data, QWidget*) {
     Exportuj(data, DruhExportu::Vysledky);

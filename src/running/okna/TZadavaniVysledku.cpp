@@ -1,5 +1,6 @@
 #include "running/okna/TZadavaniVysledku.h"
 
+#include "exchange/okna/PrikazyExportu.h"
 #include "okna/CasovyBox.h"
 #include "okna/Okna.h"
 #include "reports/okna/PrikazySestav.h"
@@ -504,6 +505,8 @@ void TZadavaniVysledku::bVyhodnoceniClick() {
     const VysledekVyhodnoceni v = m_jadro->vyhodnot();
     if (!v.uspech)
         Zpravy::varovani(v.zprava);
+    else
+        PrikazyExportu::obnovWebPoVyhodnoceni(m_data);
     obnovRadky(m_jadro->radky().aktualniId());
     NastavTlacitka();
     emit vysledkyZmeneny();
