@@ -2,6 +2,7 @@
 #include "app/okna/TMainForm.h"
 #include "okna/Aplikace.h"
 #include "okna/Okna.h"
+#include "store/ChybaSouboruDb.h"
 #include "store/Databaze.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
@@ -12,6 +13,7 @@
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTimer>
+#include <memory>
 
 int main(int argc, char** argv) {
     TAplikace app(argc, argv);
@@ -39,11 +41,21 @@ int main(int argc, char** argv) {
     QDir::setCurrent(umisteni.adresar);
     int vysledek = 1;
     try {
-        TData data(umisteni.adresar);
-        TMainForm okno(data);
+        // A database locked by another program may be released: the user may try again.
+        std::unique_ptr<TData> data;
+        while (!data) {
+            try {
+                data = std::make_unique<TData>(umisteni.adresar);
+            } catch (const ChybaDb& e) {
+                Databaze::odpojVse();
+                if (!Zpravy::opakovat(e))
+                    return 1;
+            }
+        }
+        TMainForm okno(*data);
         okno.show();
         // Asked over the main window, once it is on the screen.
-        QTimer::singleShot(0, &okno, [&data] { NabidniStandardniRegistr(data); });
+        QTimer::singleShot(0, &okno, [&data] { NabidniStandardniRegistr(*data); });
         vysledek = QApplication::exec();
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());

@@ -1,6 +1,7 @@
 #include "store/Databaze.h"
 
 #include "store/Cesky.h"
+#include "store/ChybaSouboruDb.h"
 
 #include <QCollatorSortKey>
 #include <QDir>
@@ -108,7 +109,7 @@ void zaregistrujFunkce(QSqlDatabase& db) {
 void provedPrimo(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw ChybaDb(q.lastError().text());
+        Databaze::vyhodChybu(db.databaseName(), q.lastError());
 }
 
 } // namespace
@@ -117,6 +118,50 @@ namespace Databaze {
 
 namespace {
 int g_generace = 0;
+}
+
+void vyhodChybu(const QString& soubor, const QSqlError& e) {
+    const QString nazev = QDir::toNativeSeparators(soubor);
+    const QString engine = (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed();
+    bool cislo = false;
+    // The primary result code, also when the driver gives an extended one.
+    const int kod = e.nativeErrorCode().toInt(&cislo) & 0xff;
+    QString text;
+    ChybaSouboruDb::Druh druh = ChybaSouboruDb::Druh::Nedostupna;
+    switch (cislo ? kod : -1) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        druh = ChybaSouboruDb::Druh::Zamcena;
+        text = QStringLiteral("Databázi „%1“ právě používá jiný program, který ji zamkl.");
+        break;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        druh = ChybaSouboruDb::Druh::NeniDatabaze;
+        text = QStringLiteral("Soubor „%1“ není databází programu Zelvon nebo je poškozený.");
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        druh = ChybaSouboruDb::Druh::JenProCteni;
+        text = QStringLiteral("Do databáze „%1“ nelze zapisovat: soubor je jen pro čtení nebo "
+                              "k zápisu chybí oprávnění.");
+        break;
+    case SQLITE_FULL:
+        text = QStringLiteral("Databázi „%1“ nelze uložit: na disku není místo.");
+        break;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+        text = QStringLiteral("Databázi „%1“ nelze otevřít nebo přečíst.");
+        break;
+    default:
+        // A statement's own failure: the window says what it was doing.
+        throw ChybaDb(e.text());
+    }
+    throw ChybaSouboruDb(text.arg(nazev) + QStringLiteral(" (") + engine + u')', druh);
+}
+
+bool jeZamcena(const ChybaDb& e) {
+    const auto* soubor = dynamic_cast<const ChybaSouboruDb*>(&e);
+    return soubor && soubor->druh() == ChybaSouboruDb::Druh::Zamcena;
 }
 
 int generace() {
@@ -170,8 +215,13 @@ QSqlDatabase spojeni(const QString& adresar) {
                                                     : QSqlDatabase::addDatabase("QSQLITE", jmeno);
     overExistenci(adresar);
     db.setDatabaseName(souborDb(adresar));
+    // A file that cannot be written is opened for reading: the data can still be looked at
+    // and printed, and every change is refused with its reason.
+    db.setConnectOptions(QFileInfo(souborDb(adresar)).isWritable()
+                             ? QString()
+                             : QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        throw ChybaDb(db.lastError().text());
+        vyhodChybu(souborDb(adresar), db.lastError());
     zaregistrujFunkce(db);
     provedPrimo(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
     pripojene().remove(jmeno);
@@ -192,10 +242,11 @@ void pripoj(const QString& adresar, const QString& schema, const QString& ciziAd
     overExistenci(cil);
     QSqlQuery q(db);
     // The schema name is the program's own identifier; the path is always bound.
-    q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema));
+    if (!q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema)))
+        vyhodChybu(souborDb(cil), q.lastError());
     q.addBindValue(souborDb(cil));
     if (!q.exec())
-        throw ChybaDb(q.lastError().text());
+        vyhodChybu(souborDb(cil), q.lastError());
     mapa.insert(schema, cil);
 }
 
@@ -242,11 +293,12 @@ void odpojVse() {
 bool maTabulku(const QString& adresar, const QString& tabulka) {
     QSqlDatabase db = spojeni(adresar);
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    if (!q.prepare(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?")))
+        vyhodChybu(souborDb(adresar), q.lastError());
     q.addBindValue(tabulka);
     if (!q.exec() || !q.next())
-        throw ChybaDb(q.lastError().text());
+        vyhodChybu(souborDb(adresar), q.lastError());
     return q.value(0).toInt() > 0;
 }
 
@@ -260,7 +312,7 @@ Transakce::Transakce(const QString& adresar) : m_db(Databaze::spojeni(adresar)) 
         m_bod = QStringLiteral("zelvon_%1").arg(++citac);
         provedPrimo(m_db, QStringLiteral("SAVEPOINT ") + m_bod);
     } else if (!m_db.transaction()) {
-        throw ChybaDb(m_db.lastError().text());
+        Databaze::vyhodChybu(m_db.databaseName(), m_db.lastError());
     }
     m_aktivni = true;
 }
@@ -290,8 +342,8 @@ void Transakce::potvrd() {
         return;
     }
     if (!m_db.commit()) {
-        const QString chyba = m_db.lastError().text();
+        const QSqlError chyba = m_db.lastError();
         m_db.rollback();
-        throw ChybaDb(chyba);
+        Databaze::vyhodChybu(m_db.databaseName(), chyba);
     }
 }

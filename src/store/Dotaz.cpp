@@ -1,5 +1,6 @@
 #include "store/Dotaz.h"
 
+#include "store/ChybaSouboruDb.h"
 #include "store/Databaze.h"
 
 #include <QSqlError>
@@ -115,7 +116,7 @@ void Dotaz::priprav() {
     m_dotaz = QSqlQuery(Databaze::spojeni(m_adresar));
     m_dotaz.setForwardOnly(true);
     if (!m_dotaz.prepare(m_sqlPozicni))
-        throw ChybaDb(m_dotaz.lastError().text());
+        Databaze::vyhodChybu(Databaze::souborDb(m_adresar), m_dotaz.lastError());
     m_pripraven = true;
     m_generace = Databaze::generace();
 }
@@ -125,9 +126,9 @@ void Dotaz::spust() {
     for (int i = 0; i < m_poradiParametru.size(); ++i)
         m_dotaz.bindValue(i, proVazbu(m_parametry.value(m_poradiParametru.at(i))));
     if (!m_dotaz.exec()) {
-        const QString chyba = m_dotaz.lastError().text();
+        const QSqlError chyba = m_dotaz.lastError();
         m_dotaz.finish();
-        throw ChybaDb(chyba);
+        Databaze::vyhodChybu(Databaze::souborDb(m_adresar), chyba);
     }
 }
 
@@ -171,6 +172,17 @@ void Dotaz::otevri() {
         for (int i = sloupcuDotazu; i < m_pole.size(); ++i)
             radek.append(QVariant());
         m_radky.push_back(std::move(radek));
+    }
+    // The rows end early when the engine fails on the way (a damaged page, a lock).
+    if (m_dotaz.lastError().isValid()) {
+        const QSqlError chyba = m_dotaz.lastError();
+        m_dotaz.finish();
+        m_radky.clear();
+        m_pole.clear();
+        m_indexy.clear();
+        m_pozice = -1;
+        emit zmeneno();
+        Databaze::vyhodChybu(Databaze::souborDb(m_adresar), chyba);
     }
     m_dotaz.finish();
     if (m_vypocet) {

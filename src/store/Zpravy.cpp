@@ -1,5 +1,6 @@
 #include "store/Zpravy.h"
 
+#include "store/ChybaSouboruDb.h"
 #include "store/Databaze.h"
 
 #include <QDebug>
@@ -67,6 +68,15 @@ QString textChyby(const QString& veta, const QString& zpravaEnginu, const QStrin
 
 void chybaDb(const QString& veta, const ChybaDb& e) {
     varovani(textChyby(veta, e.zprava()));
+}
+
+bool opakovat(const ChybaDb& e) {
+    if (!Databaze::jeZamcena(e)) {
+        chyba(e.zprava());
+        return false;
+    }
+    return otazka(e.zprava() + QStringLiteral("\n\nZavřete druhý program a zkuste to znovu. "
+                                              "Zkusit znovu?"));
 }
 
 } // namespace Zpravy

@@ -19,6 +19,7 @@
 #include "running/okna/TRizeniZavodu.h"
 #include "scoring/okna/TBodovani.h"
 #include "store/Cesky.h"
+#include "store/ChybaSouboruDb.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Hodiny.h"
@@ -287,10 +288,15 @@ void TMainForm::nastavTitulek() {
 
 bool TMainForm::otevriZavod(int id) {
     bool nalezen = false;
-    try {
-        nalezen = m_data.otevriZavod(id, akce("miAutomUprCasu")->isChecked());
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
+    for (;;) {
+        try {
+            nalezen = m_data.otevriZavod(id, akce("miAutomUprCasu")->isChecked());
+            break;
+        } catch (const ChybaDb& e) {
+            // A meet locked by another program may be released: the user may try again.
+            if (!Zpravy::opakovat(e))
+                break;
+        }
     }
     if (!nalezen)
         return false;

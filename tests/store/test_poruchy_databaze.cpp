@@ -1,0 +1,178 @@
+#include "Fixture.h"
+#include "TestProstredi.h"
+#include "store/ChybaSouboruDb.h"
+#include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "store/Zpravy.h"
+#include "zavod/TData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+// The kind of a failure of the file, or nothing for a statement's own failure.
+std::optional<ChybaSouboruDb::Druh> druh(const ChybaDb& e) {
+    const auto* s = dynamic_cast<const ChybaSouboruDb*>(&e);
+    return s ? std::optional(s->druh()) : std::nullopt;
+}
+
+QString nativni(const QString& cesta) {
+    return QDir::toNativeSeparators(cesta);
+}
+
+// Another program holding an exclusive lock on a database file while it lives.
+class CiziZamek {
+public:
+    explicit CiziZamek(const QString& soubor) {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", Jmeno);
+        db.setDatabaseName(soubor);
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+        if (!db.open() || !QSqlQuery(db).exec("BEGIN EXCLUSIVE"))
+            qFatal("zámek nevznikl");
+    }
+    ~CiziZamek() {
+        {
+            QSqlDatabase db = QSqlDatabase::database(Jmeno, false);
+            QSqlQuery(db).exec("ROLLBACK");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(Jmeno);
+    }
+
+private:
+    static constexpr const char* Jmeno = "cizi program";
+};
+
+} // namespace
+
+// A broken environment: damaged, foreign, locked and read-only database files reach the user
+// as Czech messages that name the file, and nothing is overwritten.
+class TestPoruchyDatabaze : public QObject {
+    Q_OBJECT
+private slots:
+    // Garbage in place of any of the data's databases ends the start with the reason and the
+    // file; the file is left as it was.
+    void poskozenySoubor_data() {
+        QTest::addColumn<QString>("adresar");
+        for (const char* a : {"Obecne", "Zavody", "Empty", "DiscList"})
+            QTest::newRow(a) << a;
+    }
+    void poskozenySoubor() {
+        QFETCH(QString, adresar);
+        DocasnyProgram program;
+        program.data();
+        program.ukonci();
+        const QString soubor = program.cesta() + adresar + "/zelvon.db";
+        const QByteArray smeti = QByteArray("Toto není databáze. ").repeated(400);
+        {
+            QFile f(soubor);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(smeti);
+        }
+        try {
+            program.data();
+            QFAIL("start prošel");
+        } catch (const ChybaDb& e) {
+            QVERIFY(druh(e) == ChybaSouboruDb::Druh::NeniDatabaze);
+            QVERIFY2(e.zprava().startsWith(
+                         QString("Soubor „%1“ není databází programu Zelvon nebo je poškozený. (")
+                             .arg(nativni(soubor))),
+                     qPrintable(e.zprava()));
+            QVERIFY(!Databaze::jeZamcena(e));
+        }
+        program.ukonci();
+        QFile f(soubor);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), smeti);
+    }
+
+    // Another program holds a lock: the start and a change are refused with the file named,
+    // and the user is asked whether to try again; after the lock is gone it works.
+    void zamcenySoubor() {
+        DocasnyProgram program;
+        TData& d = program.data();
+        const QString soubor = Databaze::souborDb(d.cestaObecne());
+        {
+            CiziZamek zamek(soubor);
+            try {
+                Fixture::pridejKlub(d, "A");
+                QFAIL("zápis prošel");
+            } catch (const ChybaDb& e) {
+                QVERIFY(druh(e) == ChybaSouboruDb::Druh::Zamcena);
+                QVERIFY2(e.zprava().startsWith(QString("Databázi „%1“ právě používá jiný program, "
+                                                       "který ji zamkl. (")
+                                                   .arg(nativni(soubor))),
+                         qPrintable(e.zprava()));
+                ZachytZpravy zpravy;
+                zpravy.odpovedi = {true};
+                QVERIFY(Zpravy::opakovat(e));
+                QCOMPARE(zpravy.zaznamy.size(), 1);
+                QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Otazka);
+                QVERIFY(zpravy.posledni().startsWith(e.zprava()));
+                QVERIFY(zpravy.posledni().endsWith("Zkusit znovu?"));
+            }
+            program.ukonci();
+            try {
+                program.data();
+                QFAIL("start prošel");
+            } catch (const ChybaDb& e) {
+                QVERIFY2(Databaze::jeZamcena(e), qPrintable(e.zprava()));
+                QVERIFY(e.zprava().contains(nativni(soubor)));
+            }
+            program.ukonci();
+        }
+        TData& znovu = program.data();
+        QVERIFY(Fixture::pridejKlub(znovu, "A") > 0);
+    }
+
+    // A file that cannot be written is read, and every change is refused with the reason.
+    void souborJenProCteni() {
+        DocasnyProgram program;
+        TData& d = program.data();
+        Fixture::pridejKlub(d, "A");
+        program.ukonci();
+        const QString soubor = Databaze::souborDb(program.cesta() + "Obecne/");
+        QVERIFY(QFile::setPermissions(soubor, QFile::ReadOwner | QFile::ReadGroup));
+        TData& znovu = program.data();
+        QCOMPARE(Dotaz::hodnota(znovu.cestaObecne(), "SELECT COUNT(*) FROM Kluby").toInt(), 1);
+        try {
+            Fixture::pridejKlub(znovu, "B");
+            QFAIL("zápis prošel");
+        } catch (const ChybaDb& e) {
+            QVERIFY(druh(e) == ChybaSouboruDb::Druh::JenProCteni);
+            QVERIFY2(e.zprava().startsWith(
+                         QString("Do databáze „%1“ nelze zapisovat: soubor je jen pro čtení nebo "
+                                 "k zápisu chybí oprávnění. (")
+                             .arg(nativni(soubor))),
+                     qPrintable(e.zprava()));
+            ZachytZpravy zpravy;
+            QVERIFY(!Zpravy::opakovat(e));
+            QCOMPARE(zpravy.zaznamy.size(), 1);
+            QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Chyba);
+            QCOMPARE(zpravy.posledni(), e.zprava());
+        }
+        program.ukonci();
+        QFile::setPermissions(soubor, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // A statement's own failure keeps the engine's text for the window's sentence.
+    void chybaPrikazu() {
+        DocasnyProgram program;
+        TData& d = program.data();
+        try {
+            Dotaz::proved(d.cestaObecne(), "INSERT INTO Neexistuje VALUES (1)");
+            QFAIL("příkaz prošel");
+        } catch (const ChybaDb& e) {
+            QVERIFY(!druh(e));
+            QVERIFY2(e.zprava().contains("Neexistuje"), qPrintable(e.zprava()));
+        }
+    }
+};
+
+ZELVON_TEST_MAIN(TestPoruchyDatabaze)
+#include "test_poruchy_databaze.moc"
