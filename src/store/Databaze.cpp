@@ -2,6 +2,7 @@
 
 #include "store/Cesky.h"
 #include "store/ChybaSouboruDb.h"
+#include "store/SledovaniDb.h"
 
 #include <QCollatorSortKey>
 #include <QDir>
@@ -118,6 +119,15 @@ namespace Databaze {
 
 namespace {
 int g_generace = 0;
+
+PriOtevreni& priOtevreni() {
+    static PriOtevreni f;
+    return f;
+}
+} // namespace
+
+void nastavPriOtevreni(PriOtevreni funkce) {
+    priOtevreni() = std::move(funkce);
 }
 
 void vyhodChybu(const QString& soubor, const QSqlError& e) {
@@ -223,6 +233,8 @@ QSqlDatabase spojeni(const QString& adresar) {
     if (!db.open())
         vyhodChybu(souborDb(adresar), db.lastError());
     zaregistrujFunkce(db);
+    if (priOtevreni())
+        priOtevreni()(ukazatel(db));
     provedPrimo(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
     pripojene().remove(jmeno);
     return db;

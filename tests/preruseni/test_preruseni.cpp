@@ -1,0 +1,164 @@
+#include "OperacePreruseni.h"
+#include "TestProstredi.h"
+#include "store/Databaze.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+// Kill points per operation: a few in the quick run of the test suite, more on demand
+// (ZELVON_PRERUSENI_BODU=200), then as many kills at random moments too.
+int pocetBodu() {
+    const int n = qEnvironmentVariableIntValue("ZELVON_PRERUSENI_BODU");
+    return n > 0 ? n : 5;
+}
+bool dlouhy() {
+    return qEnvironmentVariableIntValue("ZELVON_PRERUSENI_BODU") > 0;
+}
+
+void kopirujStrom(const QString& zdroj, const QString& cil) {
+    QDir().mkpath(cil);
+    QDirIterator it(zdroj, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cesta = it.next();
+        const QString novy = QDir(cil).filePath(QDir(zdroj).relativeFilePath(cesta));
+        if (it.fileInfo().isDir())
+            QDir().mkpath(novy);
+        else if (!QFile::copy(cesta, novy))
+            qFatal("nelze kopírovat %s", qPrintable(cesta));
+    }
+}
+
+struct Beh {
+    bool dokoncen = false;
+    qint64 kroku = 0;
+    QString vystup;
+};
+
+// Runs the child on the directory; bod > 0 kills it at that engine step, zpozdeniUs > 0 kills
+// it that many microseconds after the operation began.
+Beh spust(const QString& program, const QString& operace, qint64 bod, int zpozdeniUs = 0) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QStringLiteral(ZELVON_POMOCNIK_PRERUSENI), {program, operace, QString::number(bod)});
+    Beh b;
+    if (!p.waitForStarted())
+        return b;
+    if (zpozdeniUs > 0) {
+        while (!p.canReadLine() && p.state() == QProcess::Running)
+            p.waitForReadyRead(1000);
+        QThread::usleep(zpozdeniUs);
+        p.kill();
+    }
+    p.waitForFinished(120000);
+    b.vystup = QString::fromUtf8(p.readAllStandardOutput());
+    b.dokoncen = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    for (const QString& radek : b.vystup.split(u'\n'))
+        if (radek.startsWith(QLatin1String("kroku ")))
+            b.kroku = radek.mid(6).toLongLong();
+    if (!b.dokoncen)
+        b.vystup += QString::fromUtf8(p.readAllStandardError());
+    return b;
+}
+
+} // namespace
+
+// Every multi-row operation is all or nothing even when the process is killed (kill -9) in
+// the middle: afterwards every database passes its integrity check and the data is exactly as
+// before the operation or as after it.
+class TestPreruseni : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QString m_vzor;
+    int m_cislo = 0;
+
+    QString novaKopie() {
+        const QString cil =
+            QDir(m_tmp.path()).filePath(QStringLiteral("kopie %1 'Č'/").arg(++m_cislo));
+        kopirujStrom(m_vzor, cil);
+        return cil;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        m_vzor = QDir(m_tmp.path()).filePath(QStringLiteral("vzor/"));
+        QDir().mkpath(m_vzor);
+        OperacePreruseni::priprav(m_vzor);
+        Databaze::odpojVse();
+    }
+
+    void operace_data() {
+        QTest::addColumn<QString>("operace");
+        for (const QString& o : OperacePreruseni::nazvy())
+            QTest::newRow(qPrintable(o)) << o;
+    }
+    void operace() {
+        QFETCH(QString, operace);
+        const QString pred = OperacePreruseni::stav(novaKopie());
+        QVERIFY2(!pred.startsWith(QLatin1String("POŠKOZENO")), qPrintable(pred));
+
+        const QString cela = novaKopie();
+        const Beh celyBeh = spust(cela, operace, 0);
+        QVERIFY2(celyBeh.dokoncen, qPrintable(celyBeh.vystup));
+        QVERIFY(celyBeh.kroku > 0);
+        const QString po = OperacePreruseni::stav(cela);
+        QVERIFY2(po != pred, "operace nic nezměnila");
+
+        // Steps spread over the whole operation, the very last ones (the commit) included.
+        const int n = pocetBodu();
+        QList<qint64> body;
+        for (int i = 0; i < n; ++i)
+            body << 1 + (celyBeh.kroku - 1) * i / qMax(1, n - 1);
+        body << celyBeh.kroku - 1 << celyBeh.kroku;
+        QList<int> zpozdeni;
+        if (dlouhy())
+            for (int i = 0; i < n; ++i)
+                zpozdeni << 1 + int(QRandomGenerator::global()->bounded(20000));
+
+        int predTim = 0;
+        int potom = 0;
+        const auto over = [&](const QString& program, const QString& popis) {
+            const QString s = OperacePreruseni::stav(program);
+            QVERIFY2(!s.startsWith(QLatin1String("POŠKOZENO")), qPrintable(popis + ": " + s));
+            if (s == pred)
+                ++predTim;
+            else if (s == po)
+                ++potom;
+            else
+                QFAIL(qPrintable(popis + ": data zůstala napůl\n" + s));
+        };
+        for (qint64 bod : body) {
+            if (bod < 1)
+                continue;
+            const QString program = novaKopie();
+            const Beh b = spust(program, operace, bod);
+            QVERIFY2(!b.dokoncen, qPrintable(QStringLiteral("krok %1 nenastal").arg(bod)));
+            over(program, QStringLiteral("krok %1 z %2").arg(bod).arg(celyBeh.kroku));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (int us : zpozdeni) {
+            const QString program = novaKopie();
+            spust(program, operace, 0, us);
+            over(program, QStringLiteral("po %1 µs").arg(us));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // A kill early in the operation leaves the data as before it.
+        QVERIFY(predTim > 0);
+        qInfo("%s: %lld kroků, %d× jako předtím, %d× jako potom", qPrintable(operace),
+              static_cast<long long>(celyBeh.kroku), predTim, potom);
+    }
+};
+
+ZELVON_TEST_MAIN(TestPreruseni)
+#include "test_preruseni.moc"
