@@ -1,6 +1,7 @@
 #include "okna/TEditor.h"
 
 #include "okna/Okna.h"
+#include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
@@ -10,6 +11,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -82,6 +85,87 @@ void TSeznam::nastavSeznam(Dotaz* seznam, DotazModel* model) {
     Okna::svazMrizku(mrizka, model);
     connect(seznam, &Dotaz::posunuto, this, &TSeznam::radekZmenen);
     connect(seznam, &Dotaz::zmeneno, this, &TSeznam::radekZmenen);
+}
+
+void TSeznam::povolRazeni(const QHash<QString, QString>& nahrady) {
+    m_nahradyRazeni = nahrady;
+    QHeaderView* zahlavi = mrizka->horizontalHeader();
+    zahlavi->setSectionsClickable(true);
+    connect(zahlavi, &QHeaderView::sectionClicked, this, [this, zahlavi](int sloupec) {
+        if (!m_seznam || !m_model || !mrizka->isEnabled())
+            return;
+        QString pole = m_model->poleSloupce(sloupec);
+        // A calculated field sorts by the statement's field behind it, or not at all.
+        pole = m_nahradyRazeni.value(pole, pole);
+        if (pole.isEmpty())
+            return;
+        if (m_puvodniSql.isEmpty())
+            m_puvodniSql = m_seznam->sql();
+        const bool sestupne = m_razeni == sloupec && !m_sestupne;
+        m_razeni = sloupec;
+        m_sestupne = sestupne;
+        const QString smer = sestupne ? QStringLiteral(" DESC") : QString();
+        // Numbers by value, texts in Czech order; ties keep the Part's order.
+        QString sql = m_puvodniSql;
+        const qsizetype poradi =
+            sql.lastIndexOf(QStringLiteral("ORDER BY"), -1, Qt::CaseInsensitive);
+        const QString zbytek =
+            poradi >= 0 ? QStringLiteral(", ") + sql.mid(poradi + 8).trimmed() : QString();
+        if (poradi >= 0)
+            sql.truncate(poradi);
+        sql +=
+            QStringLiteral(" ORDER BY (CASE WHEN typeof(%1) IN ('integer', 'real') THEN %1 END)%2,"
+                           " %1 COLLATE CZ%2")
+                .arg(pole, smer) +
+            zbytek;
+        const QVariant id = m_seznam->indexPole(QStringLiteral("ID")) >= 0
+                                ? m_seznam->hodnota(QStringLiteral("ID"))
+                                : QVariant();
+        chranene([&] {
+            m_seznam->nastavSql(sql);
+            if (id.isValid())
+                znovuNaId(id.toInt());
+            else
+                znovuNaRadek(0);
+        });
+        zahlavi->setSortIndicatorShown(true);
+        zahlavi->setSortIndicator(sloupec, sestupne ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
+}
+
+void TSeznam::pridejHledani(const QStringList& pole) {
+    m_poleHledani = pole;
+    auto* radek = new QHBoxLayout;
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QStringLiteral("eHledat"));
+    box->setClearButtonEnabled(true);
+    box->setPlaceholderText(QStringLiteral("část jména nebo názvu"));
+    auto* popisek = new QLabel(QStringLiteral("&Hledat :"), this);
+    popisek->setBuddy(box);
+    radek->addWidget(popisek);
+    radek->addWidget(box, 1);
+    m_hlavni->insertLayout(0, radek);
+    connect(box, &QLineEdit::textEdited, this, &TSeznam::hledej);
+}
+
+void TSeznam::hledej(const QString& text) {
+    const QString hledane = Cesky::locale().toLower(text.trimmed());
+    if (!m_seznam || hledane.isEmpty() || !mrizka->isEnabled())
+        return;
+    int obsahuje = -1;
+    for (int r = 0; r < m_seznam->pocet(); ++r) {
+        for (const QString& pole : std::as_const(m_poleHledani)) {
+            const QString t = Cesky::locale().toLower(m_seznam->hodnota(r, pole).toString());
+            if (t.startsWith(hledane)) {
+                m_seznam->naRadek(r);
+                return;
+            }
+            if (obsahuje < 0 && t.contains(hledane))
+                obsahuje = r;
+        }
+    }
+    if (obsahuje >= 0)
+        m_seznam->naRadek(obsahuje);
 }
 
 void TSeznam::nastavTabulku(const QString& adresar, const QString& tabulka) {

@@ -3,6 +3,7 @@
 #include "store/Editace.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -59,6 +60,15 @@ protected:
     // Opens the list, restores the placement, sets the buttons. Last step of a constructor.
     virtual void spust();
 
+    // Clicking a column title orders the list by that column of the statement (again: the
+    // other way round), numbers by value and texts in Czech order, the statement's own order
+    // deciding ties; that order is the one at opening. A calculated field names in `nahrady`
+    // the statement's field it sorts by (empty: it does not sort).
+    void povolRazeni(const QHash<QString, QString>& nahrady = {});
+    // A search box above the grid ("eHledat"): typing part of a text jumps to the first row
+    // whose field (one of `pole`) begins with it, else to the first that contains it.
+    void pridejHledani(const QStringList& pole);
+
     // Adds a button before "&Zavřít". Row buttons are enabled only while the list has rows
     // (and, in an editor, in browse mode); others only in browse mode.
     void pridejTlacitko(QPushButton* tlacitko, bool tlacitkoRadku);
@@ -107,6 +117,7 @@ protected:
 
 private:
     void radekZmenen();
+    void hledej(const QString& text);
 
     QHBoxLayout* m_tlacitka = nullptr;
     QString m_adresarTabulky;
@@ -114,6 +125,11 @@ private:
     Dotaz* m_odstranit = nullptr;
     QString m_otazkaOdstraneni;
     bool m_zmrazeno = false;
+    QStringList m_poleHledani;
+    QString m_puvodniSql;
+    int m_razeni = -1;
+    bool m_sestupne = false;
+    QHash<QString, QString> m_nahradyRazeni;
 };
 
 // The editor pattern: the list of TSeznam and an edit panel `pBottom` below it with

@@ -60,6 +60,8 @@ TPrihlasky::TPrihlasky(TData& data, QWidget* parent) : TEditor(parent), m_data(d
     nastavTabulku(data.cestaZavodu(), QStringLiteral("Prihlasky"));
     nastavOdstraneni(m_evidence->qOdstranit(),
                      QStringLiteral("Opravdu chcete odstranit vybranou přihlášku?"));
+    povolRazeni({{QStringLiteral("DiscFullText"), QStringLiteral("RozpDiscID")}});
+    pridejHledani({QStringLiteral("Prijmeni"), QStringLiteral("Jmeno")});
     const int sirky[] = {50, 115, 95, 70, 185, 65};
     for (int i = 0; i < 6; ++i)
         mrizka->horizontalHeader()->resizeSection(i, sirky[i]);

@@ -169,6 +169,7 @@ TDisciplinyForm::TDisciplinyForm(TData& data, QWidget* parent) : TEditor(parent)
     nastavSeznam(qDiscipliny, model);
     nastavTabulku(obecne, QStringLiteral("Discipliny"));
     nastavOdstraneni(qOdstranit, QStringLiteral("Opravdu chcete odstranit vybranou disciplínu?"));
+    povolRazeni();
     spust();
 }
 

@@ -109,6 +109,7 @@ TKategorie::TKategorie(TData& data, QWidget* parent) : TEditor(parent), m_data(d
     nastavSeznam(qKategorie, model);
     nastavTabulku(obecne, QStringLiteral("Kategorie"));
     nastavOdstraneni(qOdstranit, QStringLiteral("Opravdu chcete odstranit vybranou kategorii?"));
+    povolRazeni();
     ZobrazRocnik();
     spust();
 }

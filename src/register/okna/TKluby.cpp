@@ -70,6 +70,8 @@ TKluby::TKluby(TData& data, QWidget* parent) : TSeznam(parent), m_data(data) {
     PevnySloupec(mrizka);
     nastavTabulku(obecne, QStringLiteral("Kluby"));
     nastavOdstraneni(qOdstranit, QStringLiteral("Opravdu chcete odstranit vybraný klub?"));
+    povolRazeni();
+    pridejHledani({QStringLiteral("Zkratka"), QStringLiteral("Nazev")});
     spust();
 }
 
