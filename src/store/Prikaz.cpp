@@ -1,11 +1,13 @@
 #include "store/Prikaz.h"
 
+#include "store/ChybaSouboruDb.h"
 #include "store/Databaze.h"
 
 #include <QSqlDriver>
+#include <QSqlError>
 #include <sqlite3.h>
 
-Prikaz::Prikaz(const QString& adresar, const char* sql) {
+Prikaz::Prikaz(const QString& adresar, const char* sql) : m_adresar(adresar) {
     const QVariant v = Databaze::spojeni(adresar).driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         throw ChybaDb(QStringLiteral("Databázový ovladač SQLite není k dispozici."));
@@ -21,7 +23,11 @@ Prikaz::~Prikaz() {
 }
 
 void Prikaz::selhani() const {
-    throw ChybaDb(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    // The same Czech account of a locked, damaged or read-only file as the other statements.
+    const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
+    Databaze::vyhodChybu(Databaze::souborDb(m_adresar),
+                         QSqlError(QString(), text, QSqlError::StatementError,
+                                   QString::number(sqlite3_extended_errcode(m_db))));
 }
 
 Prikaz& Prikaz::vaz(int parametr, int hodnota) {

@@ -35,6 +35,7 @@ public:
 private:
     [[noreturn]] void selhani() const;
 
+    QString m_adresar;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_prikaz = nullptr;
 };
