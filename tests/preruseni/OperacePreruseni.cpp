@@ -3,8 +3,15 @@
 #include "Fixture.h"
 #include "draw/Losovani.h"
 #include "entries/Odhlasky.h"
+#include "exchange/ImportPrihlasek.h"
+#include "exchange/PomocLenexu.h"
 #include "programme/Rozpis.h"
 #include "programme/Vzory.h"
+#include "register/VypocetWP.h"
+#include "running/KontrolaRozplavby.h"
+#include "running/PomocVysledku.h"
+#include "running/PostupDoKola.h"
+#include "running/Vyhodnoceni.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
@@ -40,6 +47,78 @@ QStringList adresareDat(const TData& d) {
     return a;
 }
 
+// The meets of the program directory, by their IDs.
+enum Zavod { Maly = 1, Prazdny, SVysledky, SKoly, SOdhlaskami, KImportu };
+
+// The event of meet SVysledky: 100 m freestyle of men, heat 1 in order, heat 2 with places
+// that contradict the times (the heat check evens them out).
+constexpr int UdalostVysledku = 1;
+// The heats of meet SKoly, swum and evaluated, and their final.
+constexpr int UdalostRozplaveb = 1;
+
+void pripravVysledky(TData& d, int klub) {
+    const int kategorie = Fixture::pridejKategorii(d, QStringLiteral("Muži"), 0, 1990);
+    const int disciplina = Fixture::pridejDisciplinu(d, 100, 1);
+    ZavodSVysledky z;
+    z.klub = klub;
+    Fixture::zalozZavod(d, QStringLiteral("Závody s výsledky"), 8, 0, 25, 2);
+    z.adresar = d.cestaZavodu();
+    z.udalost = Fixture::pridejUdalost(d, disciplina, kategorie);
+    const QList<double> casy{61.20, 60.50, 62.00, 59.90};
+    const QList<int> poradi{3, 2, 4, 1};
+    for (int i = 0; i < casy.size(); ++i)
+        PridejVysledek(d, z, 1, 3 + i, casy.at(i), poradi.at(i));
+    PridejVysledek(d, z, 2, 4, 59.05, 1);
+    PridejVysledek(d, z, 2, 5, 59.00, 2);
+    PridejVysledek(d, z, 2, 6, 63.00, 3);
+    d.zavriZavod();
+
+    Fixture::zalozZavod(d, QStringLiteral("Závody s finále"), 8);
+    Fixture::Udalost u;
+    u.disciplinaId = disciplina;
+    u.kategorieId = kategorie;
+    u.typDiscipliny = 1;
+    Fixture::pridejUdalost(d, u);
+    u.typDiscipliny = 15;
+    u.zav[0] = 8;
+    u.nahr[0] = 2;
+    Fixture::pridejUdalost(d, u);
+    for (int i = 0; i < 12; ++i) {
+        const int id =
+            Fixture::pridejPrihlasku(d, UdalostRozplaveb, klub, QStringLiteral("Plavec"),
+                                     QStringLiteral("č%1").arg(i + 1), QStringLiteral("1990"), 100);
+        Dotaz::proved(d.cestaZavodu(),
+                      QStringLiteral("UPDATE Prihlasky SET VyslRozlos = 'Z', VyslCas = :c, "
+                                     "Rozplavba = :r, RozplPoradi = :p WHERE ID = :id"),
+                      {{QStringLiteral("c"), 58.0 + 0.37 * i},
+                       {QStringLiteral("r"), 1 + i % 2},
+                       {QStringLiteral("p"), 1 + i / 2},
+                       {QStringLiteral("id"), id}});
+    }
+    if (!VyhodnotUdalost(d.cestaZavodu(), Udalost(UdalostRozplaveb)).uspech)
+        qFatal("rozplavby nelze vyhodnotit");
+    d.zavriZavod();
+
+    // A drawn event, two clubs in its heats: the club withdrawal takes the first one's out.
+    const int druhyKlub =
+        Fixture::pridejKlub(d, QStringLiteral("ODH"), QStringLiteral("Odhlášení"));
+    Fixture::zalozZavod(d, QStringLiteral("Závody s odhláškami"), 8);
+    const int udalost = Fixture::pridejUdalost(d, disciplina, kategorie);
+    for (int i = 0; i < 8; ++i) {
+        const int id = Fixture::pridejPrihlasku(
+            d, udalost, i % 2 ? druhyKlub : klub, QStringLiteral("Plavec"),
+            QStringLiteral("č%1").arg(i + 1), QStringLiteral("1990"), 60 + i);
+        Dotaz::proved(d.cestaZavodu(),
+                      QStringLiteral("UPDATE Prihlasky SET VyslRozlos = :s, Rozplavba = :r, "
+                                     "Draha = :l WHERE ID = :id"),
+                      {{QStringLiteral("s"), i < 6 ? QStringLiteral("Z") : QStringLiteral("N")},
+                       {QStringLiteral("r"), i < 6 ? 1 : 0},
+                       {QStringLiteral("l"), i < 6 ? i + 1 : 0},
+                       {QStringLiteral("id"), id}});
+    }
+    d.zavriZavod();
+}
+
 } // namespace
 
 QStringList nazvy() {
@@ -47,7 +126,9 @@ QStringList nazvy() {
             QStringLiteral("odhlaseniKlubu"),     QStringLiteral("prohozeniUdalosti"),
             QStringLiteral("odstraneniUdalosti"), QStringLiteral("vzorZRozpisu"),
             QStringLiteral("rozpisZeVzoru"),      QStringLiteral("odstraneniVzoru"),
-            QStringLiteral("novyZavod")};
+            QStringLiteral("novyZavod"),          QStringLiteral("vyhodnoceni"),
+            QStringLiteral("kontrolaRozplavby"),  QStringLiteral("postupDoKola"),
+            QStringLiteral("importLenexu")};
 }
 
 void priprav(const QString& program) {
@@ -63,11 +144,20 @@ void priprav(const QString& program) {
     d.zavriZavod();
     Fixture::zalozZavod(d, QStringLiteral("Prázdné závody"));
     d.zavriZavod();
+    pripravVysledky(d, prvniId(d.cestaObecne(), QStringLiteral("Kluby")));
+    PomocLenexu::zalozZavodFixture(d);
+    d.zavriZavod();
 }
 
 bool proved(const QString& program, const QString& nazev, const std::function<void()>& zacatek) {
     TData d(program);
-    d.otevriZavod(nazev == QLatin1String("rozpisZeVzoru") ? 2 : 1);
+    const QHash<QString, int> zavody{{QStringLiteral("rozpisZeVzoru"), Prazdny},
+                                     {QStringLiteral("vyhodnoceni"), SVysledky},
+                                     {QStringLiteral("kontrolaRozplavby"), SVysledky},
+                                     {QStringLiteral("postupDoKola"), SKoly},
+                                     {QStringLiteral("odhlaseniKlubu"), SOdhlaskami},
+                                     {QStringLiteral("importLenexu"), KImportu}};
+    d.otevriZavod(zavody.value(nazev, Maly));
     const QString zavod = d.cestaZavodu();
     if (nazev == QLatin1String("losovaniZavodu")) {
         BezOkna prubeh;
@@ -108,6 +198,30 @@ bool proved(const QString& program, const QString& nazev, const std::function<vo
         p.nazev = QStringLiteral("Nové závody za běhu");
         zacatek();
         ZalozZavod(d, p);
+    } else if (nazev == QLatin1String("vyhodnoceni")) {
+        zacatek();
+        VyhodnotUdalost(zavod, Udalost(UdalostVysledku));
+    } else if (nazev == QLatin1String("kontrolaRozplavby")) {
+        ParametryKontroly p;
+        p.adresarZavodu = zavod;
+        p.rozpDiscId = UdalostVysledku;
+        p.rozplavba = 2;
+        p.automUpravaCasu = true;
+        p.bodTabulka = NactiRadekBodTabulky(d.cestaObecne(), zavod, UdalostVysledku, 25);
+        zacatek();
+        KontrolaRozplavby(p);
+    } else if (nazev == QLatin1String("postupDoKola")) {
+        const PostupDoKola::DalsiKolo kolo = PostupDoKola::DalsiKola(d, UdalostRozplaveb).value(0);
+        const PostupDoKola::Navrh navrh = PostupDoKola::Navrhni(d, UdalostRozplaveb, kolo);
+        const PostupDoKola::Rozhodnuti r = PostupDoKola::Rozhodni(navrh, kolo.nahradniku, {});
+        zacatek();
+        PostupDoKola::Proved(d, UdalostRozplaveb, kolo.id, r);
+    } else if (nazev == QLatin1String("importLenexu")) {
+        ImportPrihlasek import(d.cestaObecne(), zavod);
+        if (!import.nacti(PomocLenexu::cestaFixture(QStringLiteral("prihlasky.lef"))))
+            qFatal("%s", qPrintable(import.chyba()));
+        zacatek();
+        import.uloz();
     } else {
         return false;
     }

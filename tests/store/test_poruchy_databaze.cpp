@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -132,6 +133,8 @@ private slots:
 
     // A file that cannot be written is read, and every change is refused with the reason.
     void souborJenProCteni() {
+        if (::geteuid() == 0)
+            QSKIP("Pod správcem (root) nic není jen pro čtení: zápis nelze odepřít právy souboru.");
         DocasnyProgram program;
         TData& d = program.data();
         Fixture::pridejKlub(d, "A");

@@ -79,6 +79,7 @@ private slots:
         DocasnyProgram prog;
         const QString zavody = prog.cesta() + "Zavody/";
         QVERIFY(QDir().mkpath(zavody));
+        Databaze::zalozDatabazi(zavody);
         Dotaz::proved(zavody, "CREATE TABLE Zavody (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
                               "NazevZavodu TEXT, DatumOd TEXT, DatumDo TEXT, DelkaBazenu INTEGER, "
                               "PocetDrah INTEGER, PocetDesMist INTEGER, TypDoplNahr INTEGER, "
