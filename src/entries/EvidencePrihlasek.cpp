@@ -2,6 +2,7 @@
 
 #include "entries/NovaPrihlaska.h"
 #include "register/VypocetWP.h"
+#include "store/Cesky.h"
 #include "store/Dotaz.h"
 #include "store/Editace.h"
 #include "store/Zpravy.h"
@@ -28,19 +29,45 @@ const char* const SqlOpravit =
     " Body2 = CASE WHEN RozpDiscID = :paramRozpDiscID THEN Body2 ELSE 0 END"
     " WHERE ID = :paramID";
 
+constexpr const char* SeznamPrihlasek =
+    "SELECT P.ID, P.Prijmeni, P.Jmeno, P.Rocnik, P.RozpDiscID, P.Cas,"
+    " P.KlubID, K.Zkratka, K.Zkratka || ' - ' || K.Nazev AS KlubText"
+    " FROM Prihlasky P, Obecne.Kluby K"
+    " WHERE P.KlubID = K.ID";
+constexpr const char* PoradiPrihlasek =
+    " ORDER BY K.Zkratka COLLATE CZ, P.Prijmeni COLLATE CZ, P.Jmeno COLLATE CZ, P.ID";
+
+// The statement's order in memory: a missing text first, as the engine puts NULL.
+int porovnejText(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull())
+        return int(!a.isNull()) - int(!b.isNull());
+    return Cesky::porovnej(a.toString(), b.toString());
+}
+
 } // namespace
+
+bool PredchaziVSeznamu(const Dotaz& seznam, const QVariantList& a, const QVariantList& b) {
+    for (const char* pole : {"Zkratka", "Prijmeni", "Jmeno"}) {
+        const int i = seznam.indexPole(QLatin1String(pole));
+        if (const int r = porovnejText(a.at(i), b.at(i)); r != 0)
+            return r < 0;
+    }
+    const int id = seznam.indexPole(QStringLiteral("ID"));
+    return a.at(id).toInt() < b.at(id).toInt();
+}
 
 EvidencePrihlasek::EvidencePrihlasek(TData& data, QObject* parent)
     : QObject(parent), m_data(data), m_udalosti(NactiUdalosti(data)) {
     m_qPrihlasky =
-        new Dotaz(data.cestaZavodu(),
-                  "SELECT P.ID, P.Prijmeni, P.Jmeno, P.Rocnik, P.RozpDiscID, P.Cas,"
-                  " P.KlubID, K.Zkratka, K.Zkratka || ' - ' || K.Nazev AS KlubText"
-                  " FROM Prihlasky P, Obecne.Kluby K"
-                  " WHERE P.KlubID = K.ID"
-                  " ORDER BY K.Zkratka COLLATE CZ, P.Prijmeni COLLATE CZ, P.Jmeno COLLATE CZ, P.ID",
-                  this);
+        new Dotaz(data.cestaZavodu(), QLatin1String(SeznamPrihlasek) + PoradiPrihlasek, this);
     m_qPrihlasky->pripoj("Obecne", data.cestaObecne());
+    // A saved entry moves within the list in memory: typing the thousandth entry costs what the
+    // first did.
+    m_qPrihlasky->nastavObnovuRadku(
+        QLatin1String(SeznamPrihlasek) + " AND P.ID = :ID",
+        [q = m_qPrihlasky](const QVariantList& a, const QVariantList& b) {
+            return PredchaziVSeznamu(*q, a, b);
+        });
     m_qPrihlasky->pridejPocitanePole("DiscFullText");
     m_qPrihlasky->nastavVypocet([this](RadekDotazu& r) {
         const int id = r.cislo("RozpDiscID");

@@ -7,12 +7,17 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
 
 class Dotaz;
 class TData;
 
 // What the entry editor does with the tables: the list of the meet's entries with its event
 // texts, the events to choose from, storing an entry after its checks.
+// Whether entry a comes before entry b in the list's order (club abbreviation, surname, first
+// name in Czech order, then ID); rows of qPrihlasky.
+bool PredchaziVSeznamu(const Dotaz& seznam, const QVariantList& a, const QVariantList& b);
+
 class EvidencePrihlasek : public QObject {
     Q_OBJECT
 public:

@@ -179,7 +179,11 @@ void TSeznam::nastavOdstraneni(Dotaz* prikaz, const QString& otazka) {
 }
 
 void TSeznam::spust() {
-    chranene([this] { m_seznam->otevri(); });
+    // A list its logic opened already is not read twice.
+    chranene([this] {
+        if (!m_seznam->jeOtevren())
+            m_seznam->otevri();
+    });
     // Widths to fit the rows; a layout the user left last time wins.
     mrizka->resizeColumnsToContents();
     Okna::priprav(this);
@@ -202,12 +206,25 @@ void TSeznam::pridejTlacitko(QPushButton* b, bool tlacitkoRadku) {
 }
 
 void TSeznam::znovuOtevri(const std::function<void()>& najdi) {
-    m_zmrazeno = true;
-    mrizka->setUpdatesEnabled(false);
-    try {
+    zmrazene([&] {
         m_seznam->znovu();
         if (najdi)
             najdi();
+    });
+}
+
+void TSeznam::poZmeneRadku(int id) {
+    if (m_seznam->obnovujeRadky())
+        zmrazene([&] { m_seznam->obnovRadek(id); });
+    else
+        znovuNaId(id);
+}
+
+void TSeznam::zmrazene(const std::function<void()>& prace) {
+    m_zmrazeno = true;
+    mrizka->setUpdatesEnabled(false);
+    try {
+        prace();
     } catch (...) {
         m_zmrazeno = false;
         mrizka->setUpdatesEnabled(true);
@@ -271,9 +288,15 @@ void TSeznam::bOdstranitClick() {
         return;
     chranene([this] {
         const int radek = m_seznam->radek();
+        const int id = m_seznam->indexPole(QStringLiteral("ID")) >= 0
+                           ? m_seznam->cislo(QStringLiteral("ID"))
+                           : 0;
         if (!OdstranZaznam())
             return;
-        znovuNaRadek(radek);
+        if (m_seznam->obnovujeRadky())
+            poZmeneRadku(id);
+        else
+            znovuNaRadek(radek);
         NastavTlacitka();
         mrizka->setFocus();
     });

@@ -81,6 +81,12 @@ protected:
     bool znovuNaNovy();
     // Reopens with the display frozen and runs `najdi` while it is frozen.
     void znovuOtevri(const std::function<void()>& najdi);
+    // After the row with the ID was saved or removed: a list that keeps its rows current one by
+    // one (Dotaz::obnovRadek) moves or drops just that row, any other is reopened. The current
+    // row becomes the saved one; after a removal the one that took its place.
+    void poZmeneRadku(int id);
+    // Runs `prace` with the display frozen, then shows the current row.
+    void zmrazene(const std::function<void()>& prace);
 
     // Enables the row buttons by whether the list has rows.
     virtual void NastavTlacitka();

@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
+#include <optional>
 
 QString PrevedParametry(const QString& sql, QStringList* jmena) {
     QString vysledek;
@@ -221,6 +223,59 @@ void Dotaz::pridejPocitanePole(const QString& jmeno) {
 
 void Dotaz::nastavVypocet(std::function<void(RadekDotazu&)> vypocet) {
     m_vypocet = std::move(vypocet);
+}
+
+void Dotaz::nastavObnovuRadku(const QString& sqlRadku, Poradi predchazi) {
+    m_sqlRadku = sqlRadku;
+    m_sqlObnovy = m_sql;
+    m_predchazi = std::move(predchazi);
+}
+
+bool Dotaz::obnovujeRadky() const {
+    return m_otevren && m_predchazi && m_sql == m_sqlObnovy && indexPole(QStringLiteral("ID")) >= 0;
+}
+
+void Dotaz::obnovRadek(int id) {
+    Dotaz cteni(m_adresar, m_sqlRadku);
+    for (const auto& p : m_pripojene)
+        cteni.pripoj(p.first, p.second);
+    cteni.nastavParametr(QStringLiteral("ID"), id);
+    cteni.otevri();
+    std::optional<QVariantList> novy;
+    if (!cteni.prazdny()) {
+        QVariantList radek;
+        radek.reserve(m_pole.size());
+        for (const QString& pole : std::as_const(m_pole))
+            radek.append(cteni.hodnota(pole));
+        if (m_vypocet) {
+            RadekDotazu r(*this, radek);
+            m_vypocet(r);
+        }
+        novy = std::move(radek);
+    }
+
+    const int idSloupec = indexPole(QStringLiteral("ID"));
+    const int puvodniPozice = m_pozice;
+    emit predZmenou();
+    const auto stary = std::find_if(m_radky.begin(), m_radky.end(), [&](const QVariantList& r) {
+        return r.at(idSloupec).toInt() == id;
+    });
+    if (stary != m_radky.end())
+        m_radky.erase(stary);
+    int fyzicky = -1;
+    if (novy) {
+        const auto kam = std::upper_bound(m_radky.begin(), m_radky.end(), *novy, m_predchazi);
+        fyzicky = int(kam - m_radky.begin());
+        m_radky.insert(kam, std::move(*novy));
+    }
+    vyfiltruj();
+    const auto viditelny = std::lower_bound(m_viditelne.begin(), m_viditelne.end(), fyzicky);
+    if (fyzicky >= 0 && viditelny != m_viditelne.end() && *viditelny == fyzicky)
+        nastavPozici(int(viditelny - m_viditelne.begin()));
+    else
+        nastavPozici(m_viditelne.empty() ? -1 : std::clamp(puvodniPozice, 0, pocet() - 1));
+    emit zmeneno();
+    emit posunuto(m_pozice);
 }
 
 void Dotaz::nastavPozici(int radek) {

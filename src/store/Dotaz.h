@@ -67,6 +67,17 @@ public:
     void pridejPocitanePole(const QString& jmeno);
     void nastavVypocet(std::function<void(RadekDotazu&)> vypocet);
 
+    // Keeping one changed row current without reading the others again (the saved row of a
+    // long list): `sqlRadku` gives the statement's fields of the row :ID, `predchazi` whether
+    // one row comes before another in the statement's order.
+    using Poradi = std::function<bool(const QVariantList& a, const QVariantList& b)>;
+    void nastavObnovuRadku(const QString& sqlRadku, Poradi predchazi);
+    // Whether obnovRadek may be used: set, open, and the statement still the one it was set for.
+    bool obnovujeRadky() const;
+    // Reads the row with the ID again and moves it where the order puts it, or drops it when
+    // it is gone; the current row becomes that row. Throws ChybaDb (the rows stay as they were).
+    void obnovRadek(int id);
+
     // Navigation over the (filtered) rows; row numbers count from 0.
     int pocet() const { return int(m_viditelne.size()); }
     bool prazdny() const { return m_viditelne.empty(); }
@@ -134,6 +145,9 @@ private:
     QHash<QString, int> m_indexy;
     QStringList m_pocitana;
     std::function<void(RadekDotazu&)> m_vypocet;
+    QString m_sqlRadku;
+    QString m_sqlObnovy; // the statement the row order was given for
+    Poradi m_predchazi;
     std::vector<QVariantList> m_radky;
     std::vector<int> m_viditelne;
     bool m_otevren = false;

@@ -31,6 +31,7 @@ private slots:
     void chybaStrojeSeOhlasi();
     void seznamSUdalostiAKlubem();
     void zadavaSeJenDoPrvnichKol();
+    void seznamVPametiJakoZnovuNacteny();
 
 private:
     TData& d() { return m_program->data(); }
@@ -357,6 +358,44 @@ void TestEvidencePrihlasek::zadavaSeJenDoPrvnichKol() {
     QVERIFY(e.lzeZadavat(m_vz50));
     QVERIFY(!e.lzeZadavat(m_semifinale));
     QVERIFY(!e.lzeZadavat(99));
+}
+
+// Each save moves just its row within the list in memory; the list stays exactly as reading it
+// again gives it (club, surname, first name in Czech order, then ID), the saved row current.
+void TestEvidencePrihlasek::seznamVPametiJakoZnovuNacteny() {
+    ZachytZpravy zpravy;
+    EvidencePrihlasek e(d());
+    Dotaz* q = e.qPrihlasky();
+    QVERIFY(q->obnovujeRadky());
+    const auto uloz = [&](int rezim, int klub, const QString& prijmeni, const QString& jmeno) {
+        UdajePrihlasky p = cermak(m_vz100);
+        p.klubId = klub;
+        p.prijmeni = prijmeni;
+        p.jmeno = jmeno;
+        QVERIFY(e.uloz(rezim, p).ulozeno);
+        const int id =
+            rezim == Editace::Pridavani
+                ? Dotaz::hodnota(d().cestaZavodu(), "SELECT MAX(ID) FROM Prihlasky").toInt()
+                : q->cislo("ID");
+        q->obnovRadek(id);
+        QCOMPARE(q->cislo("ID"), id);
+        QCOMPARE(q->text("Prijmeni"), prijmeni);
+    };
+    uloz(Editace::Pridavani, m_klubA, "Chalupa", "Petr");
+    uloz(Editace::Pridavani, m_klubA, "Hrubý", "Petr");
+    uloz(Editace::Pridavani, m_klubB, "cihla", "Ivo");
+    uloz(Editace::Pridavani, m_klubB, "Cihla", "Jan");
+    uloz(Editace::Pridavani, m_klubA, "Čermák", "Adam");
+    QVERIFY(q->najdi("Prijmeni", "Hrubý"));
+    uloz(Editace::Opravovani, m_klubB, "Ábel", "Jan");
+    QVERIFY(zpravy.zaznamy.isEmpty());
+
+    EvidencePrihlasek znovu(d());
+    Dotaz* z = znovu.qPrihlasky();
+    QCOMPARE(q->pocet(), z->pocet());
+    for (int r = 0; r < z->pocet(); ++r)
+        for (const char* pole : {"ID", "Prijmeni", "KlubText", "DiscFullText"})
+            QCOMPARE(q->hodnota(r, pole), z->hodnota(r, pole));
 }
 
 ZELVON_TEST_MAIN(TestEvidencePrihlasek)

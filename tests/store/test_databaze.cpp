@@ -348,6 +348,71 @@ private slots:
         QCOMPARE(q.text("Zkratka"), QString("D"));
     }
 
+    // A row changed in the table and taken into the list in memory leaves the list exactly as
+    // reading it again would, the current row on it; a row gone is dropped.
+    void obnovaJednohoRadku_data() {
+        QTest::addColumn<QString>("zmena");
+        QTest::addColumn<QString>("aktualni"); // surname of the current row afterwards
+        QTest::newRow("nový doprostřed") << "INSERT INTO Prihlasky (Prijmeni, Jmeno, Rocnik, "
+                                            "RozpDiscID) VALUES ('Chmel', 'Ota', '1990', 1)"
+                                         << "Chmel";
+        QTest::newRow("nový na začátek")
+            << "INSERT INTO Prihlasky (Prijmeni, Jmeno, Rocnik, RozpDiscID) VALUES ('Adam', "
+               "'Ota', '1990', 1)"
+            << "Adam";
+        QTest::newRow("přejmenovaný dozadu") << "UPDATE Prihlasky SET Prijmeni = 'Žák' WHERE ID = 3"
+                                             << "Žák";
+        QTest::newRow("stejné jméno, řadí ID")
+            << "UPDATE Prihlasky SET Prijmeni = 'novák', Jmeno = 'Jan' WHERE ID = 3"
+            << "novák";
+        QTest::newRow("odstraněný") << "DELETE FROM Prihlasky WHERE ID = 3"
+                                    << "";
+    }
+    void obnovaJednohoRadku() {
+        QFETCH(QString, zmena);
+        QFETCH(QString, aktualni);
+        TData& d = m_program->data();
+        Fixture::malyZavod(d);
+        const QString sql = "SELECT ID, Prijmeni, Jmeno FROM Prihlasky";
+        const QString poradi = " ORDER BY Prijmeni COLLATE CZ, ID";
+        Dotaz q(d.cestaZavodu(), sql + poradi);
+        q.pridejPocitanePole("Cele");
+        q.nastavVypocet(
+            [](RadekDotazu& r) { r.nastav("Cele", r.text("Prijmeni") + " " + r.text("Jmeno")); });
+        q.nastavObnovuRadku(
+            sql + " WHERE ID = :ID", [&q](const QVariantList& a, const QVariantList& b) {
+                const int p = q.indexPole("Prijmeni");
+                const int r = Cesky::porovnej(a.at(p).toString(), b.at(p).toString());
+                return r != 0 ? r < 0 : a.at(0).toInt() < b.at(0).toInt();
+            });
+        QVERIFY(!q.obnovujeRadky());
+        q.otevri();
+        QVERIFY(q.obnovujeRadky());
+        QVERIFY(q.najdi("ID", 3));
+        const int pred = q.radek();
+        Dotaz::proved(d.cestaZavodu(), zmena);
+        const int id = zmena.startsWith("INSERT") ? NejvyssiID(d.cestaZavodu(), "Prihlasky") : 3;
+        q.obnovRadek(id);
+
+        Dotaz znovu(d.cestaZavodu(), sql + poradi);
+        znovu.otevri();
+        QCOMPARE(q.pocet(), znovu.pocet());
+        for (int r = 0; r < q.pocet(); ++r) {
+            QCOMPARE(q.hodnota(r, "ID"), znovu.hodnota(r, "ID"));
+            QCOMPARE(q.hodnota(r, "Cele").toString(), znovu.hodnota(r, "Prijmeni").toString() +
+                                                          " " +
+                                                          znovu.hodnota(r, "Jmeno").toString());
+        }
+        if (aktualni.isEmpty())
+            QCOMPARE(q.radek(), pred);
+        else
+            QCOMPARE(q.text("Prijmeni"), aktualni);
+
+        // Another order (a column sorted by the user) reads the list again instead.
+        q.nastavSql(sql + " ORDER BY ID DESC");
+        QVERIFY(!q.obnovujeRadky());
+    }
+
     void kopieTabulkyMeziAdresari() {
         TData& d = m_program->data();
         Fixture::malyZavod(d);

@@ -320,9 +320,9 @@ void TPrihlasky::Preumisti(bool pridano, int radek) {
     Q_UNUSED(radek);
     // After an edit the list stays on the edited entry wherever the sort order moved it.
     if (pridano)
-        znovuNaNovy();
+        poZmeneRadku(NejvyssiID(m_data.cestaZavodu(), QStringLiteral("Prihlasky")));
     else
-        znovuNaId(m_evidence->qPrihlasky()->cislo(QStringLiteral("ID")));
+        poZmeneRadku(m_evidence->qPrihlasky()->cislo(QStringLiteral("ID")));
 }
 
 void TPrihlasky::bKontrolaClick() {
