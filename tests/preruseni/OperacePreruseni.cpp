@@ -261,7 +261,10 @@ QString stav(const QString& program) {
             QStringList soubory;
             for (const QString& s :
                  QDir(registr.filePath(z)).entryList(QDir::Files | QDir::Hidden, QDir::Name))
-                if (!s.endsWith(QLatin1String("-journal")))
+                // The engine's own transient files: a rollback journal, and the super-journal
+                // of a transaction over attached databases, which a kill may leave behind with
+                // nothing pointing to it.
+                if (!s.endsWith(QLatin1String("-journal")) && !s.contains(QLatin1String(".db-mj")))
                     soubory << s;
             vypis << QStringLiteral("adresář ") + z + QStringLiteral(": ") +
                          soubory.join(QStringLiteral(", "));

@@ -68,6 +68,20 @@ Beh spust(const QString& program, const QString& operace, qint64 bod, int zpozde
     return b;
 }
 
+// The lines of one state missing from the other and the other way round, for a failure report.
+QString rozdil(const QString& ocekavany, const QString& skutecny) {
+    const QStringList a = ocekavany.split(u'\n');
+    const QStringList b = skutecny.split(u'\n');
+    QStringList vypis;
+    for (const QString& radek : a)
+        if (!b.contains(radek))
+            vypis << "- " + radek;
+    for (const QString& radek : b)
+        if (!a.contains(radek))
+            vypis << "+ " + radek;
+    return vypis.mid(0, 40).join(u'\n');
+}
+
 } // namespace
 
 // Every multi-row operation is all or nothing even when the process is killed (kill -9) in
@@ -134,7 +148,8 @@ private slots:
             else if (s == po)
                 ++potom;
             else
-                QFAIL(qPrintable(popis + ": data zůstala napůl\n" + s));
+                QFAIL(qPrintable(popis + ": data zůstala napůl\noproti stavu před operací:\n" +
+                                 rozdil(pred, s) + "\noproti stavu po operaci:\n" + rozdil(po, s)));
         };
         for (qint64 bod : body) {
             if (bod < 1)
