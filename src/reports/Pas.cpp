@@ -20,6 +20,19 @@ Pas& Pas::text(double x, double y, double sirka, double vyska, const QString& te
     return *this;
 }
 
+Pas& Pas::textVeRamecku(double x, double y, double sirka, double vyska, const QString& text,
+                        const Pismo& pismo, double nejmensi, Qt::Alignment zarovnani) {
+    Pismo p = pismo;
+    for (; p.body >= nejmensi - 1e-6; p.body -= 0.5) {
+        if (Mereni::sirka(text, p) <= sirka && Mereni::radek(p) <= vyska + 1e-6)
+            return this->text(x, y, sirka, vyska, text, p, zarovnani);
+        if (Mereni::vejdeSeZalomeny(text, p, sirka, vyska))
+            return this->text(x, y, sirka, vyska, text, p, zarovnani | Qt::AlignVCenter, true);
+    }
+    p.body = nejmensi;
+    return this->text(x, y, sirka, vyska, text, p, zarovnani);
+}
+
 Pas& Pas::cara(double x1, double y1, double x2, double y2, DruhCary druh) {
     Polozka p;
     p.druh = Polozka::Cara;
@@ -115,6 +128,33 @@ double vyskaZalomeneho(const QString& text, const Pismo& pismo, double sirka) {
     const double px = sirka * MericiDpi / 25.4;
     QRectF r = fm.boundingRect(QRectF(0, 0, px, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
     return naMm(qMax(r.height(), fm.height()));
+}
+
+bool vejdeSeZalomeny(const QString& text, const Pismo& pismo, double sirka, double vyska) {
+    const QFontMetricsF& fm = metriky(pismo);
+    const double px = sirka * MericiDpi / 25.4;
+    const QRectF r = fm.boundingRect(QRectF(0, 0, px, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
+    return r.width() <= px + 1e-6 && naMm(r.height()) <= vyska + 1e-6;
+}
+
+QString zkraceny(const QString& text, const Pismo& pismo, double mez) {
+    if (sirka(text, pismo) <= mez + 1e-6)
+        return text;
+    static const QString Vypustka(QChar(0x2026));
+    // Cut at a character, not inside a surrogate pair; trailing blanks go with the rest.
+    const double zbyva = mez - sirka(Vypustka, pismo);
+    int od = 0, po = int(text.size());
+    while (od < po) {
+        const int stred = (od + po + 1) / 2;
+        if (sirka(text.left(stred).trimmed(), pismo) <= zbyva + 1e-6)
+            od = stred;
+        else
+            po = stred - 1;
+    }
+    int n = od;
+    if (n > 0 && n < text.size() && text.at(n - 1).isHighSurrogate())
+        --n;
+    return text.left(n).trimmed() + Vypustka;
 }
 
 } // namespace Mereni

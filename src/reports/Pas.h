@@ -29,6 +29,12 @@ public:
               Qt::Alignment zarovnani = Qt::AlignLeft) {
         return this->text(x, 0, sirka, m_vyska, text, pismo, zarovnani);
     }
+    // A text that stays inside its box: in the largest size from the font's down to
+    // nejmensi points in which it fits on one line or wrapped at its blanks; a text that
+    // fits in none is set on one line in the smallest size (and shortened when drawn).
+    Pas& textVeRamecku(double x, double y, double sirka, double vyska, const QString& text,
+                       const Pismo& pismo, double nejmensi,
+                       Qt::Alignment zarovnani = Qt::AlignLeft);
     Pas& cara(double x1, double y1, double x2, double y2, DruhCary druh = DruhCary::Plna);
     // A horizontal line across the given width at height y.
     Pas& vodorovna(double y, double x, double sirka, DruhCary druh = DruhCary::Plna) {
@@ -51,4 +57,8 @@ double sirka(const QString& text, const Pismo& pismo);
 double radek(const Pismo& pismo);
 // Height of the text wrapped at the width.
 double vyskaZalomeneho(const QString& text, const Pismo& pismo, double sirka);
+// Whether the text wrapped at its blanks fits in the box, no word wider than the box.
+bool vejdeSeZalomeny(const QString& text, const Pismo& pismo, double sirka, double vyska);
+// The text as one line in the width: whole when it fits, else cut with "…" at the end.
+QString zkraceny(const QString& text, const Pismo& pismo, double sirka);
 } // namespace Mereni

@@ -90,7 +90,13 @@ void Sazec::dalsiSloupec() {
     }
 }
 
-void Sazec::vlozDoToku(const Pas& pas) {
+void Sazec::vlozDoToku(const Cekajici& c) {
+    if (c.role != Role::Pas) {
+        m_hlavickaSkupiny.reset();
+        if (c.role == Role::KonecSkupiny)
+            return;
+    }
+    const Pas& pas = c.pas;
     if (m_strany.isEmpty())
         novaStrana();
     if (pas.prazdny() && m_sloupecPrazdny)
@@ -99,6 +105,44 @@ void Sazec::vlozDoToku(const Pas& pas) {
         dalsiSloupec();
     if (pas.prazdny() && m_sloupecPrazdny)
         return;
+    if (m_sloupecPrazdny && m_hlavickaSkupiny)
+        vlozPokracovani();
+    const double x = m_nast.okraj + m_sloupec * (sirkaSloupce() + m_nast.mezera);
+    umisti(pas, x, m_y, m_strany.last());
+    m_y += pas.vyska();
+    m_sloupecPrazdny = false;
+    if (c.role == Role::Hlavicka)
+        m_hlavickaSkupiny = pas;
+}
+
+void Sazec::vlozPokracovani() {
+    static const QString Pripona = QStringLiteral(" (pokračování)");
+    Pas pas(m_hlavickaSkupiny->vyska(), m_hlavickaSkupiny->druh());
+    bool prvniText = true;
+    for (const Polozka& p : m_hlavickaSkupiny->polozky()) {
+        const QRectF& r = p.obdelnik;
+        switch (p.druh) {
+        case Polozka::Text:
+            if (prvniText) {
+                // The mark stays whole; a long heading gives way to it.
+                const double sirka = r.width() - Mereni::sirka(Pripona, p.pismo);
+                pas.text(r.x(), r.y(), r.width(), r.height(),
+                         Mereni::zkraceny(p.text, p.pismo, sirka) + Pripona, p.pismo, p.zarovnani,
+                         p.zalomit);
+                prvniText = false;
+            } else {
+                pas.text(r.x(), r.y(), r.width(), r.height(), p.text, p.pismo, p.zarovnani,
+                         p.zalomit);
+            }
+            break;
+        case Polozka::Cara:
+            pas.cara(r.left(), r.top(), r.right(), r.bottom(), p.cara);
+            break;
+        case Polozka::Ramecek:
+            pas.ramecek(r.x(), r.y(), r.width(), r.height(), p.cara);
+            break;
+        }
+    }
     const double x = m_nast.okraj + m_sloupec * (sirkaSloupce() + m_nast.mezera);
     umisti(pas, x, m_y, m_strany.last());
     m_y += pas.vyska();
@@ -106,27 +150,39 @@ void Sazec::vlozDoToku(const Pas& pas) {
 }
 
 void Sazec::pridej(const Pas& pas, bool sDalsim) {
-    m_cekajici << pas;
-    if (sDalsim)
-        return;
+    m_cekajici << Cekajici{pas, Role::Pas};
+    if (!sDalsim)
+        vysazejCekajici();
+}
+
+void Sazec::pridejHlavickuSkupiny(const Pas& pas) {
+    m_cekajici << Cekajici{pas, Role::Hlavicka};
+}
+
+void Sazec::ukonciSkupinu() {
+    if (m_cekajici.isEmpty())
+        m_hlavickaSkupiny.reset();
+    else
+        m_cekajici << Cekajici{Pas(), Role::KonecSkupiny};
+}
+
+void Sazec::vysazejCekajici() {
     if (m_strany.isEmpty())
         novaStrana();
     double celkem = 0;
-    for (const Pas& p : m_cekajici)
-        celkem += p.vyska();
+    for (const Cekajici& c : m_cekajici)
+        celkem += c.pas.vyska();
     // The group moves whole when it fits into an empty column.
     if (celkem > zbyva() + 1e-6 && !m_sloupecPrazdny)
         dalsiSloupec();
-    const QList<Pas> skupina = std::exchange(m_cekajici, {});
-    for (const Pas& p : skupina)
-        vlozDoToku(p);
+    const QList<Cekajici> skupina = std::exchange(m_cekajici, {});
+    for (const Cekajici& c : skupina)
+        vlozDoToku(c);
 }
 
 QList<Strana> Sazec::dokonci() {
-    if (!m_cekajici.isEmpty()) {
-        const Pas posledni = m_cekajici.takeLast();
-        pridej(posledni);
-    }
+    if (!m_cekajici.isEmpty())
+        vysazejCekajici();
     if (m_strany.isEmpty())
         novaStrana();
     if (m_paticka) {

@@ -40,6 +40,12 @@ public:
     // added after it (a group heading never ends a column alone). A band without items
     // at the top of a column (a gap) is dropped.
     void pridej(const Pas& pas, bool sDalsim = false);
+    // A group's heading (an event, a category), kept with the band added after it. While
+    // the group lasts, up to the next group heading or ukonciSkupinu(), a column or page it
+    // continues into starts with a copy of the heading whose first text ends in
+    // " (pokračování)".
+    void pridejHlavickuSkupiny(const Pas& pas);
+    void ukonciSkupinu();
 
     // The pages; an empty report still has one page with its frame.
     QList<Strana> dokonci();
@@ -48,7 +54,14 @@ private:
     void novaStrana();
     void dalsiSloupec();
     void umisti(const Pas& pas, double x, double y, Strana& strana);
-    void vlozDoToku(const Pas& pas);
+    enum class Role { Pas, Hlavicka, KonecSkupiny };
+    struct Cekajici {
+        Pas pas;
+        Role role = Role::Pas;
+    };
+    void vlozDoToku(const Cekajici& c);
+    void vlozPokracovani();
+    void vysazejCekajici();
     void ocislujStrany();
     double zbyva() const;
 
@@ -61,7 +74,8 @@ private:
     std::optional<Pas> m_paticka;
 
     QList<Strana> m_strany;
-    QList<Pas> m_cekajici;
+    QList<Cekajici> m_cekajici;
+    std::optional<Pas> m_hlavickaSkupiny; // the heading of the group being set
     int m_sloupec = 0;
     double m_horniOkrajSloupcu = 0; // top of the column area on the current page
     double m_y = 0;                 // next free position in the current column

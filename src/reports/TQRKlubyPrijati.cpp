@@ -42,7 +42,7 @@ void TQRKlubyPrijati::rozvrhni(Sazec& sazec) {
         hlavicka.text(0, 1, sirka, 6,
                       kluby.text("Zkratka") + QStringLiteral(" - ") + kluby.text("Nazev"),
                       pismo.tucnym());
-        sazec.pridej(hlavicka, true);
+        sazec.pridejHlavickuSkupiny(hlavicka);
 
         plavci.nastavParametr("KlubID", klub);
         plavci.otevri();

@@ -50,7 +50,7 @@ void TQRKonecRozl::rozvrhni(Sazec& sazec) {
             hlavicka.text(0, 0, sazec.sirkaSloupce(), 6, m_ciselniky.textUdalosti(id),
                           Pismo::velikost(10, true));
             hlavicka.vodorovna(6.3, 0, sazec.sirkaSloupce(), DruhCary::CarkaTecka);
-            sazec.pridej(hlavicka, true);
+            sazec.pridejHlavickuSkupiny(hlavicka);
         }
         if (q.cislo("Rozplavba") != cislo) {
             if (cislo >= 0)

@@ -36,7 +36,7 @@ void TQRPredbRozl::rozvrhni(Sazec& sazec) {
         hlavicka.text(Draha.x, 1.5, Draha.sirka, 4.5, QStringLiteral("Dráha"), Pismo::velikost(8),
                       Qt::AlignRight);
         hlavicka.vodorovna(6.3, 0, sirka, DruhCary::CarkaTecka);
-        sazec.pridej(hlavicka, true);
+        sazec.pridejHlavickuSkupiny(hlavicka);
         seznam(sazec, id, QStringLiteral("Z"), true);
         seznam(sazec, id, QStringLiteral("N"), false);
         sazec.pridej(Pas(4, QStringLiteral("Mezera")));

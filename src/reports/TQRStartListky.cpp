@@ -35,21 +35,29 @@ Pas pasListku(const Listek& l) {
     p.vodorovna(6, 0, s);
 
     p.text(1.5, 6, 18, 6, QStringLiteral("Disciplína:"), Popisek);
-    p.text(20, 6, s - 21.5, 6, l.udalost, Hodnota);
+    p.textVeRamecku(20, 6, s - 21.5, 6, l.udalost, Hodnota, 8);
     p.vodorovna(12, 0, s);
 
+    // A relay's lists wrap, in a smaller size when they must, to stay off the lines.
     const double pul = s / 2;
-    p.text(1.5, 12.3, pul - 3, 4, QStringLiteral("Příjmení:"), Popisek);
-    p.text(1.5, 16, pul - 3, 8, l.prijmeni, Hodnota, Qt::AlignLeft, true);
+    p.text(1.5, 12.3, pul - 3, 3.7, QStringLiteral("Příjmení:"), Popisek);
+    p.textVeRamecku(1.5, 16, pul - 3, 7.8, l.prijmeni, Hodnota, 6);
     p.cara(pul, 12, pul, 24);
-    p.text(pul + 1.5, 12.3, pul - 3, 4, QStringLiteral("Jméno:"), Popisek);
-    p.text(pul + 1.5, 16, pul - 3, 8, l.jmeno, Hodnota, Qt::AlignLeft, true);
+    p.text(pul + 1.5, 12.3, pul - 3, 3.7, QStringLiteral("Jméno:"), Popisek);
+    p.textVeRamecku(pul + 1.5, 16, pul - 3, 7.8, l.jmeno, Hodnota, 6);
     p.vodorovna(24, 0, s);
 
-    p.text(1.5, 24, 13, 7, QStringLiteral("Ročník:"), Popisek);
-    p.text(14.5, 24, 15, 7, l.rocnik, Hodnota);
-    p.text(30, 24, 9, 7, QStringLiteral("Klub:"), Popisek);
-    p.text(39, 24, leva - 40, 7, l.klub, Hodnota);
+    // The years take what the club leaves of the row; each label is as wide as its text.
+    const QString rocnik = QStringLiteral("Ročník:");
+    const QString klub = QStringLiteral("Klub:");
+    const double zaRocnikem = 1.5 + Mereni::sirka(rocnik, Popisek) + 1.5;
+    const double sirkaKlubu = qMin(Mereni::sirka(l.klub, Hodnota) + 0.5, 24.0);
+    const double klubX = leva - 1.5 - sirkaKlubu;
+    const double popisekKlubuX = klubX - 1 - Mereni::sirka(klub, Popisek);
+    p.text(1.5, 24, zaRocnikem - 1.5, 7, rocnik, Popisek);
+    p.textVeRamecku(zaRocnikem, 24.2, popisekKlubuX - 2 - zaRocnikem, 6.6, l.rocnik, Hodnota, 6);
+    p.text(popisekKlubuX, 24, klubX - popisekKlubuX, 7, klub, Popisek);
+    p.textVeRamecku(klubX, 24, sirkaKlubu, 7, l.klub, Hodnota, 7);
     p.vodorovna(31, 0, leva);
 
     p.text(1.5, 31, 17, 7, QStringLiteral("Rozplavba:"), Popisek);
@@ -94,7 +102,7 @@ void TQRStartListky::rozvrhni(Sazec& sazec) {
         // A relay's lists wrap between the members.
         l.prijmeni = q.text("Prijmeni").replace(QLatin1Char(';'), QStringLiteral("; "));
         l.jmeno = q.text("Jmeno").replace(QLatin1Char(';'), QStringLiteral("; "));
-        l.rocnik = q.text("Rocnik");
+        l.rocnik = q.text("Rocnik").replace(QLatin1Char(';'), QStringLiteral("; "));
         l.klub = m_ciselniky.zkratkaKlubu(q.cislo("KlubID"));
         l.rozplavba = q.cislo("Rozplavba");
         l.draha = q.cislo("Draha");

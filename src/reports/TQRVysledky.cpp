@@ -76,7 +76,7 @@ void TQRVysledky::blok(Sazec& sazec, int udalost, const QString* rocnik) {
         titul += QStringLiteral(" - ročník ") + *rocnik;
     hlavicka.text(0, 2, sirka, 6.5, titul, Pismo::velikost(12, true));
     hlavicka.vodorovna(8.8, 0, sirka);
-    sazec.pridej(hlavicka, true);
+    sazec.pridejHlavickuSkupiny(hlavicka);
 
     const QString podRocnikem = rocnik ? QStringLiteral(" AND Rocnik = :Rocnik") : QString();
     Dotaz vysledky(m_data.cestaZavodu(),

@@ -58,7 +58,7 @@ void VykonyJednotlivcu::rozvrhni(Sazec& sazec) {
                           kategorie.text("RocnikText"),
                       Radek.tucnym());
         hlavicka.vodorovna(6.3, 0, sirka);
-        sazec.pridej(hlavicka, true);
+        sazec.pridejHlavickuSkupiny(hlavicka);
         const QString jedna =
             PodminkaVyberu(QStringLiteral("RD.KategorieID"), {kategorie.cislo("ID")});
         PoradiVykonu poradi(m_druh == Druh::Nejlepsi ? remizyVsech : remizy(jedna));

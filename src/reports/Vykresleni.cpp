@@ -61,14 +61,17 @@ void VykresliStranu(QPainter& painter, const Strana& strana) {
                 metriky.emplace(painter.font(), painter.device());
             }
             const QRectF r = naBody(p.obdelnik);
-            // The width measured when laying out (or earlier on the page), at the device's scale.
-            const double sirka = p.zalomit ? 0 : Mereni::sirka(p.text, p.pismo) * kx;
-            if (p.zalomit || sirka > r.width()) {
-                // Wrapped, or clipped to its box.
-                const int priznaky =
-                    int(p.zarovnani) | (p.zalomit ? Qt::TextWordWrap : Qt::TextSingleLine);
-                painter.drawText(r, priznaky, p.text);
+            if (p.zalomit) {
+                painter.drawText(r, int(p.zarovnani) | Qt::TextWordWrap, p.text);
                 break;
+            }
+            // The width measured when laying out (or earlier on the page), at the device's
+            // scale. A line longer than its box ends in "…" instead of being cut anywhere.
+            QString text = p.text;
+            double sirka = Mereni::sirka(text, p.pismo) * kx;
+            if (sirka > r.width() + 1e-6) {
+                text = Mereni::zkraceny(p.text, p.pismo, p.obdelnik.width());
+                sirka = Mereni::sirka(text, p.pismo) * kx;
             }
             // A line that fits: placed directly, the fast path for long lists.
             double x = r.left();
@@ -82,7 +85,7 @@ void VykresliStranu(QPainter& painter, const Strana& strana) {
                 y = r.top() + metriky->ascent();
             else if (p.zarovnani & Qt::AlignBottom)
                 y = r.bottom() - metriky->descent();
-            painter.drawText(QPointF(x, y), p.text);
+            painter.drawText(QPointF(x, y), text);
             break;
         }
         case Polozka::Cara:

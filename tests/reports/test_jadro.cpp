@@ -193,6 +193,163 @@ private slots:
         QCOMPARE(najdi(s2, "dalsi").second->obdelnik.top(), 10.0);
     }
 
+    // A group that goes on in the next column or page repeats its heading there, marked;
+    // a heading that moves with its first band, or a group that has ended, does not.
+    void pokracovaniSkupiny() {
+        NastaveniStranky n;
+        n.sloupcu = 2;
+        Sazec s(n);
+        s.nastavHlavickuSloupcu(pas("sloupec", 7, "x"));
+        Pas hlavicka(8, "Skupina");
+        hlavicka.text(0, 0, 60, 6, "1. 100 VZ Muži", Pismo::velikost(10, true));
+        hlavicka.text(70, 0, 20, 6, "Dráha");
+        hlavicka.vodorovna(7, 0, 90);
+        s.pridejHlavickuSkupiny(hlavicka);
+        for (int i = 0; i < 70; ++i) // 8 + 700 mm: two columns and a bit of the third
+            s.pridej(detail(QString("d%1").arg(i)));
+        s.ukonciSkupinu();
+        for (int i = 0; i < 30; ++i) // beyond the third column: not the event's any more
+            s.pridej(detail(QString("e%1").arg(i)));
+        Pas druha(8, "Skupina");
+        druha.text(0, 0, 60, 6, "2. 200 P Ženy");
+        s.pridejHlavickuSkupiny(druha); // 270 mm columns: 26 bands after the first heading
+        const QList<Strana> strany = s.dokonci();
+
+        QList<const Polozka*> pokracovani;
+        for (const Strana& st : strany)
+            for (const Polozka& p : st.polozky)
+                if (p.text.endsWith("(pokračování)"))
+                    pokracovani << &p;
+        QCOMPARE(pokracovani.size(), 2);
+        for (const Polozka* p : pokracovani) {
+            QCOMPARE(p->text, QString("1. 100 VZ Muži (pokračování)"));
+            QCOMPARE(p->pas, QString("Skupina"));
+            QCOMPARE(p->pismo, Pismo::velikost(10, true));
+            QCOMPARE(p->obdelnik.top(), 17.0); // under the column header
+        }
+        // The right column of page 1 and the left of page 2 each open with it, then the
+        // next detail; the heading's other texts and its line come along.
+        QCOMPARE(pokracovani[0]->obdelnik.left(), 10.0 + s.sirkaSloupce() + n.mezera);
+        QCOMPARE(najdi(strany, "d26").second->obdelnik.top(), 25.0);
+        QCOMPARE(najdi(strany, "d52").first, 1);
+        QCOMPARE(najdi(strany, "d52").second->obdelnik.top(), 25.0);
+        QCOMPARE(strany[1].textyPasu("Skupina").mid(0, 2),
+                 (QStringList{"1. 100 VZ Muži (pokračování)", "Dráha"}));
+        // The second page's right column opens with what follows the ended group, unmarked.
+        QCOMPARE(najdi(strany, "e8").first, 1);
+        QCOMPARE(najdi(strany, "e8").second->obdelnik.top(), 17.0);
+        QCOMPARE(najdi(strany, "2. 200 P Ženy").first, strany.size() - 1);
+
+        // A long heading gives way to the mark, which stays whole inside the box.
+        Sazec dlouha;
+        Pas h(8, "Skupina");
+        const Pismo tucne = Pismo::velikost(12, true);
+        h.text(0, 0, 80, 6, "12. 4x100 m polohový závod mladší žákyně - finále B", tucne);
+        dlouha.pridejHlavickuSkupiny(h);
+        for (int i = 0; i < 30; ++i)
+            dlouha.pridej(detail(QString("d%1").arg(i)));
+        const QList<Strana> s2 = dlouha.dokonci();
+        const QStringList texty = s2[1].texty();
+        QVERIFY2(texty.first().startsWith("12. 4x100 m polohový"), qPrintable(texty.first()));
+        QVERIFY2(texty.first().endsWith(QString(QChar(0x2026)) + " (pokračování)"),
+                 qPrintable(texty.first()));
+        QVERIFY(Mereni::sirka(texty.first(), tucne) <= 80);
+    }
+
+    void zkracenyText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("sirka");
+        QTest::addColumn<bool>("zkratit");
+        QTest::newRow("fits") << "Novák Jan" << 40.0 << false;
+        QTest::newRow("long name") << "Novotná-Procházková Kristýna Alžběta" << 30.0 << true;
+        QTest::newRow("long club")
+            << "Plavecký klub Kometa Brno - oddíl dálkového plavání" << 15.0 << true;
+        QTest::newRow("no room") << "Novák" << 0.5 << true;
+    }
+    // A line too long for its box ends in "…" and fits, the drawn page included.
+    void zkracenyText() {
+        QFETCH(QString, text);
+        QFETCH(double, sirka);
+        QFETCH(bool, zkratit);
+        const Pismo pismo = Pismo::velikost(10);
+        const QString vysledek = Mereni::zkraceny(text, pismo, sirka);
+        if (!zkratit) {
+            QCOMPARE(vysledek, text);
+            return;
+        }
+        QVERIFY(vysledek.endsWith(QChar(0x2026)));
+        QVERIFY(text.startsWith(vysledek.chopped(1)));
+        if (vysledek.size() > 1)
+            QVERIFY(Mereni::sirka(vysledek, pismo) <= sirka);
+
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        Dokument d;
+        Strana st;
+        Pas p(6);
+        p.text(0, 0, sirka, 6, text, pismo);
+        p.text(100, 0, 60, 6, "konec", pismo);
+        for (Polozka pol : p.polozky()) {
+            pol.obdelnik.translate(10, 10);
+            st.polozky << pol;
+        }
+        d.strany << st;
+        QTemporaryDir tmp;
+        QVERIFY(UlozPdf(d, tmp.filePath("s.pdf")));
+        QProcess proc;
+        proc.start(pdftotext, {"-enc", "UTF-8", tmp.filePath("s.pdf"), "-"});
+        QVERIFY(proc.waitForFinished(30000));
+        const QString pdf = QString::fromUtf8(proc.readAllStandardOutput());
+        QVERIFY2(pdf.contains(vysledek), qPrintable(pdf));
+        QVERIFY2(!pdf.contains(text), qPrintable(pdf));
+    }
+
+    // A text set to stay in its box shrinks and wraps as far as it must, no further.
+    void textVeRamecku_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("sirka");
+        QTest::addColumn<double>("vyska");
+        QTest::addColumn<bool>("zalomit");
+        QTest::addColumn<bool>("vejde");
+        QTest::newRow("fits as is") << "Novák" << 40.0 << 7.8 << false << true;
+        QTest::newRow("relay wraps") << "Novák; Horák; Beneš; Král" << 40.0 << 7.8 << true << true;
+        QTest::newRow("long relay shrinks")
+            << "Procházková; Dvořáková; Novotná; Kučerová" << 40.0 << 7.8 << true << true;
+        QTest::newRow("years") << "2016; 2015; 2016; 2017" << 22.0 << 6.6 << true << true;
+        QTest::newRow("cannot fit") << "Nejdelšípříjmeníbezmezer" << 10.0 << 4.0 << false << false;
+    }
+    void textVeRamecku() {
+        QFETCH(QString, text);
+        QFETCH(double, sirka);
+        QFETCH(double, vyska);
+        QFETCH(bool, zalomit);
+        QFETCH(bool, vejde);
+        const Pismo tucne = Pismo::velikost(10, true);
+        Pas p(10);
+        p.textVeRamecku(1, 2, sirka, vyska, text, tucne, 6);
+        const Polozka& pol = p.polozky().first();
+        QCOMPARE(pol.obdelnik, QRectF(1, 2, sirka, vyska));
+        QCOMPARE(pol.text, text);
+        QCOMPARE(pol.zalomit, zalomit);
+        QVERIFY(pol.pismo.tucne);
+        auto vejdeSe = [&](const Pismo& pismo) {
+            return (Mereni::sirka(text, pismo) <= sirka && Mereni::radek(pismo) <= vyska) ||
+                   Mereni::vejdeSeZalomeny(text, pismo, sirka, vyska);
+        };
+        QCOMPARE(vejdeSe(pol.pismo), vejde);
+        if (!vejde) {
+            QCOMPARE(pol.pismo.body, 6.0);
+            return;
+        }
+        // The largest size that fits: half a point more would not.
+        if (pol.pismo.body < tucne.body) {
+            Pismo vetsi = pol.pismo;
+            vetsi.body += 0.5;
+            QVERIFY(!vejdeSe(vetsi));
+        }
+    }
+
     // A band higher than a page is placed anyway instead of looping for ever.
     void prilisVysokyPas() {
         Sazec s;

@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "PomocSestav.h"
 #include "TestProstredi.h"
+#include "reports/Pas.h"
 #include "reports/TQRKonecRozl.h"
 #include "reports/TQRPredbRozl.h"
 #include "reports/TQRRozpisDisc.h"
@@ -215,6 +216,27 @@ private slots:
                 stranaPasu.insert(p.cisloPasu, s);
                 QVERIFY(p.obdelnik.bottom() <= 287 + 1e-6);
             }
+        // Every column after the first opens with the event's heading marked as continued.
+        int sloupcu = 0, pokracovani = 0;
+        for (int s = 0; s < dok.strany.size(); ++s)
+            for (const bool levy : {true, false}) {
+                const Polozka* prvni = nullptr;
+                for (const Polozka& p : dok.strany[s].polozky) {
+                    if (p.pas != "Skupina" && p.pas != "Rozplavba" && p.pas != "Detail")
+                        continue;
+                    if (p.druh != Polozka::Text || (p.obdelnik.left() < 100) != levy)
+                        continue;
+                    if (!prvni || p.obdelnik.top() < prvni->obdelnik.top())
+                        prvni = &p;
+                    pokracovani += p.text.endsWith("(pokračování)");
+                }
+                if (!prvni)
+                    continue;
+                QCOMPARE(prvni->text, QString(sloupcu++ == 0 ? "1. 100 VZ Muži"
+                                                             : "1. 100 VZ Muži (pokračování)"));
+            }
+        QVERIFY(sloupcu >= 3);
+        QCOMPARE(pokracovani, sloupcu - 1);
         // Each heat heading is followed on its page and column by its first lane.
         for (int s = 0; s < dok.strany.size(); ++s) {
             const QList<Polozka>& pol = dok.strany[s].polozky;
@@ -269,6 +291,56 @@ private slots:
         // The club of each card is its own entry's: the second relay is Slavia's.
         const int druha = texty.indexOf("Dvořák; Chalupa; Fiala");
         QCOMPARE(texty[druha + 6], QString("SLA"));
+    }
+
+    // A relay's names and years wrap inside their boxes, off the lines and the labels,
+    // and every text of the card stays inside its frame.
+    void startovniListekStafety() {
+        Transakce t(d->cestaZavodu());
+        const int id = Fixture::pridejPrihlasku(
+            *d, 3, kom, "Procházková;Dvořáková;Novotná;Kučerová",
+            "Kristýna;Alžběta;Markéta;Veronika", "2016;2015;2016;2017", 341.2);
+        nastavLos(*d, id, "Z", 2, 3);
+        TQRStartListky r(*d, {3});
+        const Dokument dok = r.sestav();
+        int strana = -1;
+        const Polozka* prijmeni = najdi(dok, "Procházková; Dvořáková; Novotná; Kučerová", &strana);
+        QVERIFY(prijmeni);
+        QVERIFY(prijmeni->zalomit);
+        QVERIFY(najdi(dok, "Kristýna; Alžběta; Markéta; Veronika"));
+        const Polozka* roky = najdi(dok, "2016; 2015; 2016; 2017");
+        QVERIFY(roky);
+        QList<const Polozka*> texty;
+        QRectF ramecek;
+        for (const Polozka& p : dok.strany[strana].polozky) {
+            if (p.cisloPasu != prijmeni->cisloPasu)
+                continue;
+            if (p.druh == Polozka::Ramecek)
+                ramecek = p.obdelnik;
+            else if (p.druh == Polozka::Text)
+                texty << &p;
+        }
+        QVERIFY(!ramecek.isEmpty());
+        for (const Polozka* p : texty) {
+            QVERIFY2(ramecek.contains(p->obdelnik), qPrintable(p->text));
+            if (p->zalomit)
+                QVERIFY2(Mereni::vejdeSeZalomeny(p->text, p->pismo, p->obdelnik.width(),
+                                                 p->obdelnik.height()),
+                         qPrintable(p->text));
+            else
+                QVERIFY2(Mereni::sirka(p->text, p->pismo) <= p->obdelnik.width() &&
+                             Mereni::radek(p->pismo) <= p->obdelnik.height() + 1e-6,
+                         qPrintable(p->text));
+            for (const Polozka* q : texty)
+                if (q != p)
+                    QVERIFY2(p->obdelnik.intersected(q->obdelnik).width() < 1e-6 ||
+                                 p->obdelnik.intersected(q->obdelnik).height() < 1e-6,
+                             qPrintable(p->text + " / " + q->text));
+        }
+        // The years keep clear of the club's label; the names of the lines above and below.
+        QVERIFY(roky->obdelnik.right() < najdi(dok, "Klub:")->obdelnik.left());
+        QVERIFY(prijmeni->obdelnik.top() >= ramecek.top() + 12);
+        QVERIFY(prijmeni->obdelnik.bottom() <= ramecek.top() + 24);
     }
 
     void startovniListkyVybranychDisciplin_data() {
