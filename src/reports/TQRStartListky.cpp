@@ -40,11 +40,11 @@ Pas pasListku(const Listek& l) {
 
     // A relay's lists wrap, in a smaller size when they must, to stay off the lines.
     const double pul = s / 2;
-    p.text(1.5, 12.3, pul - 3, 3.7, QStringLiteral("Příjmení:"), Popisek);
-    p.textVeRamecku(1.5, 16, pul - 3, 7.8, l.prijmeni, Hodnota, 6);
+    p.text(1.5, 12.3, pul - 3, 3.6, QStringLiteral("Příjmení:"), Popisek);
+    p.textVeRamecku(1.5, 15.9, pul - 3, 7.5, l.prijmeni, Hodnota, 6);
     p.cara(pul, 12, pul, 24);
-    p.text(pul + 1.5, 12.3, pul - 3, 3.7, QStringLiteral("Jméno:"), Popisek);
-    p.textVeRamecku(pul + 1.5, 16, pul - 3, 7.8, l.jmeno, Hodnota, 6);
+    p.text(pul + 1.5, 12.3, pul - 3, 3.6, QStringLiteral("Jméno:"), Popisek);
+    p.textVeRamecku(pul + 1.5, 15.9, pul - 3, 7.5, l.jmeno, Hodnota, 6);
     p.vodorovna(24, 0, s);
 
     // The years take what the club leaves of the row; each label is as wide as its text.
@@ -55,7 +55,7 @@ Pas pasListku(const Listek& l) {
     const double klubX = leva - 1.5 - sirkaKlubu;
     const double popisekKlubuX = klubX - 1 - Mereni::sirka(klub, Popisek);
     p.text(1.5, 24, zaRocnikem - 1.5, 7, rocnik, Popisek);
-    p.textVeRamecku(zaRocnikem, 24.2, popisekKlubuX - 2 - zaRocnikem, 6.6, l.rocnik, Hodnota, 6);
+    p.textVeRamecku(zaRocnikem, 24.4, popisekKlubuX - 2 - zaRocnikem, 6.2, l.rocnik, Hodnota, 6);
     p.text(popisekKlubuX, 24, klubX - popisekKlubuX, 7, klub, Popisek);
     p.textVeRamecku(klubX, 24, sirkaKlubu, 7, l.klub, Hodnota, 7);
     p.vodorovna(31, 0, leva);
