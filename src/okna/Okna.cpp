@@ -1,5 +1,6 @@
 #include "okna/Okna.h"
 
+#include "okna/VyberPsanim.h"
 #include "store/DotazModel.h"
 #include "store/Pomocne.h"
 #include "store/Zpravy.h"
@@ -26,30 +27,22 @@
 #include <algorithm>
 
 void DoplnVyber(QComboBox* box) {
-    if (!box || !box->lineEdit())
+    if (!box || !box->lineEdit() || box->count() == 0)
         return;
-    QStringList polozky;
+    QList<Volba> volby;
     for (int i = 0; i < box->count(); ++i)
-        polozky.append(box->itemText(i));
-    const QString text = box->currentText();
-    int p = box->lineEdit()->cursorPosition();
-    int index = NajdiPolozku(polozky, text);
-    while (index < 0 && p > 0) {
-        index = NajdiPolozku(polozky, text.left(p));
-        if (index < 0)
-            --p;
-    }
+        volby.append(Volba{i, box->itemText(i), {}});
+    QLineEdit* e = box->lineEdit();
+    int index = DoplnPsani(e, volby);
+    int p = e->cursorPosition();
     if (index < 0) {
         index = 0;
         p = 0;
     }
-    if (index >= box->count())
-        return;
-    const QSignalBlocker blok(box->lineEdit());
+    const QSignalBlocker blok(e);
     box->setCurrentIndex(index);
-    box->lineEdit()->setText(box->itemText(index));
-    box->lineEdit()->setSelection(box->itemText(index).size(),
-                                  p - int(box->itemText(index).size()));
+    e->setText(box->itemText(index));
+    e->setSelection(int(box->itemText(index).size()), p - int(box->itemText(index).size()));
 }
 
 QWidget* NajdiOkno(QObject* vlastnik, const char* trida) {

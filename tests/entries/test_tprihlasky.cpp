@@ -35,6 +35,8 @@ private slots:
     void odstraneni_data();
     void odstraneni();
     void vyberKlubu();
+    void klubPsanim_data();
+    void klubPsanim();
     void novyKlub();
     void kontrolaUdaju();
     void pridatBezPlavce();
@@ -378,7 +380,7 @@ void TestTPrihlasky::vyberKlubu() {
     klikni("bPridat");
     auto* klub = prvek<QLineEdit>("ceKlub");
     napis(klub, "x");
-    QCOMPARE(klub->text(), "ABC - Plavci Brno"); // not typable
+    QCOMPARE(klub->text(), "ABC - Plavci Brno"); // no club completes it
 
     bool vybrano = false;
     QTimer::singleShot(0, this, [&] {
@@ -406,6 +408,58 @@ void TestTPrihlasky::vyberKlubu() {
         Dotaz::hodnota(d().cestaZavodu(), "SELECT KlubID FROM Prihlasky WHERE Prijmeni = 'Nový'")
             .toInt(),
         m_klubB);
+}
+
+void TestTPrihlasky::klubPsanim_data() {
+    QTest::addColumn<QString>("napsano");
+    QTest::addColumn<QString>("zobrazeno"); // while typing
+    QTest::addColumn<QString>("vybrany");   // the completed part, selected
+    QTest::addColumn<bool>("druhy");
+    QTest::newRow("abbreviation") << "bc"
+                                  << "BCD - Bazén Děčín"
+                                  << "D - Bazén Děčín" << true;
+    QTest::newRow("name") << "baz"
+                          << "Bazén Děčín"
+                          << "én Děčín" << true;
+    QTest::newRow("name in lower case") << "plavci b"
+                                        << "Plavci Brno"
+                                        << "rno" << false;
+    QTest::newRow("letter that completes nothing") << "bcq"
+                                                   << "BCD - Bazén Děčín"
+                                                   << "D - Bazén Děčín" << true;
+    QTest::newRow("nothing completes") << "q"
+                                       << "ABC - Plavci Brno"
+                                       << "ABC - Plavci Brno" << false;
+}
+
+// Typing part of a club's abbreviation or name completes it and chooses the club; leaving
+// the box shows the club's whole text.
+void TestTPrihlasky::klubPsanim() {
+    QFETCH(QString, napsano);
+    QFETCH(QString, zobrazeno);
+    QFETCH(QString, vybrany);
+    QFETCH(bool, druhy);
+    klikni("bPridat");
+    auto* klub = prvek<QLineEdit>("ceKlub");
+    QTRY_COMPARE(QApplication::focusWidget(), klub);
+    klub->selectAll();
+    napis(klub, napsano);
+    QCOMPARE(klub->text(), zobrazeno);
+    QCOMPARE(klub->selectedText(), vybrany);
+    const int id = druhy ? m_klubB : m_klubA;
+    QCOMPARE(klub->property("tag").toInt(), id);
+    QTest::keyClick(klub, Qt::Key_Return);
+    QCOMPARE(klub->text(), druhy ? "BCD - Bazén Děčín" : "ABC - Plavci Brno");
+    QTRY_COMPARE(QApplication::focusWidget(), prvek<QWidget>("ePrijmeni"));
+
+    prvek<QLineEdit>("ePrijmeni")->setText("Nový");
+    prvek<QLineEdit>("eJmeno")->setText("Jan");
+    prvek<QLineEdit>("eRocnik")->setText("1990");
+    klikni("bUlozKonec");
+    QCOMPARE(
+        Dotaz::hodnota(d().cestaZavodu(), "SELECT KlubID FROM Prihlasky WHERE Prijmeni = 'Nový'")
+            .toInt(),
+        id);
 }
 
 void TestTPrihlasky::novyKlub() {

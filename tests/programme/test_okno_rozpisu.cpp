@@ -185,6 +185,63 @@ private slots:
         QCOMPARE(sloupec(mrizka(), Limit), (QStringList{"", "Neomezený"}));
     }
 
+    // Typing chooses a discipline by its text or its stroke and a category by its name, as
+    // the pick dialogs do; a letter that completes to nothing is not taken.
+    void vyberPsanim() {
+        ZachytZpravy zpravy;
+        QVERIFY(QTest::qWaitForWindowActive(&okno()));       // focus changes reach the boxes
+        QVERIFY(p<QLineEdit>("ceDisciplina")->isReadOnly()); // browsing
+        p<QPushButton>("bPridat")->click();
+        auto* disc = p<QLineEdit>("ceDisciplina");
+        QVERIFY(!disc->isReadOnly());
+        disc->setFocus();
+        napis(disc, "prs");
+        QCOMPARE(disc->text(), QStringLiteral("prsa"));
+        QCOMPARE(disc->selectedText(), QStringLiteral("a"));
+        QTest::keyClick(disc, Qt::Key_Tab);
+        QCOMPARE(disc->text(), QStringLiteral("200 prsa"));
+        QCOMPARE(p<QLineEdit>("ePocetMezicasu")->text(), QStringLiteral("3"));
+        QCOMPARE(p<QLineEdit>("eMezicasy")->text(), QStringLiteral("50;100;150"));
+        disc->setFocus();
+        napis(disc, "1x");
+        QVERIFY2(disc->text().startsWith("100 "), qPrintable(disc->text()));
+        QCOMPARE(disc->selectedText(), disc->text().mid(1));
+        QCOMPARE(p<QLineEdit>("ePocetMezicasu")->text(), QStringLiteral("1"));
+
+        auto* kat = p<QLineEdit>("ceKategorie");
+        kat->setFocus();
+        napis(kat, "do");
+        QVERIFY2(kat->text().startsWith("Dorost"), qPrintable(kat->text()));
+        QCOMPARE(kat->selectedText(), kat->text().mid(2));
+        p<QRadioButton>("rbPocet")->click();
+        QCOMPARE(p<QLabel>("lRocnik1")->text(), QStringLiteral("r.98"));
+        napis(p<QLineEdit>("ePocetZav1"), "6");
+        p<QPushButton>("bUlozKonec")->click();
+        QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+        QCOMPARE(udalosti(data().cestaZavodu()),
+                 QStringList{QStringLiteral("1:d%1:k%2:t0:z6:r0:l0").arg(m_d100).arg(m_kat3)});
+        QVERIFY(disc->isReadOnly());
+    }
+
+    // The limit box shows while typing the time that will be stored.
+    void vykladLimitu() {
+        QVERIFY(QTest::qWaitForWindowActive(&okno()));
+        p<QPushButton>("bPridat")->click();
+        auto* limit = p<QLineEdit>("eCasLimit");
+        auto* vyklad = p<QLabel>("eCasLimitVyklad");
+        QVERIFY(vyklad->isVisible());
+        limit->setFocus();
+        QTRY_VERIFY(limit->hasFocus());
+        napis(limit, "11950");
+        QCOMPARE(vyklad->text(), QStringLiteral("= 1:19:50,00"));
+        napis(limit, "119,5");
+        QCOMPARE(vyklad->text(), QStringLiteral("= 1:19,50"));
+        p<QLineEdit>("ePocetMezicasu")->setFocus();
+        QTRY_VERIFY(!limit->hasFocus());
+        QCOMPARE(vyklad->text(), QString());
+        QCOMPARE(limit->text(), QStringLiteral("1:19,50"));
+    }
+
     void odmitnutiVOkne_data() {
         QTest::addColumn<bool>("jinaDisciplina");
         QTest::addColumn<int>("typ");

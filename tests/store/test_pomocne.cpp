@@ -1,4 +1,5 @@
 #include "TestProstredi.h"
+#include "store/Doplneni.h"
 #include "store/Pomocne.h"
 
 #include <QTest>
@@ -36,6 +37,32 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, index);
         QCOMPARE(NajdiPolozku(polozky, text), index);
+    }
+
+    // Typing completes to the first shown text it begins, else to the first further key
+    // (a club's name) it begins; letter case does not matter.
+    void najdiDoplneni_data() {
+        QTest::addColumn<QString>("napsano");
+        QTest::addColumn<int>("volba");
+        QTest::addColumn<QString>("klic");
+        QTest::newRow("abbreviation") << "kom" << 1 << "KOM - Kometa Brno";
+        QTest::newRow("shown text before an earlier key") << "ko" << 1 << "KOM - Kometa Brno";
+        QTest::newRow("further key") << "kol" << 0 << "Kolínští";
+        QTest::newRow("name") << "kometa b" << 1 << "Kometa Brno";
+        QTest::newRow("name in capitals") << "SLAVIA" << 2 << "Slavia Praha";
+        QTest::newRow("nothing") << "x" << -1 << "";
+        QTest::newRow("empty") << "" << -1 << "";
+    }
+    void najdiDoplneni() {
+        QFETCH(QString, napsano);
+        QFETCH(int, volba);
+        QFETCH(QString, klic);
+        const QList<Volba> volby = {{7, "BOH - Bohemians Praha", {"Bohemians Praha", "Kolínští"}},
+                                    {3, "KOM - Kometa Brno", {"Kometa Brno"}},
+                                    {5, "SLA - Slavia Praha", {"Slavia Praha"}}};
+        const Doplneni d = NajdiDoplneni(volby, napsano);
+        QCOMPARE(d.volba, volba);
+        QCOMPARE(d.klic, klic);
     }
 
     void rozdelSeznam_data() {

@@ -5,6 +5,8 @@
 #include "okna/CasovyBox.h"
 #include "okna/Okna.h"
 #include "okna/VstupniFiltry.h"
+#include "okna/VyberPsanim.h"
+#include "register/VolbyRegistru.h"
 #include "register/okna/TKlubyDetail.h"
 #include "register/okna/TVyberKlubu.h"
 #include "store/Casy.h"
@@ -82,9 +84,13 @@ void TPrihlasky::vytvorPanel() {
 
     ceKlub = new QLineEdit(panel);
     ceKlub->setObjectName(QStringLiteral("ceKlub"));
-    ceKlub->setReadOnly(true);
     ceKlub->setProperty("tag", 0);
     ceKlub->installEventFilter(this);
+    // Typing the club's abbreviation or name chooses it as well as the pick dialog does.
+    auto* psaniKlubu =
+        new VyberPsanim(ceKlub, [this] { return VolbyRegistru::kluby(m_data.cestaObecne()); });
+    connect(psaniKlubu, &VyberPsanim::zvoleno, this,
+            [this](int id) { ceKlub->setProperty("tag", id); });
     ceKlubButton = new QToolButton(panel);
     ceKlubButton->setObjectName(QStringLiteral("ceKlubButton"));
     ceKlubButton->setText(QStringLiteral("…"));
@@ -347,12 +353,14 @@ void TPrihlasky::bNovyKlubClick() {
     ceKlub->setFocus();
 }
 
-// The club box is not typed into: F4, Alt+Down or a blank open the pick dialog, so that the
+// F4, Alt+Down or a blank before anything is typed open the club's pick dialog, so that the
 // keyboard alone will do.
 bool TPrihlasky::eventFilter(QObject* o, QEvent* e) {
     if (o == ceKlub && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F4 || k->key() == Qt::Key_Space ||
+        const bool nicNapsano = ceKlub->text().isEmpty() || ceKlub->cursorPosition() == 0 ||
+                                ceKlub->selectedText() == ceKlub->text();
+        if (k->key() == Qt::Key_F4 || (k->key() == Qt::Key_Space && nicNapsano) ||
             (k->key() == Qt::Key_Down && k->modifiers() & Qt::AltModifier)) {
             ceKlubButtonClick();
             return true;

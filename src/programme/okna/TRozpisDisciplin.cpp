@@ -2,6 +2,7 @@
 
 #include "okna/CasovyBox.h"
 #include "okna/VstupniFiltry.h"
+#include "okna/VyberPsanim.h"
 #include "programme/KontrolaUdalosti.h"
 #include "programme/Rozpis.h"
 #include "programme/TextyRozpisu.h"
@@ -9,6 +10,7 @@
 #include "programme/okna/TInputForm.h"
 #include "programme/okna/TOtevritRD.h"
 #include "programme/okna/TVyberovyBox.h"
+#include "register/VolbyRegistru.h"
 #include "register/okna/TVyberDiscipliny.h"
 #include "register/okna/TVyberKategorie.h"
 #include "store/Casy.h"
@@ -229,7 +231,12 @@ void TRozpisDisciplin::postavPanel() {
     eCasLimit->nastavCas(0);
     eCasLimit->setMaximumWidth(90);
     mLimit->addWidget(rbCas, 0, 0);
-    mLimit->addWidget(eCasLimit, 0, 1, 1, 2);
+    // While typing, the limit that will be stored shows beside the box.
+    auto* casLimitu = new QHBoxLayout;
+    casLimitu->setSpacing(8);
+    casLimitu->addWidget(eCasLimit);
+    casLimitu->addWidget(eCasLimit->vyklad(), 1);
+    mLimit->addLayout(casLimitu, 0, 1, 1, 3);
     mLimit->addWidget(rbPocet, 1, 0);
     lZavodniku = new QLabel(QStringLiteral("závodníků :"), gLimit);
     lNahradniku = new QLabel(QStringLiteral("náhradníků :"), gLimit);
@@ -273,6 +280,12 @@ void TRozpisDisciplin::postavPanel() {
 
     connect(ceDisciplina, &TVyberovyBox::vybrat, this, &TRozpisDisciplin::ceDisciplinaClick);
     connect(ceKategorie, &TVyberovyBox::vybrat, this, &TRozpisDisciplin::ceKategorieClick);
+    m_psaniDiscipliny = new VyberPsanim(
+        ceDisciplina, [this] { return VolbyRegistru::discipliny(m_data.cestaObecne()); });
+    connect(m_psaniDiscipliny, &VyberPsanim::zvoleno, this, &TRozpisDisciplin::nastavDisciplinu);
+    m_psaniKategorie = new VyberPsanim(
+        ceKategorie, [this] { return VolbyRegistru::kategorie(m_data.cestaObecne()); });
+    connect(m_psaniKategorie, &VyberPsanim::zvoleno, this, &TRozpisDisciplin::nastavKategorii);
     connect(cbTypDiscipliny, &QComboBox::currentIndexChanged, this,
             &TRozpisDisciplin::ZobrazRocniky);
     connect(skupinaRozlos, &QButtonGroup::buttonToggled, this,
@@ -388,6 +401,33 @@ void TRozpisDisciplin::ceKategorieClick() {
     ZobrazRocniky();
 }
 
+void TRozpisDisciplin::nastavDisciplinu(int id) {
+    Dotaz q(m_data.cestaObecne(),
+            QStringLiteral("SELECT PocetMezicasu, PocetBodovanych, Mezicasy FROM Discipliny "
+                           "WHERE ID = :ID"));
+    q.nastavParametr("ID", id);
+    q.otevri();
+    if (q.prazdny())
+        return;
+    m_disciplinaId = id;
+    ePocetMezicasu->setText(QString::number(q.cislo(QStringLiteral("PocetMezicasu"))));
+    ePocetBodovanych->setText(QString::number(q.cislo(QStringLiteral("PocetBodovanych"))));
+    eMezicasy->setText(q.text(QStringLiteral("Mezicasy")));
+}
+
+void TRozpisDisciplin::nastavKategorii(int id) {
+    Dotaz q(m_data.cestaObecne(),
+            QStringLiteral("SELECT Typ, Rocnik FROM Kategorie WHERE ID = :ID"));
+    q.nastavParametr("ID", id);
+    q.otevri();
+    if (q.prazdny())
+        return;
+    m_kategorieId = id;
+    m_katTyp = q.cislo(QStringLiteral("Typ"));
+    m_katRocnik = q.cislo(QStringLiteral("Rocnik"));
+    ZobrazRocniky();
+}
+
 // --- showing and saving ---
 
 void TRozpisDisciplin::ZobrazZaznam() {
@@ -499,9 +539,11 @@ bool TRozpisDisciplin::OdstranZaznam() {
 
 void TRozpisDisciplin::NastavEditaci(bool zapnout) {
     TEditor::NastavEditaci(zapnout);
-    // The pick buttons only choose while the panel is on.
+    // The pick buttons and typing only choose while the panel is on.
     ceDisciplina->tlacitko()->setEnabled(zapnout);
     ceKategorie->tlacitko()->setEnabled(zapnout);
+    m_psaniDiscipliny->povol(zapnout);
+    m_psaniKategorie->povol(zapnout);
 }
 
 // --- the row buttons ---

@@ -15,6 +15,7 @@ class Rozpis;
 class TCasovyBox;
 class TData;
 class TVyberovyBox;
+class VyberPsanim;
 struct PanelUdalosti;
 
 // "Rozpis disciplín": the editor of a schedule table, the open meet's (empty path and
@@ -41,6 +42,9 @@ public slots:
     void bZeVzoruClick();
     void ceDisciplinaClick();
     void ceKategorieClick();
+    // A discipline or category chosen by typing its name.
+    void nastavDisciplinu(int id);
+    void nastavKategorii(int id);
 
 protected:
     bool UlozZaznam() override;
@@ -77,6 +81,8 @@ private:
 
     TVyberovyBox* ceDisciplina = nullptr;
     TVyberovyBox* ceKategorie = nullptr;
+    VyberPsanim* m_psaniDiscipliny = nullptr;
+    VyberPsanim* m_psaniKategorie = nullptr;
     QComboBox* cbTypDiscipliny = nullptr;
     QRadioButton* rbStandardniRozlos = nullptr;
     QRadioButton* rbDruzstvaRozlos = nullptr;

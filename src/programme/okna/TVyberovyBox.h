@@ -4,8 +4,9 @@
 
 class QAction;
 
-// A read-only text box with a pick button inside its right edge; the button (and a double
-// click into the box) asks the owner to choose.
+// A text box with a pick button inside its right edge; the button (and a double click into
+// the box, F4 and Alt+Down) asks the owner to choose. Read-only unless the owner lets it be
+// typed into (VyberPsanim).
 class TVyberovyBox : public QLineEdit {
     Q_OBJECT
 public:
