@@ -128,7 +128,9 @@ void TVyssiKola::cbDalsiKoloChange() {
         dbgPostup->setItem(r, Misto, polozka(QString::number(p.poradi) + u'.', Qt::AlignRight));
         dbgPostup->setItem(r, Jmeno, polozka(TextJmen(p.prijmeni, p.jmeno, p.rocnik)));
         dbgPostup->setItem(r, Klub, polozka(m_kluby.value(p.klubId)));
-        dbgPostup->setItem(r, Cas, polozka(FormatujCas(desetinna, p.cas), Qt::AlignRight));
+        // A swimmer without a time shows an empty cell, not a zero time.
+        dbgPostup->setItem(
+            r, Cas, polozka(p.cas > 0 ? FormatujCas(desetinna, p.cas) : QString(), Qt::AlignRight));
         QTableWidgetItem* postup = polozka(QString());
         postup->setData(Qt::UserRole, p.id);
         if (veShode) {
