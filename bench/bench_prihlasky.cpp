@@ -4,6 +4,7 @@
 // used to end. Medians of interleaved repetitions; compare the CPU column across sizes.
 #include "VelkyZavod.h"
 #include "entries/EvidencePrihlasek.h"
+#include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Editace.h"
 #include "store/Pomocne.h"
@@ -62,11 +63,13 @@ void opravy(benchmark::State& state, bool vPameti) {
     EvidencePrihlasek e(d);
     Dotaz* q = e.qPrihlasky();
     const int id = int(state.range(0)) / 2;
-    const UdajePrihlasky tam = udaje(e, id, "Zelený");
-    const UdajePrihlasky zpet = udaje(e, id, "Adámek");
+    // Surnames of this size only: a swimmer of another size's run may share the event.
+    const UdajePrihlasky tam = udaje(e, id, QString("Zelený %1").arg(state.range(0)));
+    const UdajePrihlasky zpet = udaje(e, id, QString("Adámek %1").arg(state.range(0)));
     bool prvni = true;
     for (auto _ : state) {
-        if (!q->najdi("ID", id)) {
+        // The edited entry is the current row, as when the user edits it again.
+        if (q->cislo("ID") != id && !q->najdi("ID", id)) {
             state.SkipWithError("přihláška není v seznamu");
             break;
         }
@@ -91,14 +94,14 @@ void BM_OpravaPrihlaskyZnovuNacteni(benchmark::State& state) {
     opravy(state, false);
 }
 
-// Typing new entries: each save adds a row; they are removed again after the run.
+// Typing new entries: each save adds a row (the next run starts from n rows again).
 void BM_NovaPrihlaska(benchmark::State& state) {
     const int n = int(state.range(0));
     TData& d = sPrihlaskami(n);
     EvidencePrihlasek e(d);
     Dotaz* q = e.qPrihlasky();
     UdajePrihlasky p = udaje(e, n / 2, {});
-    int cislo = 0;
+    static int cislo = 0;
     for (auto _ : state) {
         p.prijmeni = QString("Nový %1").arg(++cislo);
         if (!e.uloz(Editace::Pridavani, p).ulozeno) {
@@ -107,9 +110,6 @@ void BM_NovaPrihlaska(benchmark::State& state) {
         }
         q->obnovRadek(NejvyssiID(d.cestaZavodu(), "Prihlasky"));
     }
-    state.PauseTiming();
-    sPrihlaskami(n);
-    state.ResumeTiming();
 }
 
 void BM_OtevreniEditoru(benchmark::State& state) {

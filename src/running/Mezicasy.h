@@ -10,6 +10,8 @@
 
 // The four lines of the panel; splits beyond them go to the additional-splits dialog.
 inline constexpr int RadkuMezicasu = 4;
+// An additional split that is no time, when the dialog or the lane is saved.
+inline constexpr const char* ZpravaChybnyMezicas = "Chybně zadaný čas!";
 
 inline constexpr const char* ZpravaChybyPlanuMezicasu =
     "Při nastavování mezičasů se vyskytla chyba. Zkontrolujte mezičasy v rozpisu disciplín.";

@@ -257,9 +257,13 @@ void Dotaz::obnovRadek(int id) {
     const int idSloupec = indexPole(QStringLiteral("ID"));
     const int puvodniPozice = m_pozice;
     emit predZmenou();
-    const auto stary = std::find_if(m_radky.begin(), m_radky.end(), [&](const QVariantList& r) {
-        return r.at(idSloupec).toInt() == id;
-    });
+    // The saved row is nearly always the current one; only otherwise is the list searched.
+    const int aktualni = fyzickyRadek();
+    auto stary = aktualni >= 0 && m_radky[aktualni].at(idSloupec).toInt() == id
+                     ? m_radky.begin() + aktualni
+                     : std::find_if(m_radky.begin(), m_radky.end(), [&](const QVariantList& r) {
+                           return r.at(idSloupec).toInt() == id;
+                       });
     if (stary != m_radky.end())
         m_radky.erase(stary);
     int fyzicky = -1;

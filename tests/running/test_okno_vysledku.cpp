@@ -577,6 +577,19 @@ void TestOknoVysledku::sestMezicasu() {
         QTest::mouseClick(::prvek<QPushButton>(*w, "bZrusit"), Qt::LeftButton);
     });
     klikni("bDalsiMezicasy");
+    // A split of the dialog that is no time: the dialog says so and stays open.
+    bool otevreny = false;
+    NaModalniOkno([&otevreny](QWidget* w) {
+        ::prvek<TCasovyBox>(*w, "eMezicas5")->setText(QStringLiteral("2975"));
+        QTest::mouseClick(::prvek<QPushButton>(*w, "bUlozit"), Qt::LeftButton);
+        otevreny = w->isVisible();
+        QTest::mouseClick(::prvek<QPushButton>(*w, "bZrusit"), Qt::LeftButton);
+    });
+    klikni("bDalsiMezicasy");
+    QVERIFY(otevreny);
+    // (Leaving the faulty box for "Zrušit" then repeats the box's own check.)
+    QCOMPARE(zpravy.texty().value(0), QStringLiteral("Chybně zadaný čas!"));
+    zpravy.vymaz();
     klikni("bUloz");
     QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
     QCOMPARE(lane(m_id[0][0]).mezicasy, QStringLiteral("29,00; 1:01,00; 0,00; 2:16,00"));

@@ -87,7 +87,7 @@ int TDalsiMezicasy::exec() {
 
 void TDalsiMezicasy::bUlozitClick() {
     if (TCasovyBox* box = chybnyBox()) {
-        Zpravy::varovani(ChybaZadaniCasu);
+        Zpravy::varovani(QString::fromUtf8(ZpravaChybnyMezicas));
         box->setFocus(Qt::OtherFocusReason);
         return;
     }

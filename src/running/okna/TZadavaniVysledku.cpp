@@ -430,7 +430,7 @@ bool TZadavaniVysledku::UlozVysledek() {
         }
     }
     if (m_dalsi->chybnyBox()) {
-        Zpravy::varovani(ChybaZadaniCasu);
+        Zpravy::varovani(QString::fromUtf8(ZpravaChybnyMezicas));
         bDalsiMezicasy->setFocus(Qt::OtherFocusReason);
         return false;
     }
