@@ -28,7 +28,7 @@ void BM_RozlosovaniZavodu(benchmark::State& state) {
         state.ResumeTiming();
         Losovani losovani(z.data());
         BezPrubehu prubeh;
-        if (losovani.RozlosujZavod(prubeh) != Losovani::Vysledek::Hotovo)
+        if (!losovani.RozlosujZavod(prubeh).hotovo())
             state.SkipWithError("losování neproběhlo");
     }
 }
@@ -46,7 +46,7 @@ QList<Zmena> zmenyLosovani(VelkyZavod& z) {
     z.vratPredLosovani();
     Losovani losovani(z.data());
     BezPrubehu prubeh;
-    losovani.RozlosujZavod(prubeh);
+    static_cast<void>(losovani.RozlosujZavod(prubeh));
     Dotaz q(z.data().cestaZavodu(), "SELECT ID, VyslRozlos, Rozplavba, Draha FROM Prihlasky "
                                     "WHERE VyslRozlos <> '*' AND VyslRozlos <> 'O' ORDER BY ID");
     q.otevri();

@@ -20,7 +20,7 @@ VelkyZavod& zavod() {
     static const bool rozlosovano = [] {
         Losovani losovani(z.data());
         BezPrubehu prubeh;
-        return losovani.RozlosujZavod(prubeh) == Losovani::Vysledek::Hotovo;
+        return losovani.RozlosujZavod(prubeh).hotovo();
     }();
     if (!rozlosovano)
         qFatal("Závod nelze rozlosovat");

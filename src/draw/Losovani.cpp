@@ -6,7 +6,6 @@
 #include "draw/Vyber.h"
 #include "store/Dotaz.h"
 #include "store/Prikaz.h"
-#include "store/Zpravy.h"
 #include "zavod/TData.h"
 
 QString TextPrubehu(int pozice, int maximum) {
@@ -21,14 +20,14 @@ Losovani::Losovani(TData& data)
 
 Losovani::~Losovani() = default;
 
-bool Losovani::nasad(int idDiscipliny, int kategorieId, int rozlosovani) {
-    if (m_nasazeni->RozlosujDisciplinu(idDiscipliny, kategorieId, rozlosovani))
-        return true;
-    Zpravy::varovani(ZpravaRozplavby);
-    return false;
+VysledekOperace Losovani::nasad(int idDiscipliny, int kategorieId, int rozlosovani) {
+    VysledekOperace v = m_nasazeni->RozlosujDisciplinu(idDiscipliny, kategorieId, rozlosovani);
+    if (!v.hotovo())
+        v.pridej(VysledekOperace::Podani::Varovani, ZpravaRozplavby);
+    return v;
 }
 
-Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
+VysledekOperace Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
     struct Udalost {
         int id, kategorieId, rozlosovani;
     };
@@ -53,14 +52,15 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
         Vyber& vyber;
         ~Zapomen() { vyber.zapomenRozpis(); }
     } zapomen{*m_vyber};
+    // The warnings of the whole draw, in order.
+    VysledekOperace vysledek;
     // A failure ends the draw: what is done stays, the dialog goes, the message comes.
     const auto chyba = [&](const char* zprava) {
         celek.potvrd();
         prubeh.skryj();
-        Zpravy::varovani(zprava);
-        return Vysledek::Chyba;
+        vysledek.pripoj(VysledekOperace::varovani(zprava));
+        return vysledek;
     };
-    bool nasazeniSelhalo = false;
     prubeh.zobraz(PopisZavodnici);
     prubeh.NastavRozsah(int(udalosti.size()));
     for (int i = 0; i < udalosti.size(); ++i) {
@@ -74,10 +74,7 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
             return chyba(ZpravaZavodnici);
         // A failed seeding writes nothing; the selection before it stays stored. It is this
         // event's failure only (a draw file that cannot be read, say): the draw goes on.
-        if (!m_nasazeni->RozlosujDisciplinu(u.id, u.kategorieId, u.rozlosovani)) {
-            Zpravy::varovani(ZpravaRozplavby);
-            nasazeniSelhalo = true;
-        }
+        vysledek.pripoj(nasad(u.id, u.kategorieId, u.rozlosovani));
     }
 
     const SeznamZavodniku seznam = m_pamet->zavodnici();
@@ -86,7 +83,8 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
         if (prubeh.Zruseno()) {
             celek.potvrd();
             prubeh.skryj();
-            return Vysledek::Zruseno;
+            vysledek.nastavStav(VysledekOperace::Stav::Zruseno);
+            return vysledek;
         }
         prubeh.NastavPozici(j + 1);
         if (!m_vyber->VyberDoDiscipliny(udalosti[j].id, '*', 'N', &seznam, false))
@@ -94,53 +92,44 @@ Losovani::Vysledek Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
     }
     celek.potvrd();
     prubeh.skryj();
-    return nasazeniSelhalo ? Vysledek::Chyba : Vysledek::Hotovo;
+    return vysledek;
 }
 
-bool Losovani::RozlosujDisciplinu(int idDiscipliny) {
+VysledekOperace Losovani::RozlosujDisciplinu(int idDiscipliny) {
     const std::optional<ParametryDiscipliny> p = m_vyber->nactiDisciplinu(idDiscipliny);
-    if (!p) {
-        Zpravy::varovani(ZpravaZavodnici);
-        return false;
-    }
+    if (!p)
+        return VysledekOperace::varovani(ZpravaZavodnici);
     PametPrihlasek::Krok krok(*m_pamet);
     const int vybrano = m_vyber->PocetVybranych(idDiscipliny, 'Z', 0) +
                         m_vyber->PocetVybranych(idDiscipliny, 'P', 0) +
                         m_vyber->PocetVybranych(idDiscipliny, 'N', 0);
-    bool ok = true;
+    VysledekOperace v;
     if (vybrano > 0) {
-        ok = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
+        v = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
     } else if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'Z', nullptr, true)) {
-        Zpravy::varovani(ZpravaZavodnici);
-        ok = false;
+        v = VysledekOperace::varovani(ZpravaZavodnici);
     } else {
         const SeznamZavodniku seznam = m_pamet->zavodnici();
-        if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'N', &seznam, false)) {
-            Zpravy::varovani(ZpravaNahradnici);
-            ok = false;
-        } else {
-            ok = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
-        }
+        if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'N', &seznam, false))
+            v = VysledekOperace::varovani(ZpravaNahradnici);
+        else
+            v = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
     }
     krok.potvrd();
-    return ok;
+    return v;
 }
 
-bool Losovani::DoplnDisciplinu(int idDiscipliny) {
+VysledekOperace Losovani::DoplnDisciplinu(int idDiscipliny) {
     const std::optional<ParametryDiscipliny> p = m_vyber->nactiDisciplinu(idDiscipliny);
-    if (!p) {
-        Zpravy::varovani(ZpravaDoplneni);
-        return false;
-    }
+    if (!p)
+        return VysledekOperace::varovani(ZpravaDoplneni);
     PametPrihlasek::Krok krok(*m_pamet);
     const QChar zdroj = p->pocetNahradniku() > 0 ? 'N' : '*';
-    bool ok = m_vyber->VyberDoDiscipliny(idDiscipliny, zdroj, 'Z', nullptr, false);
-    if (!ok)
-        Zpravy::varovani(ZpravaDoplneni);
-    else
-        ok = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
+    VysledekOperace v = m_vyber->VyberDoDiscipliny(idDiscipliny, zdroj, 'Z', nullptr, false)
+                            ? nasad(idDiscipliny, p->kategorieId, p->rozlosovani)
+                            : VysledekOperace::varovani(ZpravaDoplneni);
     krok.potvrd();
-    return ok;
+    return v;
 }
 
 void Losovani::ZrusRozlosovani(int idDiscipliny) {

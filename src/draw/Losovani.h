@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/VysledekOperace.h"
+
 #include <QString>
 #include <memory>
 
@@ -28,25 +30,25 @@ QString TextPrubehu(int pozice, int maximum);
 // The draw operations on the open meet: the whole-meet draw of the main menu and the
 // per-event draw, filling of vacancies and cancelling of the draw offered by the meet
 // control window. Each event's selection and seeding is stored whole or not at all.
-// Messages go to the user through Zpravy; engine failures throw ChybaDb.
+// Each operation returns its outcome with the warnings to show, in order; engine failures
+// throw ChybaDb.
 class Losovani {
 public:
     explicit Losovani(TData& data);
     ~Losovani();
 
-    enum class Vysledek { Hotovo, Zruseno, Chyba };
-
     // Selects competitors and seeds every event with entries, then selects the reserves.
-    // A failed selection ends the draw; a failed seeding of one event is shown and the draw
-    // goes on (Chyba at the end).
-    Vysledek RozlosujZavod(PrubehLosovani& prubeh);
+    // A failed selection ends the draw (failed); a failed seeding of one event adds its
+    // warnings and the draw goes on (failed at the end). Stopped by the user: cancelled,
+    // with the warnings of the events seeded before.
+    VysledekOperace RozlosujZavod(PrubehLosovani& prubeh);
 
     // Draws one event: only seeds it again when it already has competitors or reserves,
-    // otherwise selects competitors and reserves and seeds it. False after a message.
-    bool RozlosujDisciplinu(int idDiscipliny);
+    // otherwise selects competitors and reserves and seeds it.
+    VysledekOperace RozlosujDisciplinu(int idDiscipliny);
     // Fills places left free by withdrawals from the reserves (or the entered swimmers
     // when the event has no reserve places) and seeds the event again.
-    bool DoplnDisciplinu(int idDiscipliny);
+    VysledekOperace DoplnDisciplinu(int idDiscipliny);
     // Every entry of the event that is not withdrawn back to "*" without heat and lane.
     void ZrusRozlosovani(int idDiscipliny);
 
@@ -70,7 +72,8 @@ public:
         "Probíhá rozlosování náhradníků do disciplín ...";
 
 private:
-    bool nasad(int idDiscipliny, int kategorieId, int rozlosovani);
+    // The seeding's outcome; a failure ends with ZpravaRozplavby.
+    VysledekOperace nasad(int idDiscipliny, int kategorieId, int rozlosovani);
 
     TData& m_data;
     std::shared_ptr<PametPrihlasek> m_pamet;

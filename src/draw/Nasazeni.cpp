@@ -3,11 +3,11 @@
 #include "draw/Drahy.h"
 #include "draw/LosovaciSoubor.h"
 #include "store/Dotaz.h"
-#include "store/Zpravy.h"
 #include "zavod/TData.h"
 
 #include <QFileInfo>
 #include <cmath>
+#include <optional>
 
 Nasazeni::Nasazeni(TData& data, std::shared_ptr<PametPrihlasek> pamet)
     : m_data(data),
@@ -40,12 +40,12 @@ int Nasazeni::nejvetsiDruzstvo(int idDiscipliny) {
     return nejvetsi;
 }
 
-bool Nasazeni::RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozlosovani) {
+VysledekOperace Nasazeni::RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozlosovani) {
     PametPrihlasek::Krok krok(*m_pamet);
     nactiPrijate(idDiscipliny);
     // A meet without lanes cannot seed anybody; that is no success.
     if (pocetDrah() < 1 && !m_prijate.isEmpty())
-        return false;
+        return VysledekOperace::selhani();
     QList<Zapis> zapisy;
     if (rozlosovani >= 0) {
         const std::vector<Slot> sloty =
@@ -53,15 +53,15 @@ bool Nasazeni::RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozloso
         zapisy.reserve(int(sloty.size()));
         for (size_t i = 0; i < sloty.size(); ++i)
             zapisy.append({m_prijate[qsizetype(i)].id, sloty[i].rozplavba, sloty[i].draha});
-    } else if (!zapisDruzstva(idDiscipliny, kategorieId, zapisy)) {
-        return false;
+    } else if (VysledekOperace v = zapisDruzstva(idDiscipliny, kategorieId, zapisy); !v.hotovo()) {
+        return v;
     }
     m_pamet->nastavSloty(zapisy);
     krok.potvrd();
-    return true;
+    return VysledekOperace::uspech();
 }
 
-bool Nasazeni::zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& zapisy) {
+VysledekOperace Nasazeni::zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& zapisy) {
     const QList<int> klubyKategorie = m_pamet->klubyKategorie(kategorieId);
     const int e = int(klubyKategorie.size());
 
@@ -69,10 +69,11 @@ bool Nasazeni::zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& za
 
     const std::vector<Slot> sloty = RozdelDoRozplaveb(e * p, -1, pocetDrah());
     if (e == 0)
-        return true;
-    const std::optional<QList<int>> pozice = poziceKlubu(e, idDiscipliny, kategorieId);
-    if (!pozice)
-        return false;
+        return VysledekOperace::uspech();
+    VysledekOperace vysledek;
+    const QList<int> pozice = poziceKlubu(e, idDiscipliny, kategorieId, vysledek);
+    if (!vysledek.hotovo())
+        return vysledek;
 
     for (const Prijata& prihlaska : m_prijate) {
         const int a = int(klubyKategorie.indexOf(prihlaska.klubId)) + 1;
@@ -84,14 +85,15 @@ bool Nasazeni::zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& za
             zapisy.append({prihlaska.id, 0, 0});
             continue;
         }
-        const int h = (*pozice)[a - 1];
+        const int h = pozice[a - 1];
         const Slot& slot = sloty[size_t(h + e * (int(t) - 1) - 1)];
         zapisy.append({prihlaska.id, slot.rozplavba, slot.draha});
     }
-    return true;
+    return VysledekOperace::uspech();
 }
 
-std::optional<QList<int>> Nasazeni::poziceKlubu(int e, int idDiscipliny, int kategorieId) {
+QList<int> Nasazeni::poziceKlubu(int e, int idDiscipliny, int kategorieId,
+                                 VysledekOperace& vysledek) {
     Dotaz& q = *m_qDisciplinyKategorie;
     q.nastavParametr("KategorieID", kategorieId);
     q.znovu();
@@ -101,15 +103,17 @@ std::optional<QList<int>> Nasazeni::poziceKlubu(int e, int idDiscipliny, int kat
             k = i + 1;
     q.zavri();
     if (k == 0) {
-        Zpravy::varovani(ZpravaChybaVypoctu);
-        return std::nullopt;
+        vysledek = VysledekOperace::varovani(ZpravaChybaVypoctu);
+        return {};
     }
 
     const QString soubor = LosovaciSoubor::cesta(m_data.cestaZavodu(), kategorieId);
-    const auto chybaPrace = [](const QString& duvod) {
-        Zpravy::varovani("Při přípravě rozlosování se vyskytla chyba: " + duvod +
-                         "\nPokud by se chyba opakovala, kontaktujte autory programu.");
-        return std::nullopt;
+    const auto chybaPrace = [&vysledek](const QString& duvod) {
+        vysledek =
+            VysledekOperace::varovani("Při přípravě rozlosování se vyskytla chyba: " + duvod +
+                                      "\nPokud by se chyba opakovala, kontaktujte autory "
+                                      "programu.");
+        return QList<int>();
     };
     QString chyba;
     if (!QFileInfo::exists(soubor) && !LosovaciSoubor::vytvor(soubor, e, &chyba))
@@ -128,8 +132,8 @@ std::optional<QList<int>> Nasazeni::poziceKlubu(int e, int idDiscipliny, int kat
         poradi = LosovaciSoubor::poradi(*radky, e);
     }
     if (!poradi) {
-        Zpravy::varovani(ZpravaChybaSouboru);
-        return std::nullopt;
+        vysledek = VysledekOperace::varovani(ZpravaChybaSouboru);
+        return {};
     }
     QList<int> pozice;
     for (int g : *poradi)
@@ -137,9 +141,12 @@ std::optional<QList<int>> Nasazeni::poziceKlubu(int e, int idDiscipliny, int kat
     return pozice;
 }
 
-int Nasazeni::PoziceKlubu(int a, int e, int idDiscipliny, int kategorieId) {
+Nasazeni::Pozice Nasazeni::PoziceKlubu(int a, int e, int idDiscipliny, int kategorieId) {
     if (a < 1 || a > e)
-        return -1;
-    const std::optional<QList<int>> pozice = poziceKlubu(e, idDiscipliny, kategorieId);
-    return pozice ? (*pozice)[a - 1] : -1;
+        return {-1, VysledekOperace::selhani()};
+    Pozice p;
+    const QList<int> pozice = poziceKlubu(e, idDiscipliny, kategorieId, p.vysledek);
+    if (p.vysledek.hotovo())
+        p.pozice = pozice[a - 1];
+    return p;
 }

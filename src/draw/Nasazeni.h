@@ -1,10 +1,10 @@
 #pragma once
 
 #include "draw/PametPrihlasek.h"
+#include "store/VysledekOperace.h"
 
 #include <QList>
 #include <memory>
-#include <optional>
 
 class Dotaz;
 class TData;
@@ -18,14 +18,18 @@ public:
     explicit Nasazeni(TData& data, std::shared_ptr<PametPrihlasek> pamet = nullptr);
     ~Nasazeni();
 
-    // Writes heat and lane of the event's "Z" entries in one transaction. False, with
-    // nothing written, when the meet has no lanes or the club order of a club-team draw
-    // cannot be found (after its own message).
-    bool RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozlosovani);
+    // Writes heat and lane of the event's "Z" entries in one transaction. Fails, with
+    // nothing written, when the meet has no lanes (without a message) or the club order of a
+    // club-team draw cannot be found (with its warning).
+    VysledekOperace RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozlosovani);
 
     // Position 1..e in this event's seeding order of the a-th club (1..e) of the category,
-    // or -1 after a message.
-    int PoziceKlubu(int a, int e, int idDiscipliny, int kategorieId);
+    // or -1 with the failure's warning.
+    struct Pozice {
+        int pozice = -1;
+        VysledekOperace vysledek;
+    };
+    Pozice PoziceKlubu(int a, int e, int idDiscipliny, int kategorieId);
 
     static constexpr const char* ZpravaChybaVypoctu =
         "Objevila se chyba při výpočtu pro rozlosování do vybrané disciplíny!";
@@ -43,9 +47,10 @@ private:
     int pocetDrah() const;
     void nactiPrijate(int idDiscipliny);
     int nejvetsiDruzstvo(int idDiscipliny);
-    // Seeding positions of all e clubs in this event, or nothing after a message.
-    std::optional<QList<int>> poziceKlubu(int e, int idDiscipliny, int kategorieId);
-    bool zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& zapisy);
+    // Seeding positions of all e clubs in this event; empty when they cannot be found, and
+    // `vysledek` then holds the warning.
+    QList<int> poziceKlubu(int e, int idDiscipliny, int kategorieId, VysledekOperace& vysledek);
+    VysledekOperace zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& zapisy);
 
     TData& m_data;
     std::shared_ptr<PametPrihlasek> m_pamet;

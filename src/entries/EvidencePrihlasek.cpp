@@ -5,7 +5,6 @@
 #include "store/Cesky.h"
 #include "store/Dotaz.h"
 #include "store/Editace.h"
-#include "store/Zpravy.h"
 #include "zavod/TData.h"
 
 namespace {
@@ -128,10 +127,9 @@ bool EvidencePrihlasek::jeDuplicitni(const UdajePrihlasky& p, int udalostId, int
     return nalezeno.isValid();
 }
 
-EvidencePrihlasek::Vysledek EvidencePrihlasek::uloz(int rezim, const UdajePrihlasky& p) {
+EvidencePrihlasek::Ulozeni EvidencePrihlasek::uloz(int rezim, const UdajePrihlasky& p) {
     const auto odmitni = [](const QString& zprava, PolePrihlasky pole) {
-        Zpravy::varovani(zprava);
-        return Vysledek{false, pole};
+        return Ulozeni{false, pole, VysledekOperace::varovani(zprava)};
     };
 
     const int udalostId = CisloUdalosti(p.udalostText);
@@ -149,7 +147,7 @@ EvidencePrihlasek::Vysledek EvidencePrihlasek::uloz(int rezim, const UdajePrihla
     if (jeDuplicitni(p, udalostId, rezim == Editace::Opravovani && maRadek ? aktualniId : -1))
         return odmitni(TextyPrihlasky::Duplicita, PolePrihlasky::Prijmeni);
     if (rezim != Editace::Pridavani && rezim != Editace::Opravovani)
-        return {};
+        return {false, PolePrihlasky::Zadne, VysledekOperace::zruseni()};
 
     Dotaz q(m_data.cestaZavodu(), rezim == Editace::Pridavani ? SqlNovePrihlasky : SqlOpravit);
     q("paramKlubID", p.klubId)("paramPrijmeni", p.prijmeni.trimmed())(
@@ -157,7 +155,7 @@ EvidencePrihlasek::Vysledek EvidencePrihlasek::uloz(int rezim, const UdajePrihla
         "paramRozpDiscID", udalostId)("paramCas", CasPrihlasky(p.cas));
     if (rezim == Editace::Opravovani)
         q("paramID", aktualniId);
-    if (!Editace::ProvedUlozeni(q, rezim))
-        return {};
-    return {true, PolePrihlasky::Zadne};
+    VysledekOperace v = Editace::ProvedUlozeni(q, rezim);
+    const bool ulozeno = v.hotovo();
+    return {ulozeno, PolePrihlasky::Zadne, std::move(v)};
 }

@@ -2,6 +2,7 @@
 
 #include "entries/KontrolaPrihlasky.h"
 #include "entries/Udalosti.h"
+#include "store/VysledekOperace.h"
 
 #include <QHash>
 #include <QList>
@@ -39,13 +40,14 @@ public:
     double zakladniCas(int udalostId);
 
     // The checks, then the insert (adding) or update (editing the list's current row) by the
-    // editor's mode (Editace::Rezim). A refusal or an engine error is shown to the user and
-    // nothing is written. The caller reopens the list.
-    struct Vysledek {
+    // editor's mode (Editace::Rezim). A refusal or an engine error writes nothing and comes
+    // back with its warning to show. The caller shows it and reopens the list.
+    struct Ulozeni {
         bool ulozeno = false;
         PolePrihlasky pole = PolePrihlasky::Zadne; // where the focus goes on a refusal
+        VysledekOperace vysledek;
     };
-    Vysledek uloz(int rezim, const UdajePrihlasky& p);
+    Ulozeni uloz(int rezim, const UdajePrihlasky& p);
 
     // Whether another entry has the swimmer in the event (names and year compared without
     // regard to letter case and surrounding blanks).

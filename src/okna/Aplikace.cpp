@@ -3,6 +3,7 @@
 #include "store/Databaze.h"
 #include "store/Zpravy.h"
 
+#include <QDebug>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,8 +14,10 @@ bool TAplikace::notify(QObject* prijemce, QEvent* udalost) {
     try {
         return QApplication::notify(prijemce, udalost);
     } catch (const ChybaDb& e) {
+        qCritical().noquote() << "Zelvon: a slot left an engine error uncaught:" << e.zprava();
         Zpravy::chyba(e.zprava());
     } catch (const std::exception& e) {
+        qCritical().noquote() << "Zelvon: a slot left an error uncaught:" << e.what();
         Zpravy::chyba(QString::fromLocal8Bit(e.what()));
     }
     return false;

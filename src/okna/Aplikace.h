@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-// The application object of the program. An engine error that a window does not catch ends
-// the running command only: it is shown in the standard error box and the program goes on.
+// The application object of the program. Every slot catches the engine errors of its own
+// work (Okna::chranene); one that escapes all the same is a fault of the program: notify()
+// logs it as such, shows it in the standard error box and the program goes on.
 class TAplikace : public QApplication {
     Q_OBJECT
 public:

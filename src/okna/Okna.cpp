@@ -1,6 +1,7 @@
 #include "okna/Okna.h"
 
 #include "okna/VyberPsanim.h"
+#include "store/Databaze.h"
 #include "store/DotazModel.h"
 #include "store/Pomocne.h"
 #include "store/Zpravy.h"
@@ -148,6 +149,14 @@ void sirkaPodleMrizek(QWidget* okno, const QRect& obrazovka) {
 } // namespace
 
 namespace Okna {
+
+void chranene(const std::function<void()>& prace) {
+    try {
+        prace();
+    } catch (const ChybaDb& e) {
+        Zpravy::chyba(e.zprava());
+    }
+}
 
 void priprav(QWidget* okno, bool enterPosouva) {
     if (!okno)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QComboBox;
 class QTableView;
@@ -20,6 +21,14 @@ template <class T> T* NajdiOkno(const QObject* vlastnik) {
 }
 
 namespace Okna {
+
+// Runs a command's work; an engine error it does not catch itself ends the command and is
+// shown in the standard error box, so that no error leaves a slot.
+void chranene(const std::function<void()>& prace);
+// The slot `slot` of `okno` run through chranene, for connect().
+template <class T> auto chranenySlot(T* okno, void (T::*slot)()) {
+    return [okno, slot] { chranene([okno, slot] { (okno->*slot)(); }); };
+}
 
 // Prepares a window of the program: centred on the screen, placement restored from the
 // store and saved when it closes, and in data-entry windows Enter moves to the next control.

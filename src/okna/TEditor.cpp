@@ -83,8 +83,8 @@ void TSeznam::nastavSeznam(Dotaz* seznam, DotazModel* model) {
     m_seznam = seznam;
     m_model = model;
     Okna::svazMrizku(mrizka, model);
-    connect(seznam, &Dotaz::posunuto, this, &TSeznam::radekZmenen);
-    connect(seznam, &Dotaz::zmeneno, this, &TSeznam::radekZmenen);
+    connect(seznam, &Dotaz::posunuto, this, Okna::chranenySlot(this, &TSeznam::radekZmenen));
+    connect(seznam, &Dotaz::zmeneno, this, Okna::chranenySlot(this, &TSeznam::radekZmenen));
 }
 
 void TSeznam::povolRazeni(const QHash<QString, QString>& nahrady) {
@@ -307,11 +307,7 @@ void TSeznam::bZavritClick() {
 }
 
 void TSeznam::chranene(const std::function<void()>& prace) {
-    try {
-        prace();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    Okna::chranene(prace);
 }
 
 void TSeznam::radekZmenen() {
@@ -439,11 +435,6 @@ void TEditor::bZrusitClick() {
     });
 }
 
-Dotaz* TEditor::prikazUlozeni(Dotaz* pridat, Dotaz* opravit) const {
-    if (Rezim == Editace::Pridavani)
-        return pridat;
-    if (Rezim != Editace::Opravovani)
-        return nullptr;
-    opravit->nastavParametr(QStringLiteral("paramID"), seznam()->hodnota(QStringLiteral("ID")));
-    return opravit;
+int TEditor::idRadku() const {
+    return seznam()->prazdny() ? 0 : seznam()->hodnota(QStringLiteral("ID")).toInt();
 }

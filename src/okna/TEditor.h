@@ -152,7 +152,8 @@ private:
 // A subclass:
 //     - builds its boxes into obsahPanelu() (a widget inside pBottom; give it a layout),
 //     - implements ZobrazZaznam() (fill the panel from the current row of m_seznam),
-//       UlozZaznam() (check, pick the statement by Rezim, Editace::ProvedUlozeni) and
+//       UlozZaznam() (fill the core's struct, call its save with Rezim and idRadku(), show
+//       the outcome through Zpravy::ukaz and focus the refused box) and
 //       prvniPolePanelu() (the focus when the panel is switched on),
 //     - may override poleProDalsi() (the focus after "&Ulož a nová"), Preumisti() (where
 //       the list lands after a save: by default the same row number after an edit and the
@@ -197,9 +198,9 @@ protected:
     bool lzePracovatSRadky() const override { return Rezim == Editace::Prohlizeni; }
     void ZmenaRadku() override;
 
-    // The statement that stores the panel: `pridat` while adding, `opravit` with its paramID
-    // set to the ID of the list's current row while editing; null while browsing.
-    Dotaz* prikazUlozeni(Dotaz* pridat, Dotaz* opravit) const;
+    // The ID of the list's current row (0 for an empty list): the row a save updates while
+    // editing.
+    int idRadku() const;
     // The sequence "Ulož a ..." shares; returns whether the save succeeded.
     bool ulozAPreumisti();
     // Browse mode with the buttons by the rows and the focus on the grid.

@@ -3,7 +3,6 @@
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Pomocne.h"
-#include "store/Zpravy.h"
 #include "zavod/TData.h"
 
 namespace Vzory {
@@ -16,16 +15,15 @@ bool JmenoExistuje(TData& data, const QString& nazev) {
                .toInt() > 0;
 }
 
-int NovyVzor(TData& data, const QString& zdrojAdresar, const QString& zdrojTabulka,
-             const ZadejJmeno& zadejJmeno) {
-    QString jmeno;
-    for (;;) {
-        if (!zadejJmeno(jmeno))
-            return 0;
-        if (!JmenoExistuje(data, jmeno))
-            break;
-        Zpravy::varovani(Texty::StejneJmeno);
-    }
+VysledekOperace KontrolaJmena(TData& data, const QString& nazev) {
+    return JmenoExistuje(data, nazev) ? VysledekOperace::varovani(Texty::StejneJmeno)
+                                      : VysledekOperace::uspech();
+}
+
+Zalozeni ZalozVzor(TData& data, const QString& jmeno, const QString& zdrojAdresar,
+                   const QString& zdrojTabulka) {
+    if (VysledekOperace v = KontrolaJmena(data, jmeno); !v.hotovo())
+        return {v};
 
     // The row, its table name and the table are stored in one transaction: an interruption
     // leaves either the whole template or nothing. Each step that fails has its message.
@@ -55,10 +53,9 @@ int NovyVzor(TData& data, const QString& zdrojAdresar, const QString& zdrojTabul
             !Databaze::maTabulku(data.cestaDiscList(), tabulka))
             throw ChybaDb(*chyba);
         t.potvrd();
-        return id;
+        return {VysledekOperace::uspech(), id};
     } catch (const ChybaDb&) {
-        Zpravy::varovani(*chyba);
-        return 0;
+        return {VysledekOperace::varovani(*chyba)};
     }
 }
 

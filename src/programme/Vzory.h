@@ -1,7 +1,8 @@
 #pragma once
 
+#include "store/VysledekOperace.h"
+
 #include <QString>
-#include <functional>
 #include <optional>
 
 class TData;
@@ -31,19 +32,21 @@ inline const QString OtazkaOdstranit =
     QStringLiteral("Opravdu chcete odstranit vybraný rozpis disciplín!");
 } // namespace Texty
 
-// Asks the user for a template name. `jmeno` holds the text to show and receives the typed
-// one; false means cancelled.
-using ZadejJmeno = std::function<bool(QString& jmeno)>;
-
 // Whether a template of this name exists, letter case ignored (Czech letters included).
 bool JmenoExistuje(TData& data, const QString& nazev);
+// A name for a new template: refused with the warning Texty::StejneJmeno when taken.
+VysledekOperace KontrolaJmena(TData& data, const QString& nazev);
 
-// Creates a template holding a copy of the source schedule table: asks for a name until a
-// new one is confirmed, stores the RDList row and the table in one transaction. Returns the
-// template's ID, or 0 when cancelled or failed (the user has been told why; nothing of the
-// template is left behind).
-int NovyVzor(TData& data, const QString& zdrojAdresar, const QString& zdrojTabulka,
-             const ZadejJmeno& zadejJmeno);
+// Creates the template `nazev` holding a copy of the source schedule table: the RDList row,
+// its table name and the table, in one transaction. A taken name or a failing step leaves
+// nothing of the template behind and comes back with its warning; on success `id` is the
+// new template's.
+struct Zalozeni {
+    VysledekOperace vysledek;
+    int id = 0;
+};
+Zalozeni ZalozVzor(TData& data, const QString& nazev, const QString& zdrojAdresar,
+                   const QString& zdrojTabulka);
 
 std::optional<Vzor> NajdiVzor(TData& data, int id);
 

@@ -4,7 +4,6 @@
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Hodiny.h"
-#include "store/Zpravy.h"
 
 namespace StandardniRegistr {
 
@@ -97,11 +96,11 @@ void Napln(const QString& adresarObecne, int rok) {
     t.potvrd();
 }
 
-Vysledek Nabidni(const QString& adresarObecne) {
+Vysledek Nabidni(const QString& adresarObecne, const Souhlas& souhlas) {
     if (!JePrazdny(adresarObecne))
         return Vysledek::Neprazdny;
     const int rok = Hodiny::dnes().year();
-    if (!Zpravy::otazka(Otazka.arg(rok)))
+    if (!souhlas(Otazka.arg(rok)))
         return Vysledek::Odmitnuto;
     Napln(adresarObecne, rok);
     return Vysledek::Naplneno;

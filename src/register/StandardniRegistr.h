@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The register a new user may start from: the standard pool disciplines with their split
 // plans and the common Czech age categories of swimming, offered once on a register that
@@ -43,8 +44,10 @@ enum class Vysledek { Neprazdny, Odmitnuto, Naplneno };
 inline const QString Otazka = QStringLiteral(
     "Registr disciplín a kategorií je prázdný. Chcete jej naplnit obvyklými disciplínami "
     "bazénového plavání (s mezičasy) a českými věkovými kategoriemi pro sezónu %1?");
-// The offer: on an empty register the question (Yes/No); Yes fills it for the clock's year.
-// A register that has anything is not touched and nothing is asked. Throws ChybaDb.
-Vysledek Nabidni(const QString& adresarObecne);
+// Puts the question (Otazka for the year) to the user; true for Yes. The window decides how.
+using Souhlas = std::function<bool(const QString& otazka)>;
+// The offer: on an empty register the question; Yes fills it for the clock's year. A register
+// that has anything is not touched and nothing is asked. Throws ChybaDb.
+Vysledek Nabidni(const QString& adresarObecne, const Souhlas& souhlas);
 
 } // namespace StandardniRegistr

@@ -73,6 +73,9 @@ struct Dokument {
     double zoom = 1.0;          // initial zoom of the preview
     bool textovyExport = false; // the preview offers saving as plain text
     QList<Strana> strany;
+    // Warnings about rows that could not be laid out as they should, one per row, in order;
+    // the window shows them before the preview.
+    QStringList upozorneni;
 
     // Paper size in millimetres, oriented.
     QSizeF rozmer() const;

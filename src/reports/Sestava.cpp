@@ -5,7 +5,6 @@
 #include "store/Dotaz.h"
 #include "store/Hodiny.h"
 #include "store/Pomocne.h"
-#include "store/Zpravy.h"
 #include "zavod/TData.h"
 
 const QString ChybaJmenPlavce = QStringLiteral(
@@ -19,6 +18,7 @@ Sestava::~Sestava() = default;
 Dokument Sestava::sestav() {
     const NastaveniStranky nastaveni = stranka();
     Sazec sazec(nastaveni);
+    m_upozorneni.clear();
     rozvrhni(sazec);
     Dokument d;
     d.nazev = nazev();
@@ -28,6 +28,7 @@ Dokument Sestava::sestav() {
     d.zoom = zoom();
     d.textovyExport = textovyExport();
     d.strany = sazec.dokonci();
+    d.upozorneni = m_upozorneni;
     return d;
 }
 
@@ -62,14 +63,14 @@ Pas Sestava::pasPaticky(double sirka) const {
 }
 
 Sestava::Plavec Sestava::plavec(const QString& prijmeni, const QString& jmeno,
-                                const QString& rocnik) const {
+                                const QString& rocnik) {
     int pocet = 0;
     Plavec p;
     p.jmena = TextJmen(prijmeni, jmeno, rocnik, &pocet);
     if (pocet == 1)
         p.rocnik = rocnik;
     else if (pocet == 0)
-        Zpravy::varovani(ChybaJmenPlavce);
+        m_upozorneni.append(ChybaJmenPlavce);
     return p;
 }
 

@@ -9,7 +9,7 @@
 
 class TData;
 
-// The message shown for each laid-out row whose names cannot be composed.
+// The warning for each laid-out row whose names cannot be composed.
 extern const QString ChybaJmenPlavce;
 
 // A report of the program: it reads its statements when laid out and sets its bands into
@@ -51,12 +51,12 @@ protected:
     QString nazevZavodu() const;
 
     // The swimmer text of a row and its year column: the year only for one member. For a
-    // malformed relay the message is shown and the row prints the fallback text.
+    // malformed relay the row prints the fallback text and the document gets the warning.
     struct Plavec {
         QString jmena;
         QString rocnik;
     };
-    Plavec plavec(const QString& prijmeni, const QString& jmeno, const QString& rocnik) const;
+    Plavec plavec(const QString& prijmeni, const QString& jmeno, const QString& rocnik);
     // An entry time with the meet's decimals; "no time" prints as the zero time.
     QString casPrihlasky(double cas) const;
     // A result time (greater than 0) with the meet's decimals.
@@ -66,4 +66,7 @@ protected:
 
     TData& m_data;
     Ciselniky m_ciselniky;
+
+private:
+    QStringList m_upozorneni;
 };

@@ -11,32 +11,32 @@ bool maVysledky(TData& data, int rozpDiscId) {
     return NactiStatistiku(data, rozpDiscId).zadanoVysledku > 0;
 }
 
-Vysledek podle(bool ok) {
-    return ok ? Vysledek::Hotovo : Vysledek::Selhalo;
+VysledekOperace maVysledkyOdmitnuti() {
+    return VysledekOperace::varovani(QString::fromUtf8(ZpravaMaVysledky));
 }
 
 } // namespace
 
-Vysledek Rozlosuj(TData& data, int rozpDiscId) {
+VysledekOperace Rozlosuj(TData& data, int rozpDiscId) {
     if (maVysledky(data, rozpDiscId))
-        return Vysledek::MaVysledky;
+        return maVysledkyOdmitnuti();
     Losovani losovani(data);
-    return podle(losovani.RozlosujDisciplinu(rozpDiscId));
+    return losovani.RozlosujDisciplinu(rozpDiscId);
 }
 
-Vysledek Dopln(TData& data, int rozpDiscId) {
+VysledekOperace Dopln(TData& data, int rozpDiscId) {
     if (maVysledky(data, rozpDiscId))
-        return Vysledek::MaVysledky;
+        return maVysledkyOdmitnuti();
     Losovani losovani(data);
-    return podle(losovani.DoplnDisciplinu(rozpDiscId));
+    return losovani.DoplnDisciplinu(rozpDiscId);
 }
 
-Vysledek ZrusRozlosovani(TData& data, int rozpDiscId) {
+VysledekOperace ZrusRozlosovani(TData& data, int rozpDiscId) {
     if (maVysledky(data, rozpDiscId))
-        return Vysledek::MaVysledky;
+        return maVysledkyOdmitnuti();
     Losovani losovani(data);
     losovani.ZrusRozlosovani(rozpDiscId);
-    return Vysledek::Hotovo;
+    return VysledekOperace::uspech();
 }
 
 } // namespace LosovaniDiscipliny

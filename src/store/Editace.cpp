@@ -6,7 +6,7 @@
 
 namespace Editace {
 
-bool ProvedUlozeni(Dotaz& prikaz, int rezim) {
+VysledekOperace ProvedUlozeni(Dotaz& prikaz, int rezim) {
     int pocet = 0;
     try {
         pocet = prikaz.proved();
@@ -14,14 +14,11 @@ bool ProvedUlozeni(Dotaz& prikaz, int rezim) {
         const QString veta = rezim == Pridavani
                                  ? QStringLiteral("Při ukládání nového záznamu se objevila chyba")
                                  : QStringLiteral("Při ukládání změn se objevila chyba");
-        Zpravy::varovani(Zpravy::textChyby(veta, e.zprava()));
-        return false;
+        return VysledekOperace::varovani(Zpravy::textChyby(veta, e.zprava()));
     }
-    if (pocet == -1) {
-        Zpravy::varovani(QStringLiteral("Nebyla uložena žádná data!"));
-        return false;
-    }
-    return true;
+    if (pocet == -1)
+        return VysledekOperace::varovani(QStringLiteral("Nebyla uložena žádná data!"));
+    return VysledekOperace::uspech();
 }
 
 int RadekPoOdstraneni(int radek, int pocet) {

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "store/VysledekOperace.h"
+
 #include <QString>
 
 class Dotaz;
 
 // Rules shared by the editors of the program that need no window: the editing modes and
-// the storing step of a save with its messages.
+// the storing step of a save with its outcome.
 namespace Editace {
 
 // The mode of an editor (its Rezim).
 enum Rezim { Prohlizeni = 0, Pridavani = 1, Opravovani = 2 };
 
-// Runs the insert (adding) or update (editing) of a save. An engine error is shown as
-// "Při ukládání nového záznamu se objevila chyba (...)" or "Při ukládání změn se objevila
-// chyba (...)" with the closing sentence; an unknown number of affected rows (-1) as
-// "Nebyla uložena žádná data!". Returns whether the row was stored.
-bool ProvedUlozeni(Dotaz& prikaz, int rezim);
+// Runs the insert (adding) or update (editing) of a save. An engine error fails with the
+// warning "Při ukládání nového záznamu se objevila chyba (...)" or "Při ukládání změn se
+// objevila chyba (...)" and the closing sentence, an unknown number of affected rows (-1)
+// with the warning "Nebyla uložena žádná data!".
+VysledekOperace ProvedUlozeni(Dotaz& prikaz, int rezim);
 
 // The row to show after the row `radek` was removed from a list that now has `pocet` rows:
 // the same position, or the new last row when the list got shorter; -1 for an empty list.

@@ -2,6 +2,7 @@
 
 #include "store/ChybaSouboruDb.h"
 #include "store/Databaze.h"
+#include "store/VysledekOperace.h"
 
 #include <QDebug>
 
@@ -68,6 +69,23 @@ QString textChyby(const QString& veta, const QString& zpravaEnginu, const QStrin
 
 void chybaDb(const QString& veta, const ChybaDb& e) {
     varovani(textChyby(veta, e.zprava()));
+}
+
+bool ukaz(const VysledekOperace& v) {
+    for (const VysledekOperace::Hlaseni& h : v.hlaseni()) {
+        switch (h.podani) {
+        case VysledekOperace::Podani::Zprava:
+            zprava(h.text);
+            break;
+        case VysledekOperace::Podani::Varovani:
+            varovani(h.text);
+            break;
+        case VysledekOperace::Podani::Chyba:
+            chyba(h.text);
+            break;
+        }
+    }
+    return v.hotovo();
 }
 
 bool opakovat(const ChybaDb& e) {

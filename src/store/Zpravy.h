@@ -4,6 +4,7 @@
 #include <functional>
 
 class ChybaDb;
+class VysledekOperace;
 
 // The one way to talk to the user. The windows library installs message boxes and file
 // dialogs; tests install a hook that records the texts and gives the answers.
@@ -53,5 +54,9 @@ QString textChyby(const QString& veta, const QString& zpravaEnginu,
                   const QString& zaver = QStringLiteral(
                       "Pokud se bude problém opakovat, kontaktujte autory programu!"));
 void chybaDb(const QString& veta, const ChybaDb& e);
+
+// Shows an outcome's messages in order, each in its box; returns whether the operation was
+// done.
+bool ukaz(const VysledekOperace& vysledek);
 
 } // namespace Zpravy

@@ -123,7 +123,9 @@ void TestLosovani::celyZavod() {
     ZaznamPrubehu prubeh;
     ZachytZpravy zpravy;
     Losovani losovani(*t.d);
-    QCOMPARE(losovani.RozlosujZavod(prubeh), Losovani::Vysledek::Hotovo);
+    const VysledekOperace v = losovani.RozlosujZavod(prubeh);
+    QCOMPARE(v.stav(), VysledekOperace::Stav::Hotovo);
+    QCOMPARE(v.texty(), QStringList());
     QCOMPARE(zpravy.texty(), QStringList());
     QCOMPARE(prubeh.zaznam,
              (QStringList{"zobraz " + QString(Losovani::PopisZavodnici), "rozsah 3", "pozice 1",
@@ -140,7 +142,7 @@ void TestLosovani::celyZavod() {
     // Drawing again keeps the selection and seeds anew.
     const QStringList pred = Snimek(*t.d);
     ZaznamPrubehu znovu;
-    QCOMPARE(losovani.RozlosujZavod(znovu), Losovani::Vysledek::Hotovo);
+    QCOMPARE(losovani.RozlosujZavod(znovu).stav(), VysledekOperace::Stav::Hotovo);
     QCOMPARE(Snimek(*t.d), pred);
 }
 
@@ -149,7 +151,7 @@ void TestLosovani::zruseniBehemPrvniDiscipliny() {
     ZaznamPrubehu prubeh;
     prubeh.zrusitNaPozici = 1;
     Losovani losovani(*t.d);
-    QCOMPARE(losovani.RozlosujZavod(prubeh), Losovani::Vysledek::Zruseno);
+    QCOMPARE(losovani.RozlosujZavod(prubeh).stav(), VysledekOperace::Stav::Zruseno);
     QCOMPARE(prubeh.zaznam,
              (QStringList{"zobraz " + QString(Losovani::PopisZavodnici), "rozsah 3", "pozice 1",
                           "skryj", "popis " + QString(Losovani::PopisNahradnici), "skryj"}));
@@ -170,8 +172,11 @@ void TestLosovani::chybnaDisciplinaUkonciLosovani() {
     ZaznamPrubehu prubeh;
     ZachytZpravy zpravy;
     Losovani losovani(*t.d);
-    QCOMPARE(losovani.RozlosujZavod(prubeh), Losovani::Vysledek::Chyba);
-    QCOMPARE(zpravy.texty(), QStringList{Losovani::ZpravaZavodnici});
+    const VysledekOperace v = losovani.RozlosujZavod(prubeh);
+    QCOMPARE(v.stav(), VysledekOperace::Stav::Selhalo);
+    QCOMPARE(v.texty(), QStringList{Losovani::ZpravaZavodnici});
+    QCOMPARE(v.hlaseni()[0].podani, VysledekOperace::Podani::Varovani);
+    QVERIFY(zpravy.zaznamy.isEmpty());
     QCOMPARE(prubeh.zaznam.mid(2), (QStringList{"pozice 1", "pozice 2", "skryj"}));
     QCOMPARE(Stavy(*t.d, t.u1), QString("ZZ***"));
     QCOMPARE(Stavy(*t.d, t.u2 + t.u3), QString("***"));
@@ -188,7 +193,7 @@ void TestLosovani::poruchaVraciUdalostCelou() {
     QCOMPARE(Snimek(*t.d), pred);
     // Once the fault is gone the draw runs through.
     Dotaz::proved(t.d->cestaZavodu(), "DROP TRIGGER Porucha");
-    QCOMPARE(losovani.RozlosujZavod(prubeh), Losovani::Vysledek::Hotovo);
+    QCOMPARE(losovani.RozlosujZavod(prubeh).stav(), VysledekOperace::Stav::Hotovo);
     QCOMPARE(Stavy(*t.d, t.u1 + t.u2 + t.u3), QString("ZZN*NZZZ"));
 }
 
@@ -200,10 +205,12 @@ void TestLosovani::nezdarenePoradiKlubuNeukonciLosovani() {
     ZaznamPrubehu prubeh;
     ZachytZpravy zpravy;
     Losovani losovani(*t.d);
-    QCOMPARE(losovani.RozlosujZavod(prubeh), Losovani::Vysledek::Chyba);
-    QCOMPARE(zpravy.zaznamy.size(), 2);
-    QVERIFY(zpravy.texty().at(0).startsWith("Při přípravě rozlosování se vyskytla chyba: "));
-    QCOMPARE(zpravy.texty().at(1), QString(Losovani::ZpravaRozplavby));
+    const VysledekOperace v = losovani.RozlosujZavod(prubeh);
+    QCOMPARE(v.stav(), VysledekOperace::Stav::Selhalo);
+    QVERIFY(zpravy.zaznamy.isEmpty());
+    QCOMPARE(v.hlaseni().size(), 2);
+    QVERIFY(v.texty().at(0).startsWith("Při přípravě rozlosování se vyskytla chyba: "));
+    QCOMPARE(v.texty().at(1), QString(Losovani::ZpravaRozplavby));
     QCOMPARE(prubeh.zaznam.last(), QString("skryj"));
     // Only that event's seeding failed: its selection stays without heats, and the draw went
     // on to the other events and the reserves as if nothing had happened.
@@ -219,7 +226,7 @@ void TestLosovani::disciplinaVybereANasadi() {
     NastavStav(*t.d, t.u2[0], "Z");
     ZachytZpravy zpravy;
     Losovani losovani(*t.d);
-    QVERIFY(losovani.RozlosujDisciplinu(1));
+    QVERIFY(losovani.RozlosujDisciplinu(1).hotovo());
     QCOMPARE(zpravy.texty(), QStringList());
     QCOMPARE(Stavy(*t.d, t.u1), QString("ZZN**"));
     QCOMPARE(Sloty(*t.d, t.u1), QString("1/4 1/5 0/0 0/0 0/0"));
@@ -229,13 +236,13 @@ void TestLosovani::disciplinaVybereANasadi() {
 void TestLosovani::disciplinaSVybranymiSeJenPrenasadi() {
     MalyZavod t;
     Losovani losovani(*t.d);
-    QVERIFY(losovani.RozlosujDisciplinu(1));
+    QVERIFY(losovani.RozlosujDisciplinu(1).hotovo());
     const QString stavy = Stavy(*t.d, t.u1);
     // Bílý's time improves and a new entry arrives: the statuses stay, the heat is reseeded.
     Dotaz::proved(t.d->cestaZavodu(), "UPDATE Prihlasky SET Cas = 49 WHERE ID = :id",
                   {{"id", t.u1[1]}});
     const int novy = Fixture::pridejPrihlasku(*t.d, 1, t.z.kluby[0], "Nový", "N", "1990", 40);
-    QVERIFY(losovani.RozlosujDisciplinu(1));
+    QVERIFY(losovani.RozlosujDisciplinu(1).hotovo());
     QCOMPARE(Stavy(*t.d, t.u1), stavy);
     QCOMPARE(Stav(*t.d, novy).vysl, QString("*"));
     QCOMPARE(Sloty(*t.d, t.u1.mid(0, 2)), QString("1/5 1/4"));
@@ -287,7 +294,7 @@ void TestLosovani::doplneni() {
     Udalost t(casLimit, zav, nahr, prihlasky);
     ZachytZpravy zpravy;
     Losovani losovani(*t.d);
-    QVERIFY(losovani.DoplnDisciplinu(t.id));
+    QVERIFY(losovani.DoplnDisciplinu(t.id).hotovo());
     QCOMPARE(zpravy.texty(), QStringList());
     QCOMPARE(Stavy(*t.d, t.prihlasky), stavy);
     QCOMPARE(Sloty(*t.d, t.prihlasky), sloty);
@@ -297,7 +304,7 @@ void TestLosovani::zruseniRozlosovani() {
     MalyZavod t;
     Losovani losovani(*t.d);
     ZaznamPrubehu prubeh;
-    QCOMPARE(losovani.RozlosujZavod(prubeh), Losovani::Vysledek::Hotovo);
+    QCOMPARE(losovani.RozlosujZavod(prubeh).stav(), VysledekOperace::Stav::Hotovo);
     NastavStav(*t.d, t.u1[3], "O");
     const QStringList druha = QStringList{Stavy(*t.d, t.u2), Sloty(*t.d, t.u2)};
     losovani.ZrusRozlosovani(1);

@@ -63,7 +63,7 @@ struct Druzstva {
             udalosti << Fixture::pridejUdalost(*d, u);
     }
     QString soubor() const { return LosovaciSoubor::cesta(d->cestaZavodu(), z.kategorie); }
-    bool rozlosuj(int udalost) {
+    VysledekOperace rozlosuj(int udalost) {
         Nasazeni nasazeni(*d);
         return nasazeni.RozlosujDisciplinu(udalost, z.kategorie, -1);
     }
@@ -134,7 +134,7 @@ void TestNasazeni::nasazeni() {
     const QString stavy = Stavy(d, id);
 
     Nasazeni nasazeni(d);
-    QVERIFY(nasazeni.RozlosujDisciplinu(udalost, z.kategorie, rozlosovani));
+    QVERIFY(nasazeni.RozlosujDisciplinu(udalost, z.kategorie, rozlosovani).hotovo());
     QCOMPARE(Sloty(d, id), ocekavane);
     QCOMPARE(Stavy(d, id), stavy);
 }
@@ -147,7 +147,7 @@ void TestNasazeni::druzstvaSestKlubu() {
         druzi << PridejPrihlasky(*t.d, t.udalosti[0], klub, {"2 1990 Z"}, "Druhý");
     }
     QVERIFY(!QFile::exists(t.soubor()));
-    QVERIFY(t.rozlosuj(t.udalosti[0]));
+    QVERIFY(t.rozlosuj(t.udalosti[0]).hotovo());
 
     const QList<int> cisla = cislaSouboru(t.soubor(), 6);
     QCOMPARE(cisla.size(), 6);
@@ -165,7 +165,7 @@ void TestNasazeni::druzstvaSestKlubu() {
     // The file stays: the next draw keeps the club order.
     const QByteArray pred = obsah(t.soubor());
     const QString sloty = Sloty(*t.d, prvni + druzi);
-    QVERIFY(t.rozlosuj(t.udalosti[0]));
+    QVERIFY(t.rozlosuj(t.udalosti[0]).hotovo());
     QCOMPARE(obsah(t.soubor()), pred);
     QCOMPARE(Sloty(*t.d, prvni + druzi), sloty);
 }
@@ -181,7 +181,7 @@ void TestNasazeni::druzstvaDalsiDisciplinaPosouvaKluby() {
         prihlasky << id;
     }
     for (int u : t.udalosti)
-        QVERIFY(t.rozlosuj(u));
+        QVERIFY(t.rozlosuj(u).hotovo());
     // One heat of five in lanes 2 to 6: lane - 1 is the club's position.
     for (int a = 0; a < e; ++a) {
         int pozice = Stav(*t.d, prihlasky[0][a]).draha - 1;
@@ -198,7 +198,7 @@ void TestNasazeni::druzstvaTrinactSlotu() {
     QList<int> id;
     for (int klub : t.z.kluby)
         id << PridejPrihlasky(*t.d, t.udalosti[0], klub, {"1 1990 Z"}).first();
-    QVERIFY(t.rozlosuj(t.udalosti[0]));
+    QVERIFY(t.rozlosuj(t.udalosti[0]).hotovo());
     const QList<int> cisla = cislaSouboru(t.soubor(), 13);
     QCOMPARE(cisla.size(), 13);
     // Heat 1 holds seven slots in lanes 1 to 7, heat 2 six in lanes 1 to 6.
@@ -220,7 +220,7 @@ void TestNasazeni::druzstvaNeplatnaCisla() {
         PridejPrihlasky(*t.d, t.udalosti[0], t.z.kluby[2], {"2.2 1990 Z", "- 1990 Z"});
     // A number left from an earlier draw must not stay beside the new one.
     Dotaz::proved(t.d->cestaZavodu(), "UPDATE Prihlasky SET Rozplavba = 1, Draha = 2");
-    QVERIFY(t.rozlosuj(t.udalosti[0]));
+    QVERIFY(t.rozlosuj(t.udalosti[0]).hotovo());
     QCOMPARE(Sloty(*t.d, {a[1], b[1], c[1]}), QString("0/0 0/0 0/0"));
     // P = 2, e = 3: six slots in one heat, lanes 2 to 7; number t of the club at position p
     // takes slot p + 3 (t - 1).
@@ -238,7 +238,7 @@ void TestNasazeni::druzstvaStejneCislo() {
     const QList<int> a =
         PridejPrihlasky(*t.d, t.udalosti[0], t.z.kluby[0], {"1 1990 Z", "1 1990 Z"});
     PridejPrihlasky(*t.d, t.udalosti[0], t.z.kluby[1], {"1 1990 Z"});
-    QVERIFY(t.rozlosuj(t.udalosti[0]));
+    QVERIFY(t.rozlosuj(t.udalosti[0]).hotovo());
     const StavPrihlasky s1 = Stav(*t.d, a[0]);
     const StavPrihlasky s2 = Stav(*t.d, a[1]);
     QVERIFY(s1.draha > 0);
@@ -250,11 +250,11 @@ void TestNasazeni::souborObnovenPriZmenePoctuKlubu() {
     Druzstva t(3, 2);
     PridejPrihlasky(*t.d, t.udalosti[0], t.z.kluby[0], {"1 1990 Z"});
     PridejPrihlasky(*t.d, t.udalosti[0], t.z.kluby[1], {"1 1990 Z"});
-    QVERIFY(t.rozlosuj(t.udalosti[0]));
+    QVERIFY(t.rozlosuj(t.udalosti[0]).hotovo());
     QCOMPARE(cislaSouboru(t.soubor(), 2).size(), 2);
     // The third club enters another event of the category, of any status.
     PridejPrihlasky(*t.d, t.udalosti[1], t.z.kluby[2], {"1 1990 O"});
-    QVERIFY(t.rozlosuj(t.udalosti[0]));
+    QVERIFY(t.rozlosuj(t.udalosti[0]).hotovo());
     QCOMPARE(cislaSouboru(t.soubor(), 3).size(), 3);
 }
 
@@ -278,9 +278,9 @@ void TestNasazeni::poskozenySoubor() {
     for (int klub : t.z.kluby)
         id << PridejPrihlasky(*t.d, t.udalosti[0], klub, {"1 1990 Z"}).first();
     zapis(t.soubor(), obsahSouboru);
-    ZachytZpravy zpravy;
-    QVERIFY(t.rozlosuj(t.udalosti[0]));
-    QCOMPARE(zpravy.texty(), QStringList());
+    const VysledekOperace v = t.rozlosuj(t.udalosti[0]);
+    QVERIFY(v.hotovo());
+    QCOMPARE(v.texty(), QStringList());
     if (zustane)
         QCOMPARE(obsah(t.soubor()), obsahSouboru);
     const QList<int> cisla =
@@ -320,11 +320,13 @@ void TestNasazeni::souborNelzeZapsat() {
     // A folder in the way of the file.
     QVERIFY(QDir().mkpath(t.soubor()));
     ZachytZpravy zpravy;
-    QVERIFY(!t.rozlosuj(t.udalosti[0]));
-    QCOMPARE(zpravy.zaznamy.size(), 1);
-    QVERIFY(zpravy.posledni().startsWith("Při přípravě rozlosování se vyskytla chyba: "));
-    QVERIFY(
-        zpravy.posledni().endsWith("\nPokud by se chyba opakovala, kontaktujte autory programu."));
+    const VysledekOperace v = t.rozlosuj(t.udalosti[0]);
+    QVERIFY(v.selhalo());
+    QVERIFY(zpravy.zaznamy.isEmpty());
+    QCOMPARE(v.hlaseni().size(), 1);
+    QCOMPARE(v.hlaseni()[0].podani, VysledekOperace::Podani::Varovani);
+    QVERIFY(v.texty()[0].startsWith("Při přípravě rozlosování se vyskytla chyba: "));
+    QVERIFY(v.texty()[0].endsWith("\nPokud by se chyba opakovala, kontaktujte autory programu."));
     QCOMPARE(Sloty(*t.d, id), QString("0/0"));
 }
 
@@ -334,13 +336,15 @@ void TestNasazeni::udalostMimoKategorii() {
     const int udalost = Fixture::pridejUdalost(*t.d, t.z.disciplina, jina);
     ZachytZpravy zpravy;
     Nasazeni nasazeni(*t.d);
-    QCOMPARE(nasazeni.PoziceKlubu(1, 2, udalost, t.z.kategorie), -1);
-    QCOMPARE(zpravy.texty(), QStringList{Nasazeni::ZpravaChybaVypoctu});
+    const Nasazeni::Pozice chybna = nasazeni.PoziceKlubu(1, 2, udalost, t.z.kategorie);
+    QCOMPARE(chybna.pozice, -1);
+    QCOMPARE(chybna.vysledek.texty(), QStringList{Nasazeni::ZpravaChybaVypoctu});
+    QCOMPARE(chybna.vysledek.hlaseni()[0].podani, VysledekOperace::Podani::Varovani);
     QVERIFY(!QFile::exists(t.soubor()));
-    zpravy.vymaz();
-    const int pozice = nasazeni.PoziceKlubu(2, 2, t.udalosti[0], t.z.kategorie);
-    QCOMPARE(pozice, (cislaSouboru(t.soubor(), 2).value(1) + 1) % 2 + 1);
-    QCOMPARE(zpravy.texty(), QStringList());
+    const Nasazeni::Pozice pozice = nasazeni.PoziceKlubu(2, 2, t.udalosti[0], t.z.kategorie);
+    QCOMPARE(pozice.pozice, (cislaSouboru(t.soubor(), 2).value(1) + 1) % 2 + 1);
+    QCOMPARE(pozice.vysledek.texty(), QStringList());
+    QVERIFY(zpravy.zaznamy.isEmpty());
 }
 
 void TestNasazeni::zavodBezDrah() {
@@ -353,7 +357,9 @@ void TestNasazeni::zavodBezDrah() {
     Dotaz::proved(d.cestaZavody(), "UPDATE Zavody SET PocetDrah = 0");
     QVERIFY(d.otevriZavod(zavod));
     Nasazeni nasazeni(d);
-    QVERIFY(!nasazeni.RozlosujDisciplinu(udalost, z.kategorie, 0));
+    const VysledekOperace v = nasazeni.RozlosujDisciplinu(udalost, z.kategorie, 0);
+    QVERIFY(v.selhalo());
+    QVERIFY(v.hlaseni().isEmpty());
     QCOMPARE(Sloty(d, id), QString("0/0"));
 }
 

@@ -152,8 +152,9 @@ void TestEvidencePrihlasek::chybnaUdalost() {
     const auto v = e.uloz(Editace::Pridavani, p);
     QVERIFY(!v.ulozeno);
     QCOMPARE(v.pole, PolePrihlasky::Disciplina);
-    QCOMPARE(zpravy.texty(), QStringList{zprava});
-    QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Varovani);
+    QCOMPARE(v.vysledek.texty(), QStringList{zprava});
+    QCOMPARE(v.vysledek.hlaseni()[0].podani, VysledekOperace::Podani::Varovani);
+    QVERIFY(zpravy.zaznamy.isEmpty());
     QCOMPARE(pocetPrihlasek(), 1);
 }
 
@@ -214,11 +215,12 @@ void TestEvidencePrihlasek::duplicita() {
     QCOMPARE(v.ulozeno, !duplicitni);
     QCOMPARE(pocetPrihlasek(), duplicitni ? 1 : 2);
     if (duplicitni) {
-        QCOMPARE(zpravy.texty(), QStringList{TextyPrihlasky::Duplicita});
+        QCOMPARE(v.vysledek.texty(), QStringList{TextyPrihlasky::Duplicita});
         QCOMPARE(v.pole, PolePrihlasky::Prijmeni);
     } else {
-        QVERIFY(zpravy.zaznamy.isEmpty());
+        QVERIFY(v.vysledek.hlaseni().isEmpty());
     }
+    QVERIFY(zpravy.zaznamy.isEmpty());
 }
 
 void TestEvidencePrihlasek::opravaBezZmenyProjde() {
@@ -240,7 +242,8 @@ void TestEvidencePrihlasek::opravaNaCiziPrihlaskuJeDuplicita() {
     QVERIFY(e.qPrihlasky()->najdi("ID", novak));
     const auto v = e.uloz(Editace::Opravovani, cermak(m_vz100));
     QVERIFY(!v.ulozeno);
-    QCOMPARE(zpravy.texty(), QStringList{TextyPrihlasky::Duplicita});
+    QCOMPARE(v.vysledek.texty(), QStringList{TextyPrihlasky::Duplicita});
+    QVERIFY(zpravy.zaznamy.isEmpty());
     QCOMPARE(radek(novak)["Prijmeni"].toString(), "Novák");
 }
 
@@ -316,9 +319,13 @@ void TestEvidencePrihlasek::chybaStrojeSeOhlasi() {
     ZachytZpravy zpravy;
     EvidencePrihlasek e(d());
     QVERIFY(e.qPrihlasky()->najdi("ID", m_cermak));
-    QVERIFY(!e.uloz(rezim, cermak(m_vz50)).ulozeno);
-    QCOMPARE(zpravy.zaznamy.size(), 1);
-    const QString text = zpravy.posledni();
+    const auto v = e.uloz(rezim, cermak(m_vz50));
+    QVERIFY(!v.ulozeno);
+    QVERIFY(v.vysledek.selhalo());
+    QVERIFY(zpravy.zaznamy.isEmpty());
+    QCOMPARE(v.vysledek.hlaseni().size(), 1);
+    QCOMPARE(v.vysledek.hlaseni()[0].podani, VysledekOperace::Podani::Varovani);
+    const QString text = v.vysledek.texty().last();
     QVERIFY2(text.startsWith(veta), qPrintable(text));
     QVERIFY2(text.contains("tabulka zamcena"), qPrintable(text));
     QVERIFY2(text.endsWith("). \nPokud se bude problém opakovat, kontaktujte autory programu!"),

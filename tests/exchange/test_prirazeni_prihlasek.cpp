@@ -342,7 +342,7 @@ void TestPrirazeniPrihlasek::poImportuSeZavodRozlosuje() {
     QVERIFY(imp->uloz().ulozeno);
     TichyPrubeh prubeh;
     ZachytZpravy zpravy;
-    QCOMPARE(Losovani(d()).RozlosujZavod(prubeh), Losovani::Vysledek::Hotovo);
+    QCOMPARE(Losovani(d()).RozlosujZavod(prubeh).stav(), VysledekOperace::Stav::Hotovo);
     QCOMPARE(Dotaz::hodnota(d().cestaZavodu(),
                             "SELECT COUNT(*) FROM Prihlasky WHERE VyslRozlos <> 'Z'"
                             " OR Rozplavba = 0 OR Draha = 0")

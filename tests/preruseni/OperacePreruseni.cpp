@@ -137,10 +137,8 @@ void priprav(const QString& program) {
     // An event without entries, which may be removed.
     Fixture::pridejUdalost(d, prvniId(d.cestaObecne(), QStringLiteral("Discipliny")),
                            prvniId(d.cestaObecne(), QStringLiteral("Kategorie")));
-    Vzory::NovyVzor(d, d.cestaZavodu(), QStringLiteral("RozpisDisciplin"), [](QString& jmeno) {
-        jmeno = QStringLiteral("Vzor z malého závodu");
-        return true;
-    });
+    static_cast<void>(Vzory::ZalozVzor(d, QStringLiteral("Vzor z malého závodu"), d.cestaZavodu(),
+                                       QStringLiteral("RozpisDisciplin")));
     d.zavriZavod();
     Fixture::zalozZavod(d, QStringLiteral("Prázdné závody"));
     d.zavriZavod();
@@ -163,11 +161,11 @@ bool proved(const QString& program, const QString& nazev, const std::function<vo
         BezOkna prubeh;
         Losovani losovani(d);
         zacatek();
-        losovani.RozlosujZavod(prubeh);
+        static_cast<void>(losovani.RozlosujZavod(prubeh));
     } else if (nazev == QLatin1String("losovaniDiscipliny")) {
         Losovani losovani(d);
         zacatek();
-        losovani.RozlosujDisciplinu(1);
+        static_cast<void>(losovani.RozlosujDisciplinu(1));
     } else if (nazev == QLatin1String("odhlaseniKlubu")) {
         const int klub = prvniId(d.cestaObecne(), QStringLiteral("Kluby"));
         zacatek();
@@ -182,10 +180,8 @@ bool proved(const QString& program, const QString& nazev, const std::function<vo
         rozpis.odstran(4);
     } else if (nazev == QLatin1String("vzorZRozpisu")) {
         zacatek();
-        Vzory::NovyVzor(d, zavod, QStringLiteral("RozpisDisciplin"), [](QString& jmeno) {
-            jmeno = QStringLiteral("Druhý vzor");
-            return true;
-        });
+        static_cast<void>(Vzory::ZalozVzor(d, QStringLiteral("Druhý vzor"), zavod,
+                                           QStringLiteral("RozpisDisciplin")));
     } else if (nazev == QLatin1String("rozpisZeVzoru")) {
         Rozpis rozpis(zavod);
         zacatek();

@@ -5,6 +5,7 @@
 #include "common/TestProstredi.h"
 #include "programme/KontrolaUdalosti.h"
 #include "programme/Vzory.h"
+#include "programme/okna/NovyVzor.h"
 #include "programme/okna/PrikazyRozpisu.h"
 #include "programme/okna/TOtevritRD.h"
 #include "programme/okna/TRozpisDisciplin.h"

@@ -8,20 +8,9 @@
 
 namespace {
 
-// Answers the name dialog with the prepared names in turn, recording what it was shown;
-// cancels when they run out.
+// The names the user confirms, one for each new template.
 struct Jmena {
     QStringList odpovedi;
-    QStringList zobrazeno;
-    Vzory::ZadejJmeno zadej() {
-        return [this](QString& jmeno) {
-            zobrazeno << jmeno;
-            if (odpovedi.isEmpty())
-                return false;
-            jmeno = odpovedi.takeFirst();
-            return true;
-        };
-    }
 };
 
 QStringList seznamVzoru(TData& d) {
@@ -41,8 +30,13 @@ class TestVzory : public QObject {
     std::unique_ptr<DocasnyProgram> m_program;
     TData& data() { return m_program->data(); }
 
-    int novy(Jmena& j) {
-        return Vzory::NovyVzor(data(), data().cestaEmpty(), "RozpisDisciplin", j.zadej());
+    // The next name's template from the empty schedule; its outcome shown as the window
+    // shows it.
+    int novy(Jmena& j, const QString& zdrojAdresar = {}, const QString& zdroj = "RozpisDisciplin") {
+        const Vzory::Zalozeni z =
+            Vzory::ZalozVzor(data(), j.odpovedi.takeFirst(),
+                             zdrojAdresar.isEmpty() ? data().cestaEmpty() : zdrojAdresar, zdroj);
+        return Zpravy::ukaz(z.vysledek) ? z.id : 0;
     }
 
 private slots:
@@ -51,7 +45,7 @@ private slots:
 
     void prvniVzor() {
         ZachytZpravy zpravy;
-        Jmena j{{"Přebor kraje"}, {}};
+        Jmena j{{"Přebor kraje"}};
         QCOMPARE(novy(j), 1);
         QVERIFY(zpravy.zaznamy.isEmpty());
         QCOMPARE(seznamVzoru(data()), QStringList{"1|Přebor kraje|RD001"});
@@ -64,14 +58,7 @@ private slots:
         QVERIFY(!Vzory::NajdiVzor(data(), 2));
     }
 
-    void zruseni() {
-        ZachytZpravy zpravy;
-        Jmena j;
-        QCOMPARE(novy(j), 0);
-        QCOMPARE(j.zobrazeno, QStringList{""});
-        QVERIFY(seznamVzoru(data()).isEmpty());
-    }
-
+    // A taken name, letter case ignored, is refused with its warning and stores nothing.
     void stejneJmeno_data() {
         QTest::addColumn<QString>("jmeno");
         QTest::newRow("stejné") << "Přebor kraje";
@@ -81,29 +68,24 @@ private slots:
     void stejneJmeno() {
         QFETCH(QString, jmeno);
         ZachytZpravy zpravy;
-        Jmena prvni{{"Přebor kraje"}, {}};
+        Jmena prvni{{"Přebor kraje"}};
         QCOMPARE(novy(prvni), 1);
-        Jmena j{{jmeno, "Zimní pohár"}, {}};
-        QCOMPARE(novy(j), 2);
-        QCOMPARE(zpravy.texty(), QStringList{Vzory::Texty::StejneJmeno});
-        QCOMPARE(zpravy.zaznamy.first().druh, Zpravy::Druh::Varovani);
-        // The dialog came back with the refused name.
-        QCOMPARE(j.zobrazeno, (QStringList{"", jmeno}));
-        QCOMPARE(seznamVzoru(data()), (QStringList{"1|Přebor kraje|RD001", "2|Zimní pohár|RD002"}));
-    }
-
-    void stejneJmenoAZruseni() {
-        ZachytZpravy zpravy;
-        Jmena prvni{{"Jaro"}, {}};
-        novy(prvni);
-        Jmena j{{"JARO"}, {}};
-        QCOMPARE(novy(j), 0);
-        QCOMPARE(seznamVzoru(data()).size(), 1);
+        const Vzory::Zalozeni z =
+            Vzory::ZalozVzor(data(), jmeno, data().cestaEmpty(), "RozpisDisciplin");
+        QVERIFY(z.vysledek.selhalo());
+        QCOMPARE(z.id, 0);
+        QCOMPARE(z.vysledek.texty(), QStringList{Vzory::Texty::StejneJmeno});
+        QCOMPARE(z.vysledek.hlaseni().first().podani, VysledekOperace::Podani::Varovani);
+        QVERIFY(zpravy.zaznamy.isEmpty());
+        QCOMPARE(Vzory::KontrolaJmena(data(), jmeno).texty(),
+                 QStringList{Vzory::Texty::StejneJmeno});
+        QVERIFY(Vzory::KontrolaJmena(data(), "Zimní pohár").hotovo());
+        QCOMPARE(seznamVzoru(data()), QStringList{"1|Přebor kraje|RD001"});
     }
 
     void apostrof() {
         ZachytZpravy zpravy;
-        Jmena j{{"O'Brienův pohár"}, {}};
+        Jmena j{{"O'Brienův pohár"}};
         QCOMPARE(novy(j), 1);
         QCOMPARE(seznamVzoru(data()), QStringList{"1|O'Brienův pohár|RD001"});
         QVERIFY(Vzory::JmenoExistuje(data(), "o'brienův POHÁR"));
@@ -123,7 +105,7 @@ private slots:
         Dotaz::proved(data().cestaDiscList(),
                       "INSERT INTO RDList (ID, Nazev, FileName) VALUES (:id, 'Starý', 'RDX')",
                       {{"id", predchoziId}});
-        Jmena j{{"Nový"}, {}};
+        Jmena j{{"Nový"}};
         QCOMPARE(novy(j), predchoziId + 1);
         QCOMPARE(Vzory::NajdiVzor(data(), predchoziId + 1)->fileName, tabulka);
         QVERIFY(Databaze::maTabulku(data().cestaDiscList(), tabulka));
@@ -143,8 +125,8 @@ private slots:
         u.vynechat = true;
         Fixture::pridejUdalost(data(), u);
 
-        Jmena j{{"Z mítinku"}, {}};
-        const int id = Vzory::NovyVzor(data(), data().cestaZavodu(), "RozpisDisciplin", j.zadej());
+        Jmena j{{"Z mítinku"}};
+        const int id = novy(j, data().cestaZavodu());
         QCOMPARE(id, 1);
         const QString sql = "SELECT ID, DisciplinaID, CasLimit, Rozlosovani, Vynechat FROM %1 "
                             "ORDER BY ID";
@@ -160,8 +142,8 @@ private slots:
 
     void chybejiciZdrojNezanechaRadek() {
         ZachytZpravy zpravy;
-        Jmena j{{"Nic"}, {}};
-        QCOMPARE(Vzory::NovyVzor(data(), data().cestaEmpty(), "NeniTakova", j.zadej()), 0);
+        Jmena j{{"Nic"}};
+        QCOMPARE(novy(j, data().cestaEmpty(), "NeniTakova"), 0);
         QCOMPARE(zpravy.texty(), QStringList{Vzory::Texty::NevytvorenaTabulka});
         QVERIFY(seznamVzoru(data()).isEmpty());
     }
@@ -181,13 +163,13 @@ private slots:
         Dotaz::proved(
             data().cestaDiscList(),
             QString("CREATE TRIGGER zadny %1 BEGIN SELECT RAISE(ABORT, 'ne'); END").arg(spoustec));
-        Jmena j{{"Jaro"}, {}};
+        Jmena j{{"Jaro"}};
         QCOMPARE(novy(j), 0);
         QCOMPARE(zpravy.texty(), QStringList{text});
         QVERIFY(seznamVzoru(data()).isEmpty());
         QVERIFY(!Databaze::maTabulku(data().cestaDiscList(), "RD001"));
         Dotaz::proved(data().cestaDiscList(), "DROP TRIGGER zadny");
-        Jmena k{{"Jaro"}, {}};
+        Jmena k{{"Jaro"}};
         QCOMPARE(novy(k), 1);
         QCOMPARE(seznamVzoru(data()), QStringList{"1|Jaro|RD001"});
     }
@@ -197,7 +179,7 @@ private slots:
     // next template of its number.
     void pozustatkyPreruseni() {
         ZachytZpravy zpravy;
-        Jmena j{{"Celý"}, {}};
+        Jmena j{{"Celý"}};
         QCOMPARE(novy(j), 1);
         Dotaz::proved(
             data().cestaDiscList(),
@@ -209,7 +191,7 @@ private slots:
         m_program->ukonci();
         QCOMPARE(seznamVzoru(data()), QStringList{"1|Celý|RD001"});
         QVERIFY(!Vzory::JmenoExistuje(data(), "Bez tabulky"));
-        Jmena k{{"Nový"}, {}};
+        Jmena k{{"Nový"}};
         QCOMPARE(novy(k), 4);
         QCOMPARE(Dotaz::hodnota(data().cestaDiscList(), "SELECT COUNT(*) FROM RD004").toInt(), 0);
         QVERIFY(Databaze::maTabulku(data().cestaDiscList(), "RD001"));
@@ -228,7 +210,7 @@ private slots:
         ZachytZpravy zpravy;
         Dotaz::proved(data().cestaDiscList(), "CREATE TABLE Cizi (A INTEGER)");
         Dotaz::proved(data().cestaDiscList(), "CREATE TABLE RD001x (A INTEGER)");
-        Jmena j{{"Jaro"}, {}};
+        Jmena j{{"Jaro"}};
         QCOMPARE(novy(j), 1);
         Dotaz::proved(data().cestaDiscList(), "UPDATE RDList SET FileName = :f WHERE ID = 1",
                       {{"f", fileName}});
@@ -240,7 +222,7 @@ private slots:
 
     void odstraneni() {
         ZachytZpravy zpravy;
-        Jmena j{{"A", "B", "C"}, {}};
+        Jmena j{{"A", "B", "C"}};
         novy(j);
         novy(j);
         novy(j);
@@ -253,7 +235,7 @@ private slots:
         Vzory::OdstranVzor(data(), 3);
         QCOMPARE(seznamVzoru(data()), QStringList{"1|A|RD001"});
         // A new template does not reuse a removed one's table.
-        Jmena k{{"D"}, {}};
+        Jmena k{{"D"}};
         QCOMPARE(novy(k), 4);
     }
 };

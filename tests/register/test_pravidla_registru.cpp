@@ -282,9 +282,12 @@ void TestPravidlaRegistru::ulozeniHlasiChybuEnginu() {
     Dotaz prikaz(data.cestaObecne(),
                  "INSERT INTO NeexistujiciTabulka (Zkratka) VALUES (:paramZkratka)");
     prikaz.nastavParametr("paramZkratka", "KOM");
-    QVERIFY(!Editace::ProvedUlozeni(prikaz, rezim));
-    QCOMPARE(zpravy.zaznamy.size(), 1);
-    const QString text = zpravy.posledni();
+    const VysledekOperace v = Editace::ProvedUlozeni(prikaz, rezim);
+    QVERIFY(v.selhalo());
+    QVERIFY(zpravy.zaznamy.isEmpty());
+    QCOMPARE(v.hlaseni().size(), 1);
+    QCOMPARE(v.hlaseni()[0].podani, VysledekOperace::Podani::Varovani);
+    const QString text = v.texty().last();
     QVERIFY2(text.startsWith(zacatek), qPrintable(text));
     QVERIFY2(text.contains("NeexistujiciTabulka"), qPrintable(text));
     QVERIFY2(text.endsWith("). \nPokud se bude problém opakovat, kontaktujte autory programu!"),
@@ -298,7 +301,7 @@ void TestPravidlaRegistru::ulozeniUspesne() {
     Dotaz prikaz(data.cestaObecne(),
                  "INSERT INTO Kluby (Zkratka, Nazev, Odstranen) VALUES (:z, 'Kometa', 0)");
     prikaz.nastavParametr("z", "KOM");
-    QVERIFY(Editace::ProvedUlozeni(prikaz, Editace::Pridavani));
+    QVERIFY(Editace::ProvedUlozeni(prikaz, Editace::Pridavani).hotovo());
     QVERIFY(zpravy.zaznamy.isEmpty());
     QCOMPARE(Dotaz::hodnota(data.cestaObecne(), "SELECT COUNT(*) FROM Kluby WHERE Zkratka = 'KOM'")
                  .toInt(),

@@ -19,6 +19,8 @@ private slots:
     void disciplinyAMezicasy();
 
 private:
+    // The question put to the user as the window puts it.
+    static bool otazka(const QString& text) { return Zpravy::otazka(text); }
     static int pocet(TData& d, const char* tabulka) {
         return Dotaz::hodnota(
                    d.cestaObecne(),
@@ -61,7 +63,7 @@ void TestStandardniRegistr::nabidka() {
     }
     ZachytZpravy zpravy;
     zpravy.odpovedi = {odpoved};
-    QCOMPARE(int(StandardniRegistr::Nabidni(d.cestaObecne())), vysledek);
+    QCOMPARE(int(StandardniRegistr::Nabidni(d.cestaObecne(), otazka)), vysledek);
     QCOMPARE(zpravy.zaznamy.size(), dotaz ? 1 : 0);
     if (dotaz) {
         QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Otazka);
@@ -112,7 +114,8 @@ void TestStandardniRegistr::kategorieSezony() {
     TData& d = prog.data();
     PevneHodiny hodiny(QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
     ZachytZpravy zpravy;
-    QCOMPARE(StandardniRegistr::Nabidni(d.cestaObecne()), StandardniRegistr::Vysledek::Naplneno);
+    QCOMPARE(StandardniRegistr::Nabidni(d.cestaObecne(), otazka),
+             StandardniRegistr::Vysledek::Naplneno);
     Dotaz q(d.cestaObecne(), "SELECT * FROM Kategorie WHERE Nazev = :n");
     q.nastavParametr("n", nazev);
     q.otevri();

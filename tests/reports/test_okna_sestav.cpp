@@ -1,6 +1,8 @@
 #include "Fixture.h"
 #include "PomocSestav.h"
 #include "TestProstredi.h"
+#include "reports/Sestava.h"
+#include "reports/TQRKonecRozl.h"
 #include "reports/Vykresleni.h"
 #include "reports/okna/PrikazySestav.h"
 #include "reports/okna/TNahled.h"
@@ -388,6 +390,27 @@ private slots:
                [](QWidget* okno) { okno->findChild<QPushButton*>("bZrusit")->click(); });
         PrikazySestav::druzstvaPodleRocniku(*d, nullptr);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A row whose swimmers cannot be composed: its warning comes once, before the preview.
+    // Last: it adds a malformed relay to event 1.
+    void upozorneniPredNahledem() {
+        nastavLos(*d,
+                  Fixture::pridejPrihlasku(*d, 1, Fixture::pridejKlub(*d, "SLA"),
+                                           "Dvořák;Chalupa;Fiala", "Petr;Karel;Ondřej",
+                                           "1987;1984;1985;1986", 338.75),
+                  "Z", 1, 5);
+        ZachytZpravy zpravy;
+        QStringList predNahledem;
+        NaOkno("TNahled", [&](QWidget* okno) {
+            predNahledem = zpravy.texty();
+            okno->findChild<QPushButton*>("bZavrit")->click();
+        });
+        TQRKonecRozl sestava(*d, {1});
+        NahledSestavy(*d, sestava, nullptr);
+        QCOMPARE(predNahledem, QStringList{ChybaJmenPlavce});
+        QCOMPARE(zpravy.texty(), QStringList{ChybaJmenPlavce});
+        QCOMPARE(zpravy.zaznamy.first().druh, Zpravy::Druh::Varovani);
     }
 };
 

@@ -134,7 +134,7 @@ private slots:
     }
 
     // A relay prints its members with their years and no year column; a malformed one
-    // prints the fallback text and shows the message each time it is laid out.
+    // prints the fallback text and its document carries the warning each time it is laid out.
     void stafety() {
         TQRPredbRozl r(*d);
         const Dokument dok = r.sestav();
@@ -147,13 +147,15 @@ private slots:
         const QString chybna = "Dvořák;Chalupa;Fiala; Petr;Karel;Ondřej; 1987;1984;1985;1986";
         QVERIFY(najdi(dok, chybna));
         QCOMPARE(radek(dok, chybna)[2], QString());
-        QCOMPARE(m_zpravy->texty(), QStringList{ChybaJmenPlavce});
+        QCOMPARE(dok.upozorneni, QStringList{ChybaJmenPlavce});
+        QCOMPARE(m_zpravy->texty(), QStringList());
 
         TQRKonecRozl k(*d, {3});
         const Dokument konecna = k.sestav();
         QVERIFY(najdi(konecna, stafeta));
         QVERIFY(najdi(konecna, chybna));
-        QCOMPARE(m_zpravy->texty(), (QStringList{ChybaJmenPlavce, ChybaJmenPlavce}));
+        QCOMPARE(konecna.upozorneni, QStringList{ChybaJmenPlavce});
+        QCOMPARE(m_zpravy->texty(), QStringList());
     }
 
     void konecnaListina() {

@@ -286,7 +286,7 @@ void TestPostup::finaleZRozplaveb() {
     QCOMPARE(Stavy(*k.d, k.prihlasky), "ZZZZZZZZZZZ");
 
     // The final's draw seeds the finalists by their heat times into one heat from the middle.
-    QCOMPARE(LosovaniDiscipliny::Rozlosuj(*k.d, k.dalsi[0]), LosovaniDiscipliny::Vysledek::Hotovo);
+    QVERIFY(LosovaniDiscipliny::Rozlosuj(*k.d, k.dalsi[0]).hotovo());
     Dotaz q(k.d->cestaZavodu(), "SELECT Jmeno, Rozplavba, Draha FROM Prihlasky WHERE "
                                 "RozpDiscID = :u AND VyslRozlos = 'Z' ORDER BY Cas");
     q("u", k.dalsi[0]).otevri();
@@ -369,8 +369,7 @@ void TestPostup::opakovanyPostup() {
     QCOMPARE(Stavy(*k.d, k.prihlasky), "ZZZZZZZZZZZ");
 
     // A cancelled draw turned the final's entries to "*": they are replaced all the same.
-    QCOMPARE(LosovaniDiscipliny::ZrusRozlosovani(*k.d, finale),
-             LosovaniDiscipliny::Vysledek::Hotovo);
+    QVERIFY(LosovaniDiscipliny::ZrusRozlosovani(*k.d, finale).hotovo());
     QVERIFY(k.postup(finale, {"č9"}).uspech);
     QCOMPARE(k.prihlaskyUdalosti(finale),
              "č1:Z:60 č2:Z:61 č3:Z:62 č4:Z:63 č5:Z:64 č6:Z:65 č7:Z:66 č9:Z:67 č8:N:67 č10:N:68");
@@ -414,7 +413,7 @@ void TestPostup::odmitnuti() {
                       "UPDATE Prihlasky SET VyslCas = :c WHERE RozpDiscID = :u AND Jmeno = 'č5'",
                       {{"c", stav == "dq" ? -3.0 : 59.0}, {"u", finale}});
     if (stav == "rozlosovano")
-        QCOMPARE(LosovaniDiscipliny::Rozlosuj(*k.d, finale), LosovaniDiscipliny::Vysledek::Hotovo);
+        QVERIFY(LosovaniDiscipliny::Rozlosuj(*k.d, finale).hotovo());
     if (stav == "nevyhodnoceno")
         Dotaz::proved(k.d->cestaZavodu(),
                       "UPDATE Prihlasky SET VyslCas = 58, DiscPoradi = 0 WHERE ID = :id",

@@ -219,9 +219,8 @@ void TestRizeni::statistika() {
 void TestRizeni::losovaniOdhlaseniDoplneniZruseni() {
     Udalost t(8, 2, DesetPrihlasek);
     ZachytZpravy zpravy;
-    using LosovaniDiscipliny::Vysledek;
 
-    QCOMPARE(LosovaniDiscipliny::Rozlosuj(*t.d, t.id), Vysledek::Hotovo);
+    QCOMPARE(LosovaniDiscipliny::Rozlosuj(*t.d, t.id).stav(), VysledekOperace::Stav::Hotovo);
     QCOMPARE(Stavy(*t.d, t.prihlasky), QString("ZZZZZZZZNN"));
     QCOMPARE(Sloty(*t.d, t.prihlasky), QString("1/4 1/5 1/3 1/6 1/2 1/7 1/1 1/8 0/0 0/0"));
 
@@ -229,14 +228,14 @@ void TestRizeni::losovaniOdhlaseniDoplneniZruseni() {
     Dotaz::proved(t.d->cestaZavodu(),
                   "UPDATE Prihlasky SET VyslRozlos = 'O', Rozplavba = 0, Draha = 0 WHERE ID = :id",
                   {{"id", t.prihlasky[2]}});
-    QCOMPARE(LosovaniDiscipliny::Dopln(*t.d, t.id), Vysledek::Hotovo);
+    QCOMPARE(LosovaniDiscipliny::Dopln(*t.d, t.id).stav(), VysledekOperace::Stav::Hotovo);
     QCOMPARE(Stavy(*t.d, t.prihlasky), QString("ZZOZZZZZZN"));
     QCOMPARE(Sloty(*t.d, t.prihlasky), QString("1/4 1/5 0/0 1/3 1/6 1/2 1/7 1/1 1/8 0/0"));
 
     // A withdrawn entry that still had its heat and lane keeps them when the draw is cancelled.
     Dotaz::proved(t.d->cestaZavodu(), "UPDATE Prihlasky SET VyslRozlos = 'O' WHERE ID = :id",
                   {{"id", t.prihlasky[0]}});
-    QCOMPARE(LosovaniDiscipliny::ZrusRozlosovani(*t.d, t.id), Vysledek::Hotovo);
+    QCOMPARE(LosovaniDiscipliny::ZrusRozlosovani(*t.d, t.id).stav(), VysledekOperace::Stav::Hotovo);
     QCOMPARE(Stavy(*t.d, t.prihlasky), QString("O*O*******"));
     QCOMPARE(Sloty(*t.d, t.prihlasky), QString("1/4 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0"));
     QCOMPARE(zpravy.texty(), QStringList());
@@ -244,7 +243,7 @@ void TestRizeni::losovaniOdhlaseniDoplneniZruseni() {
 
 void TestRizeni::rozlosovaniSVybranymiJenPrenasadi() {
     Udalost t(2, 1, {"50 1990 Z", "51 1990 N", "49 1990", "48 1990"});
-    QCOMPARE(LosovaniDiscipliny::Rozlosuj(*t.d, t.id), LosovaniDiscipliny::Vysledek::Hotovo);
+    QCOMPARE(LosovaniDiscipliny::Rozlosuj(*t.d, t.id).stav(), VysledekOperace::Stav::Hotovo);
     QCOMPARE(Stavy(*t.d, t.prihlasky), QString("ZN**"));
     QCOMPARE(Sloty(*t.d, t.prihlasky), QString("1/4 0/0 0/0 0/0"));
 }
@@ -259,7 +258,7 @@ void TestRizeni::sVysledkemNicNezmeni_data() {
 void TestRizeni::sVysledkemNicNezmeni() {
     QFETCH(int, operace);
     Udalost t(3, 1, {"50 1990 Z", "51 1990 Z", "52 1990 O", "53 1990 N", "54 1990"});
-    Losovani(*t.d).RozlosujDisciplinu(t.id);
+    QVERIFY(Losovani(*t.d).RozlosujDisciplinu(t.id).hotovo());
     // A result stored by the results entry window while the meet control window still
     // showed the event without results.
     t.ulozVysledek(t.prihlasky[0], 49.5);
@@ -269,10 +268,12 @@ void TestRizeni::sVysledkemNicNezmeni() {
     const QStringList pred = Snimek(*t.d);
     ZachytZpravy zpravy;
     using namespace LosovaniDiscipliny;
-    const Vysledek v = operace == 0   ? Rozlosuj(*t.d, t.id)
-                       : operace == 1 ? Dopln(*t.d, t.id)
-                                      : ZrusRozlosovani(*t.d, t.id);
-    QCOMPARE(v, Vysledek::MaVysledky);
+    const VysledekOperace v = operace == 0   ? Rozlosuj(*t.d, t.id)
+                              : operace == 1 ? Dopln(*t.d, t.id)
+                                             : ZrusRozlosovani(*t.d, t.id);
+    QVERIFY(v.selhalo());
+    QCOMPARE(v.texty(), QStringList{ZpravaMaVysledky});
+    QCOMPARE(v.hlaseni()[0].podani, VysledekOperace::Podani::Varovani);
     QCOMPARE(Snimek(*t.d), pred);
     QCOMPARE(zpravy.texty(), QStringList());
 }

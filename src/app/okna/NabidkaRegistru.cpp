@@ -15,7 +15,8 @@ void NabidniStandardniRegistr(TData& data) {
     if (Okna::hodnota(Okno, Klic, false).toBool())
         return;
     try {
-        if (StandardniRegistr::Nabidni(data.cestaObecne()) !=
+        const auto souhlas = [](const QString& otazka) { return Zpravy::otazka(otazka); };
+        if (StandardniRegistr::Nabidni(data.cestaObecne(), souhlas) !=
             StandardniRegistr::Vysledek::Neprazdny)
             Okna::nastavHodnotu(Okno, Klic, true);
     } catch (const ChybaDb& e) {

@@ -160,7 +160,8 @@ QAction* TMainForm::pridejPolozku(QMenu* m, const char* jmeno, const QString& po
                                   void (TMainForm::*slot)()) {
     QAction* a = m->addAction(popis);
     a->setObjectName(jmeno);
-    connect(a, &QAction::triggered, this, slot);
+    // Every menu command is guarded: an engine error ends the command, not the program.
+    connect(a, &QAction::triggered, this, Okna::chranenySlot(this, slot));
     return a;
 }
 
@@ -197,7 +198,8 @@ void TMainForm::vytvorMenu() {
     // A menu-bar item of its own, without a submenu.
     QAction* bodovani = menuBar()->addAction("Bodování");
     bodovani->setObjectName("miBodovani");
-    connect(bodovani, &QAction::triggered, this, &TMainForm::miBodovaniClick);
+    connect(bodovani, &QAction::triggered, this,
+            Okna::chranenySlot(this, &TMainForm::miBodovaniClick));
 
     QMenu* sestavy = pridejMenu(nullptr, "miSestavy", "Sestavy");
     QMenu* kluby = pridejMenu(sestavy, "miPrehledKlubu", "Přehled klubů");

@@ -18,8 +18,9 @@ void TRozlosovani::bRozlosovatClick() {
     TProgressDlg dialog(m_vlastnik);
     try {
         Losovani losovani(m_data);
-        // The progress dialog is gone by now: one message sums the draw up.
-        if (losovani.RozlosujZavod(dialog) == Losovani::Vysledek::Hotovo)
+        // The progress dialog is gone by now: the warnings of the draw, then one message
+        // sums the draw up.
+        if (Zpravy::ukaz(losovani.RozlosujZavod(dialog)))
             Zpravy::zprava(SouhrnLosovani::nacti(m_data.cestaZavodu()).text());
     } catch (const ChybaDb& e) {
         dialog.hide();

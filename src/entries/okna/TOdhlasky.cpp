@@ -104,11 +104,15 @@ TOdhlasky::TOdhlasky(TData& data, QWidget* parent) : QDialog(parent), m_data(dat
     hlavni->addWidget(clbData, 1);
     hlavni->addLayout(tlacitka);
 
-    connect(m_druhy, &QButtonGroup::idClicked, this, &TOdhlasky::rgOdhlasitClick);
-    connect(cbKluby, &QComboBox::activated, this, &TOdhlasky::VyberKlub);
-    connect(cbJednotlivci, &QComboBox::activated, this, &TOdhlasky::VyberJednotlivce);
-    connect(clbData, &QListWidget::itemChanged, this, &TOdhlasky::clbDataClickCheck);
-    connect(bOdstranit, &QPushButton::clicked, this, &TOdhlasky::bOdstranitClick);
+    connect(m_druhy, &QButtonGroup::idClicked, this,
+            Okna::chranenySlot(this, &TOdhlasky::rgOdhlasitClick));
+    connect(cbKluby, &QComboBox::activated, this, Okna::chranenySlot(this, &TOdhlasky::VyberKlub));
+    connect(cbJednotlivci, &QComboBox::activated, this,
+            Okna::chranenySlot(this, &TOdhlasky::VyberJednotlivce));
+    connect(clbData, &QListWidget::itemChanged, this,
+            Okna::chranenySlot(this, &TOdhlasky::clbDataClickCheck));
+    connect(bOdstranit, &QPushButton::clicked, this,
+            Okna::chranenySlot(this, &TOdhlasky::bOdstranitClick));
     connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
 
     // A fixed window: its size comes from its layout.

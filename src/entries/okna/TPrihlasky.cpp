@@ -290,7 +290,8 @@ bool TPrihlasky::UlozZaznam() {
         Rezim == Editace::Opravovani && !q->prazdny() ? q->cislo(QStringLiteral("RozpDiscID")) : 0;
     // Judged before the change: moving the last competitor away leaves the heats behind.
     const QList<int> rozlosovane = rozlosovaneUdalosti({puvodni, CisloUdalosti(p.udalostText)});
-    const EvidencePrihlasek::Vysledek v = m_evidence->uloz(Rezim, p);
+    const EvidencePrihlasek::Ulozeni v = m_evidence->uloz(Rezim, p);
+    Zpravy::ukaz(v.vysledek);
     if (!v.ulozeno) {
         if (QWidget* w = pole(v.pole))
             w->setFocus();

@@ -1,6 +1,7 @@
 #include "programme/okna/PrikazyRozpisu.h"
 
 #include "programme/Vzory.h"
+#include "programme/okna/NovyVzor.h"
 #include "programme/okna/TInputForm.h"
 #include "programme/okna/TOtevritRD.h"
 #include "programme/okna/TRozpisDisciplin.h"

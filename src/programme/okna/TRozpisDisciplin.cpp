@@ -7,6 +7,7 @@
 #include "programme/Rozpis.h"
 #include "programme/TextyRozpisu.h"
 #include "programme/Vzory.h"
+#include "programme/okna/NovyVzor.h"
 #include "programme/okna/TInputForm.h"
 #include "programme/okna/TOtevritRD.h"
 #include "programme/okna/TVyberovyBox.h"
@@ -519,7 +520,7 @@ bool TRozpisDisciplin::UlozZaznam() {
         m_rozpis->pripravPridani(prikaz, k.udalost);
     else
         m_rozpis->pripravOpravu(prikaz, vlastni, k.udalost);
-    return Editace::ProvedUlozeni(prikaz, Rezim);
+    return Zpravy::ukaz(Editace::ProvedUlozeni(prikaz, Rezim));
 }
 
 void TRozpisDisciplin::Preumisti(bool pridano, int radek) {

@@ -3,6 +3,7 @@
 #include "okna/Okna.h"
 #include "okna/VstupniFiltry.h"
 #include "register/Trate.h"
+#include "register/UlozeniRegistru.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
 #include "store/Pomocne.h"
@@ -127,20 +128,6 @@ TDisciplinyForm::TDisciplinyForm(TData& data, QWidget* parent) : TEditor(parent)
     qStyly = new Dotaz(obecne, QStringLiteral("SELECT * FROM Styly ORDER BY ID"), this);
     qOdstranit = new Dotaz(
         obecne, QStringLiteral("UPDATE Discipliny SET Odstranena = 1 WHERE ID = :ID"), this);
-    qOpravit = new Dotaz(
-        obecne,
-        QStringLiteral("UPDATE Discipliny SET Delka = :paramDelka, DelkaText = :paramDelkaText, "
-                       "StylID = :paramStylID, PocetMezicasu = :paramPocMezicasu, "
-                       "PocetBodovanych = :paramPocBodov, Mezicasy = :paramMezicasy, "
-                       "StafetaPocet = :paramStafetaPoc, Odstranena = 0 WHERE ID = :paramID"),
-        this);
-    qPridat = new Dotaz(
-        obecne,
-        QStringLiteral("INSERT INTO Discipliny (Delka, DelkaText, StylID, PocetMezicasu, "
-                       "PocetBodovanych, Mezicasy, StafetaPocet, Odstranena) "
-                       "VALUES(:paramDelka, :paramDelkaText, :paramStylID, :paramPocMezicasu, "
-                       ":paramPocBodov, :paramMezicasy, :paramStafetaPoc, 0)"),
-        this);
 
     naplnDelky(0);
     chranene([this] {
@@ -252,37 +239,20 @@ void TDisciplinyForm::ZobrazZaznam() {
 }
 
 bool TDisciplinyForm::UlozZaznam() {
-    const int n = cislo(ePocetMezicasu->text(), 0);
-    const Trate::Mezicasy mezicasy = Trate::KontrolaMezicasu(n, eMezicasy->text());
-    if (mezicasy != Trate::Mezicasy::Platne) {
-        Zpravy::varovani(Trate::TextChyby(mezicasy));
+    Registr::UdajeDiscipliny d;
+    d.id = idRadku();
+    d.delka = cislo(cbDelkaTrate->currentText().chopped(1), 50);
+    d.stylId = cbStyl->currentIndex() + 1;
+    d.stafeta = cbStafeta->isChecked();
+    d.pocetClenu = cislo(ePocetClenu->text(), 4);
+    d.pocetMezicasu = cislo(ePocetMezicasu->text(), 0);
+    d.pocetBodovanych = cislo(ePocetBodovanych->text(), 0);
+    d.mezicasy = eMezicasy->text();
+    const Registr::Ulozeni u = Registr::UlozDisciplinu(m_data.cestaObecne(), Rezim, d);
+    Zpravy::ukaz(u.vysledek);
+    if (u.pole == Registr::Pole::Mezicasy)
         eMezicasy->setFocus();
-        return false;
-    }
-
-    const int delka = cislo(cbDelkaTrate->currentText().chopped(1), 50);
-    // A count below 2 is what leaving the box turns into 4; a save reached without leaving
-    // it (a keyboard shortcut) must not store a relay of one.
-    int clenu = cislo(ePocetClenu->text(), 4);
-    if (clenu < 2)
-        clenu = 4;
-    if (cbStafeta->isChecked() && !Trate::PlatnaStafeta(delka, clenu)) {
-        Zpravy::varovani(QStringLiteral("Špatná délka tratě nebo počet členů štafety!"));
+    else if (u.pole == Registr::Pole::PocetClenu)
         ePocetClenu->setFocus();
-        return false;
-    }
-    if (!cbStafeta->isChecked())
-        clenu = 0;
-
-    Dotaz* prikaz = prikazUlozeni(qPridat, qOpravit);
-    if (!prikaz)
-        return false;
-    prikaz->nastavParametr(QStringLiteral("paramDelka"), delka);
-    prikaz->nastavParametr(QStringLiteral("paramDelkaText"), Trate::DelkaText(delka, clenu));
-    prikaz->nastavParametr(QStringLiteral("paramStylID"), cbStyl->currentIndex() + 1);
-    prikaz->nastavParametr(QStringLiteral("paramPocMezicasu"), n);
-    prikaz->nastavParametr(QStringLiteral("paramPocBodov"), cislo(ePocetBodovanych->text(), 0));
-    prikaz->nastavParametr(QStringLiteral("paramMezicasy"), eMezicasy->text());
-    prikaz->nastavParametr(QStringLiteral("paramStafetaPoc"), clenu);
-    return Editace::ProvedUlozeni(*prikaz, Rezim);
+    return u.ulozeno();
 }

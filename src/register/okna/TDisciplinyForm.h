@@ -44,6 +44,4 @@ private:
     Dotaz* qDiscipliny = nullptr;
     Dotaz* qStyly = nullptr;
     Dotaz* qOdstranit = nullptr;
-    Dotaz* qOpravit = nullptr;
-    Dotaz* qPridat = nullptr;
 };

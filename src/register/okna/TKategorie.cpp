@@ -3,6 +3,7 @@
 #include "okna/RadioSkupina.h"
 #include "okna/VstupniFiltry.h"
 #include "register/Rocniky.h"
+#include "register/UlozeniRegistru.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
 #include "store/Hodiny.h"
@@ -85,18 +86,6 @@ TKategorie::TKategorie(TData& data, QWidget* parent) : TEditor(parent), m_data(d
     qKategorie->setObjectName(QStringLiteral("qKategorie"));
     qOdstranit = new Dotaz(
         obecne, QStringLiteral("UPDATE Kategorie SET Odstranena = 1 WHERE ID = :ID"), this);
-    qOpravit = new Dotaz(
-        obecne,
-        QStringLiteral("UPDATE Kategorie SET Nazev = :paramNazev, Rocnik = :paramRocnik, "
-                       "RocnikText = :paramRocnikText, Typ = :paramTyp, "
-                       "BodTabulka = :paramBodTabulka, Odstranena = 0 WHERE ID = :paramID"),
-        this);
-    qPridat = new Dotaz(
-        obecne,
-        QStringLiteral("INSERT INTO Kategorie (Nazev, Typ, Rocnik, RocnikText, BodTabulka, "
-                       "Odstranena) VALUES(:paramNazev, :paramTyp, :paramRocnik, "
-                       ":paramRocnikText, :paramBodTabulka, 0)"),
-        this);
 
     auto* model = new DotazModel(qKategorie, this);
     model->pridejSloupec(QStringLiteral("Nazev"), QStringLiteral("Název"));
@@ -157,31 +146,17 @@ void TKategorie::ZobrazZaznam() {
 }
 
 bool TKategorie::UlozZaznam() {
-    const int rok = rocnik();
-    const int typ = rgVekovaKategorie->index();
-    if (typ != 0) {
-        const int letos = Hodiny::dnes().year();
-        if (!Rocniky::VRozsahu(rok, letos)) {
-            Zpravy::varovani(Rocniky::TextMimoRozsah(letos));
-            eRocnik->setFocus();
-            return false;
-        }
-    }
-    if (eNazev->text().trimmed().isEmpty()) {
-        Zpravy::varovani(QStringLiteral("Zadejte platný název kategorie"));
+    Registr::UdajeKategorie k;
+    k.id = idRadku();
+    k.nazev = eNazev->text();
+    k.typ = rgVekovaKategorie->index();
+    k.rocnik = rocnik();
+    k.bodTabulka = Rocniky::KodBodTabulky(rgBodovaTabulka->index());
+    const Registr::Ulozeni u = Registr::UlozKategorii(m_data.cestaObecne(), Rezim, k);
+    Zpravy::ukaz(u.vysledek);
+    if (u.pole == Registr::Pole::Rocnik)
+        eRocnik->setFocus();
+    else if (u.pole == Registr::Pole::Nazev)
         eNazev->setFocus();
-        return false;
-    }
-    const QString rocnikText = typ == 0 ? QString() : QString::number(rok) + u' ' + lRocnik->text();
-
-    Dotaz* prikaz = prikazUlozeni(qPridat, qOpravit);
-    if (!prikaz)
-        return false;
-    prikaz->nastavParametr(QStringLiteral("paramNazev"), eNazev->text());
-    prikaz->nastavParametr(QStringLiteral("paramTyp"), typ);
-    prikaz->nastavParametr(QStringLiteral("paramRocnik"), rok);
-    prikaz->nastavParametr(QStringLiteral("paramRocnikText"), rocnikText);
-    prikaz->nastavParametr(QStringLiteral("paramBodTabulka"),
-                           Rocniky::KodBodTabulky(rgBodovaTabulka->index()));
-    return Editace::ProvedUlozeni(*prikaz, Rezim);
+    return u.ulozeno();
 }

@@ -36,6 +36,4 @@ private:
 
     Dotaz* qKategorie = nullptr;
     Dotaz* qOdstranit = nullptr;
-    Dotaz* qOpravit = nullptr;
-    Dotaz* qPridat = nullptr;
 };

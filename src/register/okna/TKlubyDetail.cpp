@@ -2,6 +2,7 @@
 
 #include "okna/Okna.h"
 #include "okna/VstupniFiltry.h"
+#include "register/UlozeniRegistru.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Editace.h"
@@ -140,30 +141,6 @@ TKlubyDetail::TKlubyDetail(TData& data, QWidget* parent) : QDialog(parent), m_da
     connect(bUlozKonec, &QPushButton::clicked, this, &TKlubyDetail::bUlozKonecClick);
     connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
 
-    const QString& obecne = m_data.cestaObecne();
-    qNajdiZkratku = new Dotaz(obecne,
-                              QStringLiteral("SELECT * FROM Kluby WHERE ID <> :paramID AND "
-                                             "UPPER(Zkratka) = UPPER(:paramZkratka) AND "
-                                             "Odstranen = 0"),
-                              this);
-    qPridat = new Dotaz(
-        obecne,
-        QStringLiteral("INSERT INTO Kluby(Zkratka, Nazev, Ulice, Cislo, Mesto, PSC, KontaktOsoba, "
-                       "Telefon1, Telefon2, Fax, Email, WWW, Poznamka, Odstranen) "
-                       "VALUES(:paramZkratka, :paramNazev, :paramUlice, :paramCislo, :paramMesto, "
-                       ":paramPSC, :paramKontakt, :paramTelefon1, :paramTelefon2, :paramFax, "
-                       ":paramEmail, :paramWWW, :paramPoznamka, 0)"),
-        this);
-    qOpravit = new Dotaz(
-        obecne,
-        QStringLiteral("UPDATE Kluby SET Zkratka = :paramZkratka, Nazev = :paramNazev, "
-                       "Ulice = :paramUlice, Cislo = :paramCislo, Mesto = :paramMesto, "
-                       "PSC = :paramPSC, KontaktOsoba = :paramKontakt, "
-                       "Telefon1 = :paramTelefon1, Telefon2 = :paramTelefon2, Fax = :paramFax, "
-                       "Email = :paramEmail, WWW = :paramWWW, Poznamka = :paramPoznamka, "
-                       "Odstranen = 0 WHERE ID = :paramID"),
-        this);
-
     vyprazdni();
     eID->setText(QStringLiteral("0"));
     Okna::priprav(this);
@@ -200,58 +177,31 @@ void TKlubyDetail::vyprazdni() {
 }
 
 bool TKlubyDetail::UlozZaznam() {
-    const QString zkratka = eZkratka->text().trimmed();
-    if (zkratka.isEmpty()) {
-        Zpravy::varovani(
-            QStringLiteral("Není zadána zkratka klubu, která je nutná pro založení záznamu."));
-        eZkratka->setFocus();
-        return false;
-    }
+    Registr::UdajeKlubu k;
+    k.id = cislo(eID);
+    k.zkratka = eZkratka->text();
+    k.nazev = eNazev->text();
+    k.ulice = eUlice->text();
+    k.cislo = cislo(eCislo);
+    k.mesto = eMesto->text();
+    k.psc = cislo(ePSC);
+    k.kontaktOsoba = eKontaktOsoba->text();
+    k.telefon1 = eTelefon1->text();
+    k.telefon2 = eTelefon2->text();
+    k.fax = eFax->text();
+    k.email = eEmail->text();
+    k.www = eWWW->text();
+    k.poznamka = mPoznamka->toPlainText();
+    Registr::Ulozeni u;
     try {
-        qNajdiZkratku->zavri();
-        qNajdiZkratku->nastavParametr(QStringLiteral("paramID"), cislo(eID));
-        qNajdiZkratku->nastavParametr(QStringLiteral("paramZkratka"), zkratka);
-        qNajdiZkratku->otevri();
-        const bool existuje = !qNajdiZkratku->prazdny();
-        qNajdiZkratku->zavri();
-        if (existuje) {
-            Zpravy::varovani(
-                QStringLiteral("Stejná zkratka už je v databázi zadána. Zadejte novou zkratku."));
-            eZkratka->setFocus();
-            return false;
-        }
+        u = Registr::UlozKlub(m_data.cestaObecne(), Rezim, k);
     } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-        return false;
+        u.vysledek = VysledekOperace::chyba(e.zprava());
     }
-
-    Dotaz* prikaz = nullptr;
-    if (Rezim == Editace::Pridavani) {
-        prikaz = qPridat;
-    } else if (Rezim == Editace::Opravovani) {
-        prikaz = qOpravit;
-        prikaz->nastavParametr(QStringLiteral("paramID"), cislo(eID));
-    } else {
-        return false;
-    }
-    const QList<QPair<const char*, QVariant>> hodnoty = {
-        {"paramZkratka", eZkratka->text()},
-        {"paramNazev", eNazev->text()},
-        {"paramUlice", eUlice->text()},
-        {"paramCislo", cislo(eCislo)},
-        {"paramMesto", eMesto->text()},
-        {"paramPSC", cislo(ePSC)},
-        {"paramKontakt", eKontaktOsoba->text()},
-        {"paramTelefon1", eTelefon1->text()},
-        {"paramTelefon2", eTelefon2->text()},
-        {"paramFax", eFax->text()},
-        {"paramEmail", eEmail->text()},
-        {"paramWWW", eWWW->text()},
-        {"paramPoznamka", mPoznamka->toPlainText()},
-    };
-    for (const auto& [jmeno, hodnota] : hodnoty)
-        prikaz->nastavParametr(QString::fromLatin1(jmeno), hodnota);
-    if (!Editace::ProvedUlozeni(*prikaz, Rezim))
+    Zpravy::ukaz(u.vysledek);
+    if (u.pole == Registr::Pole::Zkratka)
+        eZkratka->setFocus();
+    if (!u.ulozeno())
         return false;
     ++m_ulozeno;
     return true;

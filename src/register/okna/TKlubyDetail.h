@@ -68,8 +68,4 @@ private:
     QPushButton* bUlozNovy = nullptr;
     QPushButton* bUlozKonec = nullptr;
     QPushButton* bZavrit = nullptr;
-
-    Dotaz* qNajdiZkratku = nullptr;
-    Dotaz* qPridat = nullptr;
-    Dotaz* qOpravit = nullptr;
 };

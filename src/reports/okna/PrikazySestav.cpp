@@ -32,7 +32,10 @@
 
 void NahledSestavy(TData& data, Sestava& sestava, QWidget* rodic) {
     try {
-        TNahled nahled(sestava.sestav(), rodic);
+        const Dokument dokument = sestava.sestav();
+        for (const QString& upozorneni : dokument.upozorneni)
+            Zpravy::varovani(upozorneni);
+        TNahled nahled(dokument, rodic);
         nahled.exec();
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());

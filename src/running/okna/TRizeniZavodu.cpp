@@ -90,16 +90,25 @@ TRizeniZavodu::TRizeniZavodu(TData& data, QWidget* parent) : QDialog(parent), m_
     bStartovniListky = tlacitko(this, "bStartovniListky", QStringLiteral("&Startovní lístky"));
     bZavrit = tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
 
-    connect(bPrihlasky, &QPushButton::clicked, this, &TRizeniZavodu::bPrihlaskyClick);
-    connect(bVyssiKola, &QPushButton::clicked, this, &TRizeniZavodu::bVyssiKolaClick);
-    connect(bVysledky, &QPushButton::clicked, this, &TRizeniZavodu::bVysledkyClick);
-    connect(bRozlosovat, &QPushButton::clicked, this, &TRizeniZavodu::bRozlosovatClick);
-    connect(bDoplnit, &QPushButton::clicked, this, &TRizeniZavodu::bDoplnitClick);
-    connect(bZrusitRozl, &QPushButton::clicked, this, &TRizeniZavodu::bZrusitRozlClick);
-    connect(bStartovniListky, &QPushButton::clicked, this, &TRizeniZavodu::bStartovniListkyClick);
+    connect(bPrihlasky, &QPushButton::clicked, this,
+            Okna::chranenySlot(this, &TRizeniZavodu::bPrihlaskyClick));
+    connect(bVyssiKola, &QPushButton::clicked, this,
+            Okna::chranenySlot(this, &TRizeniZavodu::bVyssiKolaClick));
+    connect(bVysledky, &QPushButton::clicked, this,
+            Okna::chranenySlot(this, &TRizeniZavodu::bVysledkyClick));
+    connect(bRozlosovat, &QPushButton::clicked, this,
+            Okna::chranenySlot(this, &TRizeniZavodu::bRozlosovatClick));
+    connect(bDoplnit, &QPushButton::clicked, this,
+            Okna::chranenySlot(this, &TRizeniZavodu::bDoplnitClick));
+    connect(bZrusitRozl, &QPushButton::clicked, this,
+            Okna::chranenySlot(this, &TRizeniZavodu::bZrusitRozlClick));
+    connect(bStartovniListky, &QPushButton::clicked, this,
+            Okna::chranenySlot(this, &TRizeniZavodu::bStartovniListkyClick));
     connect(bZavrit, &QPushButton::clicked, this, &TRizeniZavodu::reject);
-    connect(qRozpisDisciplin, &Dotaz::posunuto, this, &TRizeniZavodu::zmenaRadku);
-    connect(qRozpisDisciplin, &Dotaz::zmeneno, this, &TRizeniZavodu::zmenaRadku);
+    connect(qRozpisDisciplin, &Dotaz::posunuto, this,
+            Okna::chranenySlot(this, &TRizeniZavodu::zmenaRadku));
+    connect(qRozpisDisciplin, &Dotaz::zmeneno, this,
+            Okna::chranenySlot(this, &TRizeniZavodu::zmenaRadku));
 
     auto* tlacitka = new QVBoxLayout;
     for (QPushButton* b :
@@ -246,8 +255,7 @@ void TRizeniZavodu::proved(Operace operace) {
     const int id = idDiscipliny();
     if (id == 0)
         return;
-    using LosovaniDiscipliny::Vysledek;
-    Vysledek v = Vysledek::Hotovo;
+    VysledekOperace v;
     try {
         switch (operace) {
         case Operace::Rozlosovat:
@@ -261,10 +269,9 @@ void TRizeniZavodu::proved(Operace operace) {
             break;
         }
     } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
+        v = VysledekOperace::chyba(e.zprava());
     }
-    if (v == Vysledek::MaVysledky)
-        Zpravy::varovani(QString::fromUtf8(LosovaniDiscipliny::ZpravaMaVysledky));
+    Zpravy::ukaz(v);
     // Counts and buttons show the state reached, also after a refusal or a failed step.
     ObnovStatistiku();
     obnovDetskaOkna();

@@ -102,12 +102,14 @@ TBodovani::TBodovani(TData& data, QWidget* parent)
     // The window has a fixed width: the three columns share it.
     dbgUmisteniBody->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     PevnySloupec(dbgUmisteniBody);
-    connect(qUmisteniBody, &Dotaz::posunuto, this, &TBodovani::ZobrazRadek);
-    connect(qUmisteniBody, &Dotaz::zmeneno, this, &TBodovani::ZobrazRadek);
+    connect(qUmisteniBody, &Dotaz::posunuto, this,
+            Okna::chranenySlot(this, &TBodovani::ZobrazRadek));
+    connect(qUmisteniBody, &Dotaz::zmeneno, this,
+            Okna::chranenySlot(this, &TBodovani::ZobrazRadek));
 
     for (QLineEdit* e : {ePocetMist, eUmisteni, eBodyKategorie, eBodySubkategorie})
         e->installEventFilter(this);
-    connect(bPosun, &QPushButton::clicked, this, &TBodovani::bPosunClick);
+    connect(bPosun, &QPushButton::clicked, this, Okna::chranenySlot(this, &TBodovani::bPosunClick));
     connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
 
     setFixedWidth(270);
