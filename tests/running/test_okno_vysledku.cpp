@@ -280,7 +280,9 @@ void TestOknoVysledku::triRozplavbyKlavesnici() {
 
     // The evaluation ranks the event; the grid shows the places.
     zalozky()->setCurrentIndex(0);
+    QSignalSpy vyhodnoceno(m_okno, &TZadavaniVysledku::udalostVyhodnocena);
     klikni("bVyhodnoceni");
+    QCOMPARE(vyhodnoceno.count(), 1);
     QCOMPARE(Dotaz::hodnota(m_z.adresar, "SELECT DiscPoradi FROM Prihlasky WHERE ID = :id",
                             {{"id", m_id[1][2]}})
                  .toInt(),

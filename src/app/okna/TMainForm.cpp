@@ -389,6 +389,9 @@ void TMainForm::miZavodyMainClick() {
     } else {
         try {
             rizeni = new TRizeniZavodu(m_data, this);
+            // The web pages follow the results when the user asked for it.
+            connect(rizeni, &TRizeniZavodu::udalostVyhodnocena, this,
+                    [this] { PrikazyExportu::obnovWebPoVyhodnoceni(m_data); });
         } catch (const ChybaDb& e) {
             Zpravy::chyba(e.zprava());
             return;

@@ -315,6 +315,8 @@ void TRizeniZavodu::otevriVysledky() {
         // A stored result changes the counts and closes the draw of the event; the event
         // stays the one handed over, so the window keeps its heat.
         connect(v, &TZadavaniVysledku::vysledkyZmeneny, this, &TRizeniZavodu::ObnovStatistiku);
+        connect(v, &TZadavaniVysledku::udalostVyhodnocena, this,
+                &TRizeniZavodu::udalostVyhodnocena);
     }
     v->NastavDisciplinu(Rizeni::DisciplinaVysledkuRadku(*qRozpisDisciplin));
     if (v->isMinimized())

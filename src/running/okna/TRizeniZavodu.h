@@ -30,6 +30,10 @@ public:
 
     QSize sizeHint() const override { return {600, 460}; }
 
+signals:
+    // An event was evaluated in the results window.
+    void udalostVyhodnocena();
+
 public slots:
     // Re-reads the schedule and returns to the event it was on.
     void ObnovRozpis();

@@ -1,6 +1,5 @@
 #include "running/okna/TZadavaniVysledku.h"
 
-#include "exchange/okna/PrikazyExportu.h"
 #include "okna/CasovyBox.h"
 #include "okna/Okna.h"
 #include "reports/okna/PrikazySestav.h"
@@ -506,7 +505,7 @@ void TZadavaniVysledku::bVyhodnoceniClick() {
     if (!v.uspech)
         Zpravy::varovani(v.zprava);
     else
-        PrikazyExportu::obnovWebPoVyhodnoceni(m_data);
+        emit udalostVyhodnocena();
     obnovRadky(m_jadro->radky().aktualniId());
     NastavTlacitka();
     emit vysledkyZmeneny();

@@ -40,6 +40,8 @@ signals:
     // A result was stored, times were adjusted or the event evaluated: the meet control window
     // refreshes its counts and buttons.
     void vysledkyZmeneny();
+    // The event was evaluated: what follows results elsewhere (the web pages) is made again.
+    void udalostVyhodnocena();
 
 public slots:
     void bUlozDalsiClick();
