@@ -7,7 +7,7 @@
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Editace.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 #include "zavod/TData.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "running/Vyhodnoceni.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 #include "zavod/TData.h"
 
 #include <QCoreApplication>

@@ -1,16 +1,19 @@
 // Semicolon lists: split plans, stored splits, relay names and years of birth.
 #include "Vstup.h"
 #include "running/Mezicasy.h"
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = Text(data, size);
-    for (int poradi = Vzestupne; poradi <= Libovolne; ++poradi) {
-        QStringList casti;
-        const int n = RozdelSeznam(text, &casti, true, 100000, 25, poradi);
-        OVER(n < 0 || n == casti.size());
-        RozdelSeznam(text, &casti, false, 2147483647, 0, poradi);
+    for (PoradiSeznamu poradi :
+         {PoradiSeznamu::Vzestupne, PoradiSeznamu::Sestupne, PoradiSeznamu::Libovolne}) {
+        const RozdelenySeznam cisla = RozdelSeznamCisel(text, 25, 100000, poradi);
+        if (cisla.ok())
+            for (const QString& c : cisla.polozky)
+                OVER(c.toLongLong() >= 25 && c.toLongLong() <= 100000);
     }
+    const RozdelenySeznam texty = RozdelSeznam(text);
+    OVER(texty.ok() || texty.chyba == ChybaSeznamu::PrazdnaPolozka);
     const PlanMezicasu plan = NactiPlanMezicasu(text, int(size % 40));
     plan.zobrazenychRadku();
     const QStringList ulozene = UlozeneMezicasy(text);

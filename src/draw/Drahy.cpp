@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-int PoradiDrahy(int k, int b) {
-    const int stred = (b + 1) / 2;
-    const bool licheK = k % 2 != 0;
-    const int smer = (b % 2 == 0) ? (licheK ? -1 : 1) : (licheK ? 1 : -1);
-    return stred + smer * (k / 2);
+int PoradiDrahy(int poradi, int pocetDrah) {
+    const int stred = (pocetDrah + 1) / 2;
+    const bool liche = poradi % 2 != 0;
+    const int smer = (pocetDrah % 2 == 0) ? (liche ? -1 : 1) : (liche ? 1 : -1);
+    return stred + smer * (poradi / 2);
 }
 
-int PocetRozplaveb(int c, int b) {
-    if (c < 1 || b < 1)
+int PocetRozplaveb(int pocetZavodniku, int pocetDrah) {
+    if (pocetZavodniku < 1 || pocetDrah < 1)
         return 0;
-    return (c + b - 1) / b;
+    return (pocetZavodniku + pocetDrah - 1) / pocetDrah;
 }
 
 namespace {
@@ -72,16 +72,21 @@ void druzstva(std::vector<Slot>& sloty, int c, int b) {
 
 } // namespace
 
-std::vector<Slot> RozdelDoRozplaveb(int c, int rozlosovani, int b) {
+std::vector<Slot> RozdelDoRozplaveb(int pocetZavodniku, ZpusobLosovani zpusob, int pocetDrah) {
     std::vector<Slot> sloty;
-    if (c < 1 || b < 1)
+    if (pocetZavodniku < 1 || pocetDrah < 1)
         return sloty;
-    sloty.reserve(size_t(c));
-    if (rozlosovani == 0)
-        standardne(sloty, c, PocetRozplaveb(c, b), b);
-    else if (rozlosovani > 0)
-        olympijsky(sloty, c, rozlosovani, b);
-    else
-        druzstva(sloty, c, b);
+    sloty.reserve(size_t(pocetZavodniku));
+    switch (zpusob.druh) {
+    case ZpusobLosovani::Druh::Standardni:
+        standardne(sloty, pocetZavodniku, PocetRozplaveb(pocetZavodniku, pocetDrah), pocetDrah);
+        break;
+    case ZpusobLosovani::Druh::Olympijske:
+        olympijsky(sloty, pocetZavodniku, zpusob.olympijskychRozplaveb, pocetDrah);
+        break;
+    case ZpusobLosovani::Druh::Druzstva:
+        druzstva(sloty, pocetZavodniku, pocetDrah);
+        break;
+    }
     return sloty;
 }

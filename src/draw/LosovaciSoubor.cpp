@@ -12,22 +12,22 @@ QString cesta(const QString& adresarZavodu, int kategorieId) {
     return QDir(adresarZavodu).filePath(QString("los%1.dat").arg(kategorieId));
 }
 
-QList<int> zamichej(int e, QRandomGenerator& generator) {
+QList<int> zamichej(int pocetKlubu, QRandomGenerator& generator) {
     QList<int> cisla;
-    for (int i = 1; i <= e; ++i)
+    for (int i = 1; i <= pocetKlubu; ++i)
         cisla.append(i);
     for (int vymena = 0; vymena < 10; ++vymena) {
-        const int x = e > 0 ? int(generator.bounded(quint32(e))) : 0;
-        const int y = e > 0 ? int(generator.bounded(quint32(e))) : 0;
-        if (e > 0)
+        const int x = pocetKlubu > 0 ? int(generator.bounded(quint32(pocetKlubu))) : 0;
+        const int y = pocetKlubu > 0 ? int(generator.bounded(quint32(pocetKlubu))) : 0;
+        if (pocetKlubu > 0)
             cisla.swapItemsAt(x, y);
     }
     return cisla;
 }
 
-bool vytvor(const QString& soubor, int e, QRandomGenerator& generator, QString* chyba) {
+bool vytvor(const QString& soubor, int pocetKlubu, QRandomGenerator& generator, QString* chyba) {
     QByteArray obsah;
-    for (int cislo : zamichej(e, generator))
+    for (int cislo : zamichej(pocetKlubu, generator))
         obsah += QByteArray::number(cislo) + "\r\n";
     // Written aside and renamed, so that an interrupted write never leaves half a file.
     QSaveFile f(soubor);
@@ -39,10 +39,10 @@ bool vytvor(const QString& soubor, int e, QRandomGenerator& generator, QString* 
     return true;
 }
 
-bool vytvor(const QString& soubor, int e, QString* chyba) {
+bool vytvor(const QString& soubor, int pocetKlubu, QString* chyba) {
     const auto ted = std::chrono::high_resolution_clock::now().time_since_epoch();
     QRandomGenerator generator(quint32(ted.count() ^ (ted.count() >> 32)));
-    return vytvor(soubor, e, generator, chyba);
+    return vytvor(soubor, pocetKlubu, generator, chyba);
 }
 
 std::optional<QStringList> radky(const QString& soubor, QString* chyba) {
@@ -61,15 +61,15 @@ std::optional<QStringList> radky(const QString& soubor, QString* chyba) {
     return vysledek;
 }
 
-std::optional<QList<int>> poradi(const QStringList& radky, int e) {
-    if (radky.size() != e)
+std::optional<QList<int>> poradi(const QStringList& radky, int pocetKlubu) {
+    if (radky.size() != pocetKlubu)
         return std::nullopt;
     QList<int> cisla;
     QSet<int> videna;
     for (const QString& radek : radky) {
         bool ok = false;
         const int g = radek.trimmed().toInt(&ok);
-        if (!ok || g < 1 || g > e || videna.contains(g))
+        if (!ok || g < 1 || g > pocetKlubu || videna.contains(g))
             return std::nullopt;
         videna.insert(g);
         cisla.append(g);
@@ -79,6 +79,6 @@ std::optional<QList<int>> poradi(const QStringList& radky, int e) {
 
 } // namespace LosovaciSoubor
 
-bool VytvorLosovaciSoubor(const QString& soubor, int e) {
-    return LosovaciSoubor::vytvor(soubor, e);
+bool VytvorLosovaciSoubor(const QString& soubor, int pocetKlubu) {
+    return LosovaciSoubor::vytvor(soubor, pocetKlubu);
 }

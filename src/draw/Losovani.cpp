@@ -20,8 +20,8 @@ Losovani::Losovani(TData& data)
 
 Losovani::~Losovani() = default;
 
-VysledekOperace Losovani::nasad(int idDiscipliny, int kategorieId, int rozlosovani) {
-    VysledekOperace v = m_nasazeni->RozlosujDisciplinu(idDiscipliny, kategorieId, rozlosovani);
+VysledekOperace Losovani::nasad(int idDiscipliny, int kategorieId, ZpusobLosovani zpusob) {
+    VysledekOperace v = m_nasazeni->RozlosujDisciplinu(idDiscipliny, kategorieId, zpusob);
     if (!v.hotovo())
         v.pridej(VysledekOperace::Podani::Varovani, ZpravaRozplavby);
     return v;
@@ -29,7 +29,8 @@ VysledekOperace Losovani::nasad(int idDiscipliny, int kategorieId, int rozlosova
 
 VysledekOperace Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
     struct Udalost {
-        int id, kategorieId, rozlosovani;
+        int id, kategorieId;
+        ZpusobLosovani zpusob;
     };
     QList<Udalost> udalosti;
     {
@@ -39,7 +40,7 @@ VysledekOperace Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
                  "WHERE EXISTS (SELECT 1 FROM Prihlasky P WHERE P.RozpDiscID = RD.ID) "
                  "ORDER BY ID");
         while (q.dalsi())
-            udalosti.append({q.cislo(0), q.cislo(1), q.cislo(2)});
+            udalosti.append({q.cislo(0), q.cislo(1), ZpusobLosovani::zUlozeneHodnoty(q.cislo(2))});
     }
 
     // The whole draw is one transaction: the meet is stored with every event drawn so far
@@ -74,7 +75,7 @@ VysledekOperace Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
             return chyba(ZpravaZavodnici);
         // A failed seeding writes nothing; the selection before it stays stored. It is this
         // event's failure only (a draw file that cannot be read, say): the draw goes on.
-        vysledek.pripoj(nasad(u.id, u.kategorieId, u.rozlosovani));
+        vysledek.pripoj(nasad(u.id, u.kategorieId, u.zpusob));
     }
 
     const SeznamZavodniku seznam = m_pamet->zavodnici();
@@ -105,7 +106,7 @@ VysledekOperace Losovani::RozlosujDisciplinu(int idDiscipliny) {
                         m_vyber->PocetVybranych(idDiscipliny, 'N', 0);
     VysledekOperace v;
     if (vybrano > 0) {
-        v = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
+        v = nasad(idDiscipliny, p->kategorieId, p->zpusob);
     } else if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'Z', nullptr, true)) {
         v = VysledekOperace::varovani(ZpravaZavodnici);
     } else {
@@ -113,7 +114,7 @@ VysledekOperace Losovani::RozlosujDisciplinu(int idDiscipliny) {
         if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'N', &seznam, false))
             v = VysledekOperace::varovani(ZpravaNahradnici);
         else
-            v = nasad(idDiscipliny, p->kategorieId, p->rozlosovani);
+            v = nasad(idDiscipliny, p->kategorieId, p->zpusob);
     }
     krok.potvrd();
     return v;
@@ -126,7 +127,7 @@ VysledekOperace Losovani::DoplnDisciplinu(int idDiscipliny) {
     PametPrihlasek::Krok krok(*m_pamet);
     const QChar zdroj = p->pocetNahradniku() > 0 ? 'N' : '*';
     VysledekOperace v = m_vyber->VyberDoDiscipliny(idDiscipliny, zdroj, 'Z', nullptr, false)
-                            ? nasad(idDiscipliny, p->kategorieId, p->rozlosovani)
+                            ? nasad(idDiscipliny, p->kategorieId, p->zpusob)
                             : VysledekOperace::varovani(ZpravaDoplneni);
     krok.potvrd();
     return v;

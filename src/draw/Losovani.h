@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programme/ZpusobLosovani.h"
 #include "store/VysledekOperace.h"
 
 #include <QString>
@@ -73,7 +74,7 @@ public:
 
 private:
     // The seeding's outcome; a failure ends with ZpravaRozplavby.
-    VysledekOperace nasad(int idDiscipliny, int kategorieId, int rozlosovani);
+    VysledekOperace nasad(int idDiscipliny, int kategorieId, ZpusobLosovani zpusob);
 
     TData& m_data;
     std::shared_ptr<PametPrihlasek> m_pamet;

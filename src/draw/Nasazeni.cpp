@@ -40,16 +40,17 @@ int Nasazeni::nejvetsiDruzstvo(int idDiscipliny) {
     return nejvetsi;
 }
 
-VysledekOperace Nasazeni::RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozlosovani) {
+VysledekOperace Nasazeni::RozlosujDisciplinu(int idDiscipliny, int kategorieId,
+                                             ZpusobLosovani zpusob) {
     PametPrihlasek::Krok krok(*m_pamet);
     nactiPrijate(idDiscipliny);
     // A meet without lanes cannot seed anybody; that is no success.
     if (pocetDrah() < 1 && !m_prijate.isEmpty())
         return VysledekOperace::selhani();
     QList<Zapis> zapisy;
-    if (rozlosovani >= 0) {
+    if (zpusob.druh != ZpusobLosovani::Druh::Druzstva) {
         const std::vector<Slot> sloty =
-            RozdelDoRozplaveb(int(m_prijate.size()), rozlosovani, pocetDrah());
+            RozdelDoRozplaveb(int(m_prijate.size()), zpusob, pocetDrah());
         zapisy.reserve(int(sloty.size()));
         for (size_t i = 0; i < sloty.size(); ++i)
             zapisy.append({m_prijate[qsizetype(i)].id, sloty[i].rozplavba, sloty[i].draha});
@@ -63,46 +64,47 @@ VysledekOperace Nasazeni::RozlosujDisciplinu(int idDiscipliny, int kategorieId, 
 
 VysledekOperace Nasazeni::zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& zapisy) {
     const QList<int> klubyKategorie = m_pamet->klubyKategorie(kategorieId);
-    const int e = int(klubyKategorie.size());
+    const int pocetKlubu = int(klubyKategorie.size());
 
-    const int p = nejvetsiDruzstvo(idDiscipliny);
+    const int velikostDruzstva = nejvetsiDruzstvo(idDiscipliny);
 
-    const std::vector<Slot> sloty = RozdelDoRozplaveb(e * p, -1, pocetDrah());
-    if (e == 0)
+    const std::vector<Slot> sloty =
+        RozdelDoRozplaveb(pocetKlubu * velikostDruzstva, ZpusobLosovani::druzstva(), pocetDrah());
+    if (pocetKlubu == 0)
         return VysledekOperace::uspech();
     VysledekOperace vysledek;
-    const QList<int> pozice = poziceKlubu(e, idDiscipliny, kategorieId, vysledek);
+    const QList<int> pozice = poziceKlubu(pocetKlubu, idDiscipliny, kategorieId, vysledek);
     if (!vysledek.hotovo())
         return vysledek;
 
     for (const Prijata& prihlaska : m_prijate) {
-        const int a = int(klubyKategorie.indexOf(prihlaska.klubId)) + 1;
+        const int poradiKlubu = int(klubyKategorie.indexOf(prihlaska.klubId)) + 1;
         // The entry time of a club-team event is the swimmer's number within the team.
-        const double t = std::round(prihlaska.cas);
-        if (a < 1 || t < 1 || t > p) {
+        const double clenDruzstva = std::round(prihlaska.cas);
+        if (poradiKlubu < 1 || clenDruzstva < 1 || clenDruzstva > velikostDruzstva) {
             // Not a member of the drawn teams: no heat and lane, so that none is left over
             // from an earlier draw to clash with this one.
             zapisy.append({prihlaska.id, 0, 0});
             continue;
         }
-        const int h = pozice[a - 1];
-        const Slot& slot = sloty[size_t(h + e * (int(t) - 1) - 1)];
+        const int pozicePrvniho = pozice[poradiKlubu - 1];
+        const Slot& slot = sloty[size_t(pozicePrvniho + pocetKlubu * (int(clenDruzstva) - 1) - 1)];
         zapisy.append({prihlaska.id, slot.rozplavba, slot.draha});
     }
     return VysledekOperace::uspech();
 }
 
-QList<int> Nasazeni::poziceKlubu(int e, int idDiscipliny, int kategorieId,
+QList<int> Nasazeni::poziceKlubu(int pocetKlubu, int idDiscipliny, int kategorieId,
                                  VysledekOperace& vysledek) {
     Dotaz& q = *m_qDisciplinyKategorie;
     q.nastavParametr("KategorieID", kategorieId);
     q.znovu();
-    int k = 0;
-    for (int i = 0; i < q.pocet() && k == 0; ++i)
+    int poradiUdalosti = 0;
+    for (int i = 0; i < q.pocet() && poradiUdalosti == 0; ++i)
         if (q.hodnota(i, 0).toInt() == idDiscipliny)
-            k = i + 1;
+            poradiUdalosti = i + 1;
     q.zavri();
-    if (k == 0) {
+    if (poradiUdalosti == 0) {
         vysledek = VysledekOperace::varovani(ZpravaChybaVypoctu);
         return {};
     }
@@ -116,37 +118,38 @@ QList<int> Nasazeni::poziceKlubu(int e, int idDiscipliny, int kategorieId,
         return QList<int>();
     };
     QString chyba;
-    if (!QFileInfo::exists(soubor) && !LosovaciSoubor::vytvor(soubor, e, &chyba))
+    if (!QFileInfo::exists(soubor) && !LosovaciSoubor::vytvor(soubor, pocetKlubu, &chyba))
         return chybaPrace(chyba);
     std::optional<QStringList> radky = LosovaciSoubor::radky(soubor, &chyba);
     if (!radky)
         return chybaPrace(chyba);
-    std::optional<QList<int>> poradi = LosovaciSoubor::poradi(*radky, e);
+    std::optional<QList<int>> poradi = LosovaciSoubor::poradi(*radky, pocetKlubu);
     if (!poradi) {
         // A file for another number of clubs, or a damaged one, gets a new club order.
-        if (!LosovaciSoubor::vytvor(soubor, e, &chyba))
+        if (!LosovaciSoubor::vytvor(soubor, pocetKlubu, &chyba))
             return chybaPrace(chyba);
         radky = LosovaciSoubor::radky(soubor, &chyba);
         if (!radky)
             return chybaPrace(chyba);
-        poradi = LosovaciSoubor::poradi(*radky, e);
+        poradi = LosovaciSoubor::poradi(*radky, pocetKlubu);
     }
     if (!poradi) {
         vysledek = VysledekOperace::varovani(ZpravaChybaSouboru);
         return {};
     }
     QList<int> pozice;
-    for (int g : *poradi)
-        pozice.append((g + k) % e + 1);
+    for (int los : *poradi)
+        pozice.append((los + poradiUdalosti) % pocetKlubu + 1);
     return pozice;
 }
 
-Nasazeni::Pozice Nasazeni::PoziceKlubu(int a, int e, int idDiscipliny, int kategorieId) {
-    if (a < 1 || a > e)
+Nasazeni::Pozice Nasazeni::PoziceKlubu(int poradiKlubu, int pocetKlubu, int idDiscipliny,
+                                       int kategorieId) {
+    if (poradiKlubu < 1 || poradiKlubu > pocetKlubu)
         return {-1, VysledekOperace::selhani()};
     Pozice p;
-    const QList<int> pozice = poziceKlubu(e, idDiscipliny, kategorieId, p.vysledek);
+    const QList<int> pozice = poziceKlubu(pocetKlubu, idDiscipliny, kategorieId, p.vysledek);
     if (p.vysledek.hotovo())
-        p.pozice = pozice[a - 1];
+        p.pozice = pozice[poradiKlubu - 1];
     return p;
 }

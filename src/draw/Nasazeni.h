@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/PametPrihlasek.h"
+#include "programme/ZpusobLosovani.h"
 #include "store/VysledekOperace.h"
 
 #include <QList>
@@ -21,15 +22,15 @@ public:
     // Writes heat and lane of the event's "Z" entries in one transaction. Fails, with
     // nothing written, when the meet has no lanes (without a message) or the club order of a
     // club-team draw cannot be found (with its warning).
-    VysledekOperace RozlosujDisciplinu(int idDiscipliny, int kategorieId, int rozlosovani);
+    VysledekOperace RozlosujDisciplinu(int idDiscipliny, int kategorieId, ZpusobLosovani zpusob);
 
-    // Position 1..e in this event's seeding order of the a-th club (1..e) of the category,
-    // or -1 with the failure's warning.
+    // Position 1..pocetKlubu in this event's seeding order of the club that is the
+    // poradiKlubu-th (1..pocetKlubu) of the category, or -1 with the failure's warning.
     struct Pozice {
         int pozice = -1;
         VysledekOperace vysledek;
     };
-    Pozice PoziceKlubu(int a, int e, int idDiscipliny, int kategorieId);
+    Pozice PoziceKlubu(int poradiKlubu, int pocetKlubu, int idDiscipliny, int kategorieId);
 
     static constexpr const char* ZpravaChybaVypoctu =
         "Objevila se chyba při výpočtu pro rozlosování do vybrané disciplíny!";
@@ -47,9 +48,10 @@ private:
     int pocetDrah() const;
     void nactiPrijate(int idDiscipliny);
     int nejvetsiDruzstvo(int idDiscipliny);
-    // Seeding positions of all e clubs in this event; empty when they cannot be found, and
-    // `vysledek` then holds the warning.
-    QList<int> poziceKlubu(int e, int idDiscipliny, int kategorieId, VysledekOperace& vysledek);
+    // Seeding positions of all the category's clubs in this event; empty when they cannot be
+    // found, and `vysledek` then holds the warning.
+    QList<int> poziceKlubu(int pocetKlubu, int idDiscipliny, int kategorieId,
+                           VysledekOperace& vysledek);
     VysledekOperace zapisDruzstva(int idDiscipliny, int kategorieId, QList<Zapis>& zapisy);
 
     TData& m_data;

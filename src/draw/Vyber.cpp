@@ -2,14 +2,13 @@
 
 #include "draw/PametPrihlasek.h"
 #include "draw/SeznamZavodniku.h"
+#include "store/Casy.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
 #include <limits>
 
 namespace {
-
-constexpr double BezLimitu = 1000000;
 
 const char* const SqlDisciplin =
     "SELECT ID, KategorieID, Rozlosovani, CasLimit, PocetZav1, PocetZav2, PocetZav3, "
@@ -36,7 +35,7 @@ ParametryDiscipliny Vyber::ctiDisciplinu(const Dotaz& q, int radek) {
     ParametryDiscipliny p;
     p.id = q.hodnota(radek, 0).toInt();
     p.kategorieId = q.hodnota(radek, 1).toInt();
-    p.rozlosovani = q.hodnota(radek, 2).toInt();
+    p.zpusob = ZpusobLosovani::zUlozeneHodnoty(q.hodnota(radek, 2).toInt());
     p.casLimit = q.hodnota(radek, 3).toDouble();
     for (int i = 0; i < 3; ++i) {
         p.zav[i] = q.hodnota(radek, 4 + i).toInt();
@@ -106,15 +105,15 @@ int Vyber::PocetVybranych(int idDiscipliny, QChar stav, int rocnik) {
 }
 
 void Vyber::VyberNejlepsi(int idDiscipliny, QChar zdroj, QChar cil, const SeznamZavodniku* seznam,
-                          bool odhlaseniBerouMista, int n, int rocnik) {
-    if (n <= 0)
+                          bool odhlaseniBerouMista, int pocet, int rocnik) {
+    if (pocet <= 0)
         return;
     PametPrihlasek::Krok krok(*m_pamet);
     const QList<PrihlaskaLosovani>& prihlasky = m_pamet->udalost(idDiscipliny);
     const QString rok = QString::number(rocnik);
     QList<int> vybrane;
     // The entries are in the order of entry time, then of entry.
-    for (int i = 0; i < prihlasky.size() && n > 0; ++i) {
+    for (int i = 0; i < prihlasky.size() && pocet > 0; ++i) {
         const PrihlaskaLosovani& p = prihlasky[i];
         const bool odhlasena = p.stav == 'O';
         if (p.stav != zdroj && !(odhlaseniBerouMista && odhlasena))
@@ -123,13 +122,13 @@ void Vyber::VyberNejlepsi(int idDiscipliny, QChar zdroj, QChar cil, const Seznam
             continue;
         if (odhlasena) {
             // A withdrawn entry keeps the place its entry time earned.
-            --n;
+            --pocet;
             continue;
         }
         if (!JeZavodnikem(p.klubId, p.prijmeni, p.jmeno, p.rocnik, seznam))
             continue;
         vybrane.append(i);
-        --n;
+        --pocet;
     }
     m_pamet->nastavStav(idDiscipliny, vybrane, cil);
     krok.potvrd();
@@ -162,7 +161,7 @@ bool Vyber::VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil,
     if (p->casLimit != 0) {
         // Time-limit events have no reserves.
         if (cil == 'Z') {
-            if (p->casLimit == BezLimitu)
+            if (p->casLimit == BezCasu)
                 PrijmiVse(idDiscipliny);
             else
                 PrijmiDoLimitu(idDiscipliny, p->casLimit);

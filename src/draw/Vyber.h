@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programme/ZpusobLosovani.h"
+
 #include <QChar>
 #include <QHash>
 #include <QString>
@@ -15,7 +17,7 @@ class TData;
 struct ParametryDiscipliny {
     int id = 0;
     int kategorieId = 0;
-    int rozlosovani = 0;
+    ZpusobLosovani zpusob;
     double casLimit = 0;
     int zav[3] = {0, 0, 0};
     int nahr[3] = {0, 0, 0};
@@ -51,9 +53,9 @@ public:
     // Entries of the event with the status, of the year of birth (0 for any year). The year
     // is text: a relay's list of years never matches one year.
     int PocetVybranych(int idDiscipliny, QChar stav, int rocnik);
-    // Gives the target status to the n fastest candidates (ties by order of entry).
+    // Gives the target status to the pocet fastest candidates (ties by order of entry).
     void VyberNejlepsi(int idDiscipliny, QChar zdroj, QChar cil, const SeznamZavodniku* seznam,
-                       bool odhlaseniBerouMista, int n, int rocnik);
+                       bool odhlaseniBerouMista, int pocet, int rocnik);
     // Every "*" entry of the event becomes "Z".
     void PrijmiVse(int idDiscipliny);
     // Every "*" entry of the event with an entry time within the limit becomes "Z".

@@ -3,7 +3,7 @@
 #include "entries/Udalosti.h"
 #include "register/Rocniky.h"
 #include "store/Casy.h"
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
 
 int CisloUdalosti(const QString& text) {
     const qsizetype tecka = text.indexOf(QStringLiteral(". "));
@@ -39,18 +39,22 @@ ZamitnutiPrihlasky ZkontrolujUdaje(const UdajePrihlasky& p, const UdalostPrihlas
         return {QStringLiteral("Vyberte klub!"), PolePrihlasky::Klub};
 
     const int clenu = udalost.stafetaPocet == 0 ? 1 : udalost.stafetaPocet;
-    if (RozdelSeznam(p.prijmeni, nullptr) != clenu)
+    const auto clenuVSeznamu = [clenu](const RozdelenySeznam& s) {
+        return s.ok() && s.pocet() == clenu;
+    };
+    if (!clenuVSeznamu(RozdelSeznam(p.prijmeni)))
         return {QStringLiteral("Chybně zadané příjmení! Pokud zadáváte členy štafety, oddělte "
                                "jejich příjmení středníkem."),
                 PolePrihlasky::Prijmeni};
-    if (RozdelSeznam(p.jmeno, nullptr) != clenu)
+    if (!clenuVSeznamu(RozdelSeznam(p.jmeno)))
         return {QStringLiteral("Chybně zadané jméno(jména)! Pokud zadáváte členy štafety, "
                                "oddělte jejich jména středníkem."),
                 PolePrihlasky::Jmeno};
 
     const Rocniky::Rozsah rozsah = Rocniky::PripusteneRocniky(udalost.katTyp, udalost.katRocnik);
-    const int rocniku = RozdelSeznam(p.rocnik, nullptr, true, rozsah.doRoku, rozsah.od, Libovolne);
-    if (rocniku == -4) {
+    const RozdelenySeznam rocniky =
+        RozdelSeznamCisel(p.rocnik, rozsah.od, rozsah.doRoku, PoradiSeznamu::Libovolne);
+    if (rocniky.chyba == ChybaSeznamu::MimoRozsah) {
         QString zprava = clenu == 1 ? QStringLiteral("Zadaný ročník nespadá do dané kategorie!")
                                     : QStringLiteral("Zadané ročníky nespadají do dané kategorie!");
         const QString pripustne = Rocniky::TextPripustnych(udalost.katTyp, udalost.katRocnik);
@@ -60,7 +64,7 @@ ZamitnutiPrihlasky ZkontrolujUdaje(const UdajePrihlasky& p, const UdalostPrihlas
                       pripustne + u'.';
         return {zprava, PolePrihlasky::Rocnik};
     }
-    if (rocniku != clenu)
+    if (!clenuVSeznamu(rocniky))
         return {clenu == 1 ? QStringLiteral("Chybně zadaný ročník!")
                            : QStringLiteral("Chybně zadané ročníky! Pokud zadáváte členy "
                                             "štafety, oddělte jejich ročníky středníkem."),

@@ -3,7 +3,7 @@
 #include "exchange/ObsahLenexu.h"
 #include "exchange/VysledkyZavodu.h"
 #include "store/Casy.h"
-#include "store/Pomocne.h"
+#include "store/Verze.h"
 
 #include <QBuffer>
 #include <QCollator>

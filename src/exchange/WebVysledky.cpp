@@ -5,7 +5,8 @@
 #include "reports/Formaty.h"
 #include "reports/TextyPoradi.h"
 #include "store/Casy.h"
-#include "store/Pomocne.h"
+#include "store/NazvyKol.h"
+#include "store/Seznamy.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -3,7 +3,6 @@
 #include "okna/VyberPsanim.h"
 #include "store/Databaze.h"
 #include "store/DotazModel.h"
-#include "store/Pomocne.h"
 #include "store/Zpravy.h"
 
 #include <QAbstractButton>

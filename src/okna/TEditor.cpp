@@ -5,7 +5,7 @@
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 #include "store/Zpravy.h"
 
 #include <QFrame>

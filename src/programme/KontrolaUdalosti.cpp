@@ -4,7 +4,7 @@
 #include "programme/TextyRozpisu.h"
 #include "store/Casy.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
 
 namespace {
 
@@ -64,24 +64,26 @@ KontrolaUdalosti KontrolujUdalost(const Rozpis& rozpis, const PanelUdalosti& p, 
     const int n = cislo(p.pocetMezicasu);
     const int b = cislo(p.pocetBodovanych);
     if (n != 0) {
-        const int pocet = RozdelSeznam(p.mezicasy, nullptr, true, 2147483647, 0, Vzestupne);
-        if (pocet < 0)
+        const RozdelenySeznam delky =
+            RozdelSeznamCisel(p.mezicasy, 0, 2147483647, PoradiSeznamu::Vzestupne);
+        if (!delky.ok())
             return odmitni(ChybaMezicasu, PoleUdalosti::Mezicasy);
-        if (pocet != n)
+        if (delky.pocet() != n)
             return odmitni(PoctyMezicasu, PoleUdalosti::Mezicasy);
         if (n < b)
             return odmitni(MaloMezicasu, PoleUdalosti::Mezicasy);
     }
 
     switch (p.rozlosovani) {
-    case PanelUdalosti::Rozlosovani::Standardni:
-        u.rozlosovani = 0;
+    case ZpusobLosovani::Druh::Standardni:
+        u.rozlosovani = ZpusobLosovani::standardni();
         break;
-    case PanelUdalosti::Rozlosovani::Olympijske:
-        u.rozlosovani = cislo(p.pocetRozplaveb) > 0 ? cislo(p.pocetRozplaveb) : 1;
+    case ZpusobLosovani::Druh::Olympijske:
+        // No count (or none above zero) is the olympic method over one heat.
+        u.rozlosovani = ZpusobLosovani::olympijske(cislo(p.pocetRozplaveb));
         break;
-    case PanelUdalosti::Rozlosovani::Druzstva:
-        u.rozlosovani = -1;
+    case ZpusobLosovani::Druh::Druzstva:
+        u.rozlosovani = ZpusobLosovani::druzstva();
         break;
     }
 

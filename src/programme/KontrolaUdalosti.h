@@ -9,7 +9,7 @@ class Rozpis;
 // What the edit panel of the schedule editor holds: the chosen discipline and category,
 // the round code and the texts of the boxes.
 struct PanelUdalosti {
-    enum class Rozlosovani { Standardni, Druzstva, Olympijske };
+    using Rozlosovani = ZpusobLosovani::Druh;
 
     int disciplinaId = 0;
     int kategorieId = 0;

@@ -23,7 +23,7 @@ void nastavHodnoty(Dotaz& q, const UdalostRozpisu& u) {
         q.nastavParametr(QStringLiteral("paramPocetNahr%1").arg(i + 1), u.pocetNahr[i]);
     }
     q.nastavParametr("paramTypDiscipliny", u.typDiscipliny);
-    q.nastavParametr("paramRozlosovani", u.rozlosovani);
+    q.nastavParametr("paramRozlosovani", u.rozlosovani.ulozenaHodnota());
     q.nastavParametr("paramCasLimit", u.casLimit);
     q.nastavParametr("paramPocetMezicasu", u.pocetMezicasu);
     q.nastavParametr("paramPocetBodovanych", u.pocetBodovanych);

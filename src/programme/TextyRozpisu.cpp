@@ -7,14 +7,18 @@ QString TextPoradi(int id, bool vynechat) {
     return vynechat ? QStringLiteral("X ") + cislo : cislo;
 }
 
-QString TextRozlosovani(int rozlosovani) {
-    if (rozlosovani < 0)
+QString TextRozlosovani(ZpusobLosovani zpusob) {
+    switch (zpusob.druh) {
+    case ZpusobLosovani::Druh::Druzstva:
         return QStringLiteral("Družstva");
-    if (rozlosovani == 0)
-        return QStringLiteral("Standardní");
-    if (rozlosovani == 1)
-        return QStringLiteral("Olympijské");
-    return QStringLiteral("Olympijské (%1)").arg(rozlosovani);
+    case ZpusobLosovani::Druh::Olympijske:
+        if (zpusob.olympijskychRozplaveb == 1)
+            return QStringLiteral("Olympijské");
+        return QStringLiteral("Olympijské (%1)").arg(zpusob.olympijskychRozplaveb);
+    case ZpusobLosovani::Druh::Standardni:
+        break;
+    }
+    return QStringLiteral("Standardní");
 }
 
 QString TextLimitu(double casLimit, int desetinnaMista) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programme/ZpusobLosovani.h"
+
 #include <QString>
 
 // Texts of the schedule grid and of the per-year count columns.
@@ -7,7 +9,7 @@
 // "3." for an event in the programme, "X 3." for a skipped one.
 QString TextPoradi(int id, bool vynechat);
 // Seeding method: "Standardní", "Olympijské", "Olympijské (n)" or "Družstva".
-QString TextRozlosovani(int rozlosovani);
+QString TextRozlosovani(ZpusobLosovani zpusob);
 // Time limit: empty without a limit, "Neomezený" for the unlimited one, else the time.
 QString TextLimitu(double casLimit, int desetinnaMista);
 

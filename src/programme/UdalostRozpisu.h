@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programme/ZpusobLosovani.h"
+
 #include <QString>
 
 // The stored values of one event of a schedule table (a meet's RozpisDisciplin or a
@@ -10,7 +12,7 @@ struct UdalostRozpisu {
     int pocetZav[3] = {0, 0, 0};
     int pocetNahr[3] = {0, 0, 0};
     int typDiscipliny = 0;
-    int rozlosovani = 0;
+    ZpusobLosovani rozlosovani;
     double casLimit = 0;
     int pocetMezicasu = 0;
     int pocetBodovanych = 0;

@@ -2,7 +2,7 @@
 
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 #include "zavod/TData.h"
 
 namespace Vzory {

@@ -42,13 +42,13 @@ QString RocnikText(int typ, int rocnik) {
     return QString::number(rocnik) + u' ' + Popisek(typ, rocnik);
 }
 
-int DoplnRok(int v, int aktualniRok) {
-    const int d = aktualniRok - 2002;
-    if (v >= 0 && v <= d)
-        return 2000 + v;
-    if (v > d && v < 100)
-        return 1900 + v;
-    return v;
+int DoplnRok(int rok, int aktualniRok) {
+    const int posledniVeDvoutisicich = aktualniRok - 2002;
+    if (rok >= 0 && rok <= posledniVeDvoutisicich)
+        return 2000 + rok;
+    if (rok > posledniVeDvoutisicich && rok < 100)
+        return 1900 + rok;
+    return rok;
 }
 
 bool VRozsahu(int rocnik, int aktualniRok) {

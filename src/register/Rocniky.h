@@ -21,7 +21,7 @@ QString RocnikText(int typ, int rocnik);
 
 // A two-digit year completed against the current year: 0..(Y-2002) into the 2000s,
 // up to 99 into the 1900s; anything else stays.
-int DoplnRok(int v, int aktualniRok);
+int DoplnRok(int rok, int aktualniRok);
 
 // The years accepted for a category's reference year: Y-100 to Y-2 inclusive.
 bool VRozsahu(int rocnik, int aktualniRok);

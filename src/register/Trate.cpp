@@ -1,6 +1,6 @@
 #include "register/Trate.h"
 
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
 
 namespace Trate {
 
@@ -14,13 +14,14 @@ QString Polozka(int delka) {
     return QString::number(delka) + u'm';
 }
 
-Mezicasy KontrolaMezicasu(int n, const QString& seznam) {
-    if (n == 0)
+Mezicasy KontrolaMezicasu(int pocetMezicasu, const QString& seznam) {
+    if (pocetMezicasu == 0)
         return Mezicasy::Platne;
-    const int pocet = RozdelSeznam(seznam, nullptr, true, 2147483647, 0, Vzestupne);
-    if (pocet < 0)
+    const RozdelenySeznam delky =
+        RozdelSeznamCisel(seznam, 0, 2147483647, PoradiSeznamu::Vzestupne);
+    if (!delky.ok())
         return Mezicasy::ChybaZadani;
-    if (pocet != n)
+    if (delky.pocet() != pocetMezicasu)
         return Mezicasy::PocetNesouhlasi;
     return Mezicasy::Platne;
 }

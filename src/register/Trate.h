@@ -11,10 +11,10 @@ QStringList Vzdalenosti();
 // The item of a distance ("400m").
 QString Polozka(int delka);
 
-// Checking a split plan: n splits and the list of their distances.
+// Checking a split plan: the number of splits and the list of their distances.
 enum class Mezicasy { Platne, ChybaZadani, PocetNesouhlasi };
-// With n = 0 the list is not tested.
-Mezicasy KontrolaMezicasu(int n, const QString& seznam);
+// Without splits the list is not tested.
+Mezicasy KontrolaMezicasu(int pocetMezicasu, const QString& seznam);
 // "Chyba v zadání mezičasů!" or "Počty mezičasů nesouhlasí!" (empty for Platne).
 QString TextChyby(Mezicasy vysledek);
 

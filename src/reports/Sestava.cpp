@@ -4,7 +4,8 @@
 #include "store/Casy.h"
 #include "store/Dotaz.h"
 #include "store/Hodiny.h"
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
+#include "store/Verze.h"
 #include "zavod/TData.h"
 
 const QString ChybaJmenPlavce = QStringLiteral(

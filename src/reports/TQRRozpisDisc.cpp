@@ -2,7 +2,7 @@
 
 #include "store/Casy.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/NazvyKol.h"
 #include "zavod/TData.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "running/Mezicasy.h"
 
 #include "store/Casy.h"
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
 
 #include <algorithm>
 
@@ -20,17 +20,16 @@ int PlanMezicasu::zobrazenychRadku() const {
 PlanMezicasu NactiPlanMezicasu(const QString& text, int pocet) {
     PlanMezicasu plan;
     plan.pocet = std::max(pocet, 0);
-    const int precteno = RozdelSeznam(text, &plan.vzdalenosti, true, 100000, 25, Vzestupne);
-    if (precteno < 0)
-        plan.vzdalenosti.clear();
-    plan.chybny = precteno != plan.pocet;
+    const RozdelenySeznam seznam = RozdelSeznamCisel(text, 25, 100000, PoradiSeznamu::Vzestupne);
+    if (seznam.ok())
+        plan.vzdalenosti = seznam.polozky;
+    plan.chybny = !seznam.ok() || seznam.pocet() != plan.pocet;
     return plan;
 }
 
 QStringList UlozeneMezicasy(const QString& mezicasy) {
-    QStringList casti;
-    RozdelSeznam(mezicasy, &casti);
-    return casti;
+    // A faulty list keeps the items read before the fault.
+    return RozdelSeznam(mezicasy).polozky;
 }
 
 QString TextMezicasu(const QStringList& ulozene, int i, int desetinnaMista) {

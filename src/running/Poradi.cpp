@@ -8,21 +8,22 @@
 namespace {
 
 // Whole tenths, so that truncation is exact (5.3 stays 5.3, not 5.29999...).
-qint64 desetinyBodu(const TabulkaBodu& tabulka, int p, int k, bool rocnik) {
-    if (p < 1 || k < 1 || tabulka.size() < p)
+qint64 desetinyBodu(const TabulkaBodu& tabulka, int prvniMisto, int pocetMist, bool rocnik) {
+    if (prvniMisto < 1 || pocetMist < 1 || tabulka.size() < prvniMisto)
         return 0;
     qint64 soucet = 0;
-    for (int misto = p; misto < p + k && misto <= tabulka.size(); ++misto) {
+    for (int misto = prvniMisto; misto < prvniMisto + pocetMist && misto <= tabulka.size();
+         ++misto) {
         const BodyMista& b = tabulka.at(misto - 1);
         soucet += rocnik ? b.subkategorie : b.kategorie;
     }
-    return soucet * 10 / k;
+    return soucet * 10 / pocetMist;
 }
 
 } // namespace
 
-double BodyZaUmisteni(const TabulkaBodu& tabulka, int p, int k, bool rocnik) {
-    return double(desetinyBodu(tabulka, p, k, rocnik)) / 10.0;
+double BodyZaUmisteni(const TabulkaBodu& tabulka, int prvniMisto, int pocetMist, bool rocnik) {
+    return double(desetinyBodu(tabulka, prvniMisto, pocetMist, rocnik)) / 10.0;
 }
 
 QList<UmisteniPlavce> VyhodnotDisciplinu(QList<VysledekPlavce> vysledky, const TabulkaBodu& tabulka,

@@ -13,10 +13,10 @@ struct BodyMista {
 // Row i holds the points of place i + 1 (the rows in the order of Umisteni).
 using TabulkaBodu = QList<BodyMista>;
 
-// The mean of the points of places p to p + k - 1, truncated to tenths (places 1 to 3 with
-// 7, 5 and 4 points give 5.3); a place beyond the table adds nothing but still counts in k,
-// and a first place beyond the table gives 0. rocnik picks the year-of-birth column.
-double BodyZaUmisteni(const TabulkaBodu& tabulka, int p, int k, bool rocnik);
+// The mean of the points of pocetMist places from prvniMisto on, truncated to tenths (places
+// 1 to 3 with 7, 5 and 4 points give 5.3); a place beyond the table adds nothing but still
+// counts, and a first place beyond the table gives 0. rocnik picks the year-of-birth column.
+double BodyZaUmisteni(const TabulkaBodu& tabulka, int prvniMisto, int pocetMist, bool rocnik);
 
 struct VysledekPlavce {
     int id = 0;

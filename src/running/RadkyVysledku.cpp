@@ -2,7 +2,7 @@
 
 #include "store/Casy.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
 
 RadkyVysledku::RadkyVysledku(QObject* parent) : QObject(parent), m_dotaz(new Dotaz(this)) {
     // An entry whose club is gone from the register still swims and still needs its result.

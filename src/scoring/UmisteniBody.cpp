@@ -19,27 +19,27 @@ int Pocet(const QString& adresar) {
     return cislo(adresar, QStringLiteral("SELECT COUNT(*) FROM UmisteniBody"));
 }
 
-void ZmenPocet(const QString& adresar, int n) {
-    if (n < 0)
-        n = 0;
+void ZmenPocet(const QString& adresar, int pocetMist) {
+    if (pocetMist < 0)
+        pocetMist = 0;
     Transakce transakce(adresar);
-    int c = Pocet(adresar);
-    if (c == n)
+    int pocet = Pocet(adresar);
+    if (pocet == pocetMist)
         return;
     Dotaz odstranit(adresar, QStringLiteral("DELETE FROM UmisteniBody WHERE Umisteni = :Umisteni"));
-    while (c > n) {
+    while (pocet > pocetMist) {
         const int umisteni =
             cislo(adresar, QStringLiteral("SELECT MAX(Umisteni) FROM UmisteniBody"));
         odstranit.nastavParametr(QStringLiteral("Umisteni"), umisteni);
         odstranit.proved();
-        --c;
+        --pocet;
     }
     Dotaz pridat(adresar, QStringLiteral("INSERT INTO UmisteniBody(Umisteni, BodyKategorie, "
                                          "BodySubkategorie) VALUES(:paramUmisteni, 0, 0)"));
-    while (c < n) {
-        pridat.nastavParametr(QStringLiteral("paramUmisteni"), c + 1);
+    while (pocet < pocetMist) {
+        pridat.nastavParametr(QStringLiteral("paramUmisteni"), pocet + 1);
         pridat.proved();
-        ++c;
+        ++pocet;
     }
     transakce.potvrd();
 }
@@ -56,14 +56,14 @@ void NastavBody(const QString& adresar, int umisteni, bool subkategorie, int bod
     upravit.proved();
 }
 
-int RadekPoZmene(int n, int r) {
-    if (n <= 0)
+int RadekPoZmene(int pocetMist, int radek) {
+    if (pocetMist <= 0)
         return -1;
-    const int pozice = r + 1;
-    if (n < pozice)
-        return n - 1;
-    if (n == pozice)
-        return r;
+    const int pozice = radek + 1;
+    if (pocetMist < pozice)
+        return pocetMist - 1;
+    if (pocetMist == pozice)
+        return radek;
     return 0;
 }
 

@@ -9,16 +9,16 @@ namespace UmisteniBody {
 // Number of places in the table of the meet directory. Throws ChybaDb.
 int Pocet(const QString& adresarZavodu);
 
-// Resizes the table to n places: the last places are removed, or the places after the last
+// Resizes the table to pocetMist places: the last places are removed, or the places after the last
 // one are appended with 0 points. Stored whole or not at all. Throws ChybaDb.
-void ZmenPocet(const QString& adresarZavodu, int n);
+void ZmenPocet(const QString& adresarZavodu, int pocetMist);
 
 // Points of one place (for the category, or for the subcategory). Throws ChybaDb.
 void NastavBody(const QString& adresarZavodu, int umisteni, bool subkategorie, int body);
 
-// The row (from 0) to show after resizing to n places while row r (from 0) was shown:
-// row n when n is below r + 1, the same row when n equals r + 1, the first row when n is
-// above it; -1 when the table is empty.
-int RadekPoZmene(int n, int r);
+// The row (from 0) to show after resizing to pocetMist places while the row radek (from 0)
+// was shown: the last row when the rows end before it, the same row when it is the last
+// one, else the first row; -1 when the table is empty.
+int RadekPoZmene(int pocetMist, int radek);
 
 } // namespace UmisteniBody

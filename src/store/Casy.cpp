@@ -23,28 +23,28 @@ bool CtiCislo(const QString& text, double* hodnota) {
     return true;
 }
 
-QString FormatujCas(int n, double v) {
+QString FormatujCas(int desetinnaMista, double cas) {
     // Anything at or above the "no time" value (also from a damaged table) is no time.
-    n = qBound(-1, n, 3);
-    if (!(v > 0) || v >= BezCasu) {
-        if (n > 0)
-            return QStringLiteral("0,") + QString(n, u'0');
-        if (n < 0)
+    desetinnaMista = qBound(-1, desetinnaMista, 3);
+    if (!(cas > 0) || cas >= BezCasu) {
+        if (desetinnaMista > 0)
+            return QStringLiteral("0,") + QString(desetinnaMista, u'0');
+        if (desetinnaMista < 0)
             return QStringLiteral("0,0");
         return QStringLiteral("0");
     }
-    const int mist = n < 0 ? 3 : n;
+    const int mist = desetinnaMista < 0 ? 3 : desetinnaMista;
     qint64 rad = 1;
     for (int i = 0; i < mist; ++i)
         rad *= 10;
-    const qint64 zaokrouhleno = std::llround(v * double(rad));
+    const qint64 zaokrouhleno = std::llround(cas * double(rad));
     const qint64 cele = zaokrouhleno / rad;
     const qint64 zlomek = zaokrouhleno % rad;
 
     // Digit places of the clock pattern; the thresholds use the value as given.
     int mistCislic = 1;
     for (const double prah : {10.0, 100.0, 1000.0, 10000.0, 100000.0})
-        if (v >= prah)
+        if (cas >= prah)
             ++mistCislic;
     QString cislice = QString::number(cele);
     if (cislice.size() < mistCislic)
@@ -57,7 +57,7 @@ QString FormatujCas(int n, double v) {
 
     if (mist > 0) {
         QString desetiny = QString::number(zlomek).rightJustified(mist, u'0');
-        if (n < 0) {
+        if (desetinnaMista < 0) {
             while (desetiny.size() > 1 && desetiny.endsWith(u'0'))
                 desetiny.chop(1);
         }
@@ -83,70 +83,75 @@ constexpr double MezHodin = 1e15;
 
 } // namespace
 
-bool KontrolujCas(const QString& text, int n, QString* zobrazeni) {
-    double v = 0;
-    if (text.contains(u':') || !CtiCislo(text, &v))
+bool KontrolujCas(const QString& text, int desetinnaMista, QString* zobrazeni) {
+    double cas = 0;
+    if (text.contains(u':') || !CtiCislo(text, &cas))
         return false;
-    if (!(std::fabs(v) < MezHodin))
+    if (!(std::fabs(cas) < MezHodin))
         return false;
     // The check applies to the time as it will be shown and stored: 60,999 with two decimals
     // is 61,00 seconds.
-    const int mist = n < 0 ? 3 : qMin(n, 3);
+    const int mist = desetinnaMista < 0 ? 3 : qMin(desetinnaMista, 3);
     double rad = 1;
     for (int i = 0; i < mist; ++i)
         rad *= 10;
-    v = double(std::llround(v * rad)) / rad;
+    cas = double(std::llround(cas * rad)) / rad;
     // 1000000 and above mean "no time".
-    if (v >= BezCasu)
+    if (cas >= BezCasu)
         return false;
-    const qint64 sekundy = qint64(std::trunc(v)) % 100;
-    const qint64 minuty = qint64(std::trunc(v * 0.01)) % 100;
+    const qint64 sekundy = qint64(std::trunc(cas)) % 100;
+    const qint64 minuty = qint64(std::trunc(cas * 0.01)) % 100;
     if (sekundy > 60 || minuty > 60)
         return false;
     if (zobrazeni)
-        *zobrazeni = FormatujCas(n, v);
+        *zobrazeni = FormatujCas(desetinnaMista, cas);
     return true;
 }
 
-double NaSekundy(double v) {
+double NaSekundy(double cas) {
     // A value from a damaged table may lie beyond any clock; it stays as it is.
-    if (!(std::fabs(v) < MezHodin))
-        return v;
-    const qint64 a = qint64(std::trunc(v));
-    return double((a / 10000) * 3600 + ((a / 100) % 100) * 60 + (a % 100)) + (v - double(a));
+    if (!(std::fabs(cas) < MezHodin))
+        return cas;
+    const qint64 cele = qint64(std::trunc(cas));
+    return double((cele / 10000) * 3600 + ((cele / 100) % 100) * 60 + (cele % 100)) +
+           (cas - double(cele));
 }
 
-double ZeSekund(double t) {
-    if (!(std::fabs(t) < MezHodin))
-        return t;
-    const qint64 a = qint64(std::trunc(t));
-    return double((a / 3600) * 10000 + ((a / 60) % 60) * 100 + (a % 60)) + (t - double(a));
+double ZeSekund(double sekundy) {
+    if (!(std::fabs(sekundy) < MezHodin))
+        return sekundy;
+    const qint64 cele = qint64(std::trunc(sekundy));
+    return double((cele / 3600) * 10000 + ((cele / 60) % 60) * 100 + (cele % 60)) +
+           (sekundy - double(cele));
 }
 
-qint64 KlicCasu(double v) {
+qint64 KlicCasu(double cas) {
     // Far beyond any clock; keeps the rounding defined.
-    if (!(v < MezHodin))
-        return v > 0 ? qint64(MezHodin) : 0;
-    if (!(v > -MezHodin))
+    if (!(cas < MezHodin))
+        return cas > 0 ? qint64(MezHodin) : 0;
+    if (!(cas > -MezHodin))
         return -qint64(MezHodin);
-    return std::llround(v * 1000.0);
+    return std::llround(cas * 1000.0);
 }
 
-qint64 NaTisicinySekundy(double v) {
-    const qint64 tisiciny = KlicCasu(v);
-    const qint64 a = tisiciny / 1000;
-    return ((a / 10000) * 3600 + ((a / 100) % 100) * 60 + (a % 100)) * 1000 + tisiciny % 1000;
+qint64 NaTisicinySekundy(double cas) {
+    const qint64 tisiciny = KlicCasu(cas);
+    const qint64 sekundy = tisiciny / 1000;
+    return ((sekundy / 10000) * 3600 + ((sekundy / 100) % 100) * 60 + (sekundy % 100)) * 1000 +
+           tisiciny % 1000;
 }
 
-double ZTisicinSekundy(qint64 t) {
-    const qint64 a = t / 1000;
-    const qint64 packed = ((a / 3600) * 10000 + ((a / 60) % 60) * 100 + (a % 60)) * 1000 + t % 1000;
+double ZTisicinSekundy(qint64 tisiciny) {
+    const qint64 sekundy = tisiciny / 1000;
+    const qint64 zabaleno =
+        ((sekundy / 3600) * 10000 + ((sekundy / 60) % 60) * 100 + (sekundy % 60)) * 1000 +
+        tisiciny % 1000;
     // One correctly rounded division: the nearest double to the decimal value, as parsing gives.
-    return double(packed) / 1000.0;
+    return double(zabaleno) / 1000.0;
 }
 
-QString TypovaciTvar(double v) {
-    QString t = QString::number(v, 'g', 15);
-    t.replace(u'.', u',');
-    return t;
+QString TypovaciTvar(double cas) {
+    QString text = QString::number(cas, 'g', 15);
+    text.replace(u'.', u',');
+    return text;
 }

@@ -9,24 +9,25 @@ inline constexpr double BezCasu = 1000000.0;
 // The message of a time box whose text fails the check.
 inline const QString ChybaZadaniCasu = QStringLiteral("Chyba v zadání času!");
 
-// Display text with n decimals (0..3), or the free form for n = -1 (1 to 3 decimals).
-QString FormatujCas(int n, double v);
+// Display text with desetinnaMista decimals (0..3), or the free form for -1 (1 to 3 decimals).
+QString FormatujCas(int desetinnaMista, double cas);
 // Reads a typed or displayed time (colons ignored, decimal comma). 0 and false on failure.
 double CtiCas(const QString& text, bool* ok = nullptr);
 // Checks a typed time (no colon, seconds and minutes at most 60). On success gives the
-// display text in n decimals. Shows no message: the time box does.
-bool KontrolujCas(const QString& text, int n, QString* zobrazeni = nullptr);
-double NaSekundy(double v);
-double ZeSekund(double t);
+// display text in desetinnaMista decimals. Shows no message: the time box does.
+bool KontrolujCas(const QString& text, int desetinnaMista, QString* zobrazeni = nullptr);
+// A packed time as seconds (112.23 -> 72.23) and back.
+double NaSekundy(double cas);
+double ZeSekund(double sekundy);
 // Exact arithmetic on times: a packed time with at most three decimals as whole thousandths
 // of a second, read from its decimal digits (100.23 -> 60230), and back to the packed value
 // that a typed text of the same time gives (60230 -> 100.23, never 100.22999...).
-qint64 NaTisicinySekundy(double v);
-double ZTisicinSekundy(qint64 t);
+qint64 NaTisicinySekundy(double cas);
+double ZTisicinSekundy(qint64 tisiciny);
 // The key under which packed times compare: equal texts of up to three decimals, equal keys.
-qint64 KlicCasu(double v);
+qint64 KlicCasu(double cas);
 // The typing form of a packed time: the value as a plain number with a decimal comma
 // (112.23 -> "112,23").
-QString TypovaciTvar(double v);
+QString TypovaciTvar(double cas);
 // Decimal number with the Czech comma, whatever the machine's locale.
 bool CtiCislo(const QString& text, double* hodnota);

@@ -2,14 +2,15 @@
 
 #include "store/Casy.h"
 
-QString VykladCasu(const QString& text, int n) {
+QString VykladCasu(const QString& text, int desetinnaMista) {
     if (text.trimmed().isEmpty())
         return {};
     QString zobrazeni;
-    if (!KontrolujCas(text, n < 0 ? 3 : n, &zobrazeni))
+    if (!KontrolujCas(text, desetinnaMista < 0 ? 3 : desetinnaMista, &zobrazeni))
         return QStringLiteral("chybný čas");
     // The free form keeps hundredths, so that 119,5 reads as the 1:19,50 of the lists.
-    if (n < 0 && zobrazeni.endsWith(u'0') && zobrazeni.indexOf(u',') == zobrazeni.size() - 4)
+    if (desetinnaMista < 0 && zobrazeni.endsWith(u'0') &&
+        zobrazeni.indexOf(u',') == zobrazeni.size() - 4)
         zobrazeni.chop(1);
     return QStringLiteral("= ") + zobrazeni;
 }
@@ -38,8 +39,8 @@ QString TextVerohodnosti(Verohodnost v) {
     return {};
 }
 
-QString CasPrihlaskyVSeznamu(int n, double cas) {
+QString CasPrihlaskyVSeznamu(int desetinnaMista, double cas) {
     if (!(cas > 0) || cas >= BezCasu)
         return QStringLiteral("bez času");
-    return FormatujCas(n, cas);
+    return FormatujCas(desetinnaMista, cas);
 }

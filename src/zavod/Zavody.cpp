@@ -1,8 +1,9 @@
 #include "zavod/Zavody.h"
 
+#include "store/Adresare.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 #include "zavod/TData.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "TestProstredi.h"
 #include "app/okna/TParametry.h"
+#include "store/Adresare.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
 #include "zavod/TData.h"
 #include "zavod/Zavody.h"
 

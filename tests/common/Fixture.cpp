@@ -1,7 +1,8 @@
 #include "Fixture.h"
 
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
+#include "store/Tabulky.h"
 #include "zavod/TData.h"
 
 namespace Fixture {
@@ -29,8 +30,8 @@ int pridejKategorii(TData& d, const QString& nazev, int typ, int rocnik,
 int pridejDisciplinu(TData& d, int delka, int stylId, int stafeta, const QString& mezicasy) {
     const QString text =
         stafeta > 0 ? QString("%1x%2").arg(stafeta).arg(delka / stafeta) : QString::number(delka);
-    QStringList casti;
-    const int pocet = RozdelSeznam(mezicasy, &casti);
+    const RozdelenySeznam seznam = RozdelSeznam(mezicasy);
+    const int pocet = seznam.ok() ? seznam.pocet() : 0;
     Dotaz::proved(
         d.cestaObecne(),
         "INSERT INTO Discipliny (Delka, DelkaText, StylID, PocetMezicasu, PocetBodovanych, "
@@ -38,7 +39,7 @@ int pridejDisciplinu(TData& d, int delka, int stylId, int stafeta, const QString
         {{"d", delka},
          {"dt", text},
          {"s", stylId},
-         {"pm", qMax(0, pocet)},
+         {"pm", pocet},
          {"m", mezicasy},
          {"st", stafeta}});
     return NejvyssiID(d.cestaObecne(), "Discipliny");

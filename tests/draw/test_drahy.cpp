@@ -101,7 +101,8 @@ void TestDrahy::sloty() {
     QFETCH(int, rozlosovani);
     QFETCH(int, b);
     QFETCH(QString, ocekavane);
-    QCOMPARE(text(RozdelDoRozplaveb(c, rozlosovani, b)), ocekavane);
+    QCOMPARE(text(RozdelDoRozplaveb(c, ZpusobLosovani::zUlozeneHodnoty(rozlosovani), b)),
+             ocekavane);
 }
 
 namespace {
@@ -148,7 +149,7 @@ QList<Velikost> nahodneVelikosti() {
 
 void TestDrahy::invariantyStandardu() {
     for (const Velikost& v : nahodneVelikosti()) {
-        const auto sloty = RozdelDoRozplaveb(v.c, 0, v.b);
+        const auto sloty = RozdelDoRozplaveb(v.c, ZpusobLosovani::standardni(), v.b);
         const QList<int> velikosti = zkontrolujSloty(sloty, v.c, v.b);
         QVERIFY2(!velikosti.isEmpty(), qPrintable(QString("c %1, b %2").arg(v.c).arg(v.b)));
         const int h = int(velikosti.size()) - 1;
@@ -171,7 +172,7 @@ void TestDrahy::invariantyStandardu() {
 void TestDrahy::invariantyOlympijskeho() {
     for (int n = 1; n <= 4; ++n) {
         for (const Velikost& v : nahodneVelikosti()) {
-            const auto sloty = RozdelDoRozplaveb(v.c, n, v.b);
+            const auto sloty = RozdelDoRozplaveb(v.c, ZpusobLosovani::olympijske(n), v.b);
             const QList<int> velikosti = zkontrolujSloty(sloty, v.c, v.b);
             QVERIFY2(!velikosti.isEmpty(),
                      qPrintable(QString("c %1, b %2, N %3").arg(v.c).arg(v.b).arg(n)));
@@ -189,7 +190,7 @@ void TestDrahy::invariantyOlympijskeho() {
 
 void TestDrahy::invariantyDruzstev() {
     for (const Velikost& v : nahodneVelikosti()) {
-        const auto sloty = RozdelDoRozplaveb(v.c, -1, v.b);
+        const auto sloty = RozdelDoRozplaveb(v.c, ZpusobLosovani::druzstva(), v.b);
         const QList<int> velikosti = zkontrolujSloty(sloty, v.c, v.b);
         QVERIFY2(!velikosti.isEmpty(), qPrintable(QString("c %1, b %2").arg(v.c).arg(v.b)));
         const int h = int(velikosti.size()) - 1;

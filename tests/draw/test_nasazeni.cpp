@@ -65,7 +65,7 @@ struct Druzstva {
     QString soubor() const { return LosovaciSoubor::cesta(d->cestaZavodu(), z.kategorie); }
     VysledekOperace rozlosuj(int udalost) {
         Nasazeni nasazeni(*d);
-        return nasazeni.RozlosujDisciplinu(udalost, z.kategorie, -1);
+        return nasazeni.RozlosujDisciplinu(udalost, z.kategorie, ZpusobLosovani::druzstva());
     }
 };
 
@@ -134,7 +134,10 @@ void TestNasazeni::nasazeni() {
     const QString stavy = Stavy(d, id);
 
     Nasazeni nasazeni(d);
-    QVERIFY(nasazeni.RozlosujDisciplinu(udalost, z.kategorie, rozlosovani).hotovo());
+    QVERIFY(
+        nasazeni
+            .RozlosujDisciplinu(udalost, z.kategorie, ZpusobLosovani::zUlozeneHodnoty(rozlosovani))
+            .hotovo());
     QCOMPARE(Sloty(d, id), ocekavane);
     QCOMPARE(Stavy(d, id), stavy);
 }
@@ -357,7 +360,8 @@ void TestNasazeni::zavodBezDrah() {
     Dotaz::proved(d.cestaZavody(), "UPDATE Zavody SET PocetDrah = 0");
     QVERIFY(d.otevriZavod(zavod));
     Nasazeni nasazeni(d);
-    const VysledekOperace v = nasazeni.RozlosujDisciplinu(udalost, z.kategorie, 0);
+    const VysledekOperace v =
+        nasazeni.RozlosujDisciplinu(udalost, z.kategorie, ZpusobLosovani::standardni());
     QVERIFY(v.selhalo());
     QVERIFY(v.hlaseni().isEmpty());
     QCOMPARE(Sloty(d, id), QString("0/0"));

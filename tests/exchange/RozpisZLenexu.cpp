@@ -3,7 +3,7 @@
 #include "exchange/LenexData.h"
 #include "exchange/TypyLenexu.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 
 #include <QHash>
 

@@ -2,7 +2,6 @@
 
 #include "Fixture.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
 #include "zavod/TData.h"
 
 namespace ZavodKExportu {

@@ -5,8 +5,8 @@
 #include "exchange/ObsahLenexu.h"
 #include "exchange/VysledkyZavodu.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
 #include "store/TextoveSoubory.h"
+#include "store/Verze.h"
 #include "zavod/TData.h"
 
 #include <QDir>

@@ -11,7 +11,6 @@
 #include "programme/okna/TRozpisDisciplin.h"
 #include "programme/okna/TVyberovyBox.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>

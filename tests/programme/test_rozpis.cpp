@@ -4,7 +4,7 @@
 #include "programme/Rozpis.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 
 #include <QtTest>
 
@@ -194,7 +194,7 @@ private slots:
         if (!k.ok)
             return;
         QCOMPARE(k.udalost.casLimit, ulozenyLimit);
-        QCOMPARE(k.udalost.rozlosovani, ulozeneRozlos);
+        QCOMPARE(k.udalost.rozlosovani.ulozenaHodnota(), ulozeneRozlos);
         QCOMPARE(k.udalost.typDiscipliny, typ);
         QCOMPARE(k.udalost.mezicasy, mezicasy);
         QCOMPARE(k.udalost.pocetMezicasu, mezicasu.toInt());

@@ -25,16 +25,21 @@ private slots:
     void rozlosovani_data() {
         QTest::addColumn<int>("kod");
         QTest::addColumn<QString>("text");
-        QTest::newRow("standardní") << 0 << "Standardní";
-        QTest::newRow("olympijské 1") << 1 << "Olympijské";
-        QTest::newRow("olympijské 3") << 3 << "Olympijské (3)";
-        QTest::newRow("družstva") << -1 << "Družstva";
-        QTest::newRow("jiné záporné") << -7 << "Družstva";
+        // The stored number as it is written back: any negative one is the club teams.
+        QTest::addColumn<int>("ulozeny");
+        QTest::newRow("standardní") << 0 << "Standardní" << 0;
+        QTest::newRow("olympijské 1") << 1 << "Olympijské" << 1;
+        QTest::newRow("olympijské 3") << 3 << "Olympijské (3)" << 3;
+        QTest::newRow("družstva") << -1 << "Družstva" << -1;
+        QTest::newRow("jiné záporné") << -7 << "Družstva" << -1;
     }
     void rozlosovani() {
         QFETCH(int, kod);
         QFETCH(QString, text);
-        QCOMPARE(TextRozlosovani(kod), text);
+        QFETCH(int, ulozeny);
+        const ZpusobLosovani zpusob = ZpusobLosovani::zUlozeneHodnoty(kod);
+        QCOMPARE(TextRozlosovani(zpusob), text);
+        QCOMPARE(zpusob.ulozenaHodnota(), ulozeny);
     }
 
     void limit_data() {

@@ -5,7 +5,7 @@
 #include "register/okna/TDisciplinyForm.h"
 #include "register/okna/TVyberDiscipliny.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

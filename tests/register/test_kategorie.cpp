@@ -5,7 +5,7 @@
 #include "register/okna/TKategorie.h"
 #include "register/okna/TVyberKategorie.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>

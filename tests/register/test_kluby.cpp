@@ -6,7 +6,7 @@
 #include "register/okna/TKlubyDetail.h"
 #include "register/okna/TVyberKlubu.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 
 #include <QAbstractItemModelTester>
 #include <QPlainTextEdit>

@@ -5,7 +5,7 @@
 #include "register/Rocniky.h"
 #include "register/StandardniRegistr.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
 
 #include <QtTest>
 
@@ -140,8 +140,10 @@ void TestStandardniRegistr::disciplinyAMezicasy() {
     QStringList texty;
     for (int i = 0; i < q.pocet(); ++i) {
         q.naRadek(i);
-        QStringList casti;
-        const int pocet = RozdelSeznam(q.text("Mezicasy"), &casti);
+        const RozdelenySeznam seznam = RozdelSeznam(q.text("Mezicasy"));
+        QVERIFY(seznam.ok());
+        const int pocet = seznam.pocet();
+        const QStringList& casti = seznam.polozky;
         QCOMPARE(pocet, q.cislo("PocetMezicasu"));
         QVERIFY(pocet > 0 || q.cislo("Delka") == 50);
         if (pocet > 0)

@@ -5,7 +5,7 @@
 #include "register/UlozeniRegistru.h"
 #include "store/Dotaz.h"
 #include "store/Editace.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 #include "reports/TQRBodyDruzRoc.h"
 #include "reports/TQRBodyDruzsKat.h"
 #include "reports/TQRBodyDruzstva.h"
-#include "store/Pomocne.h"
+#include "store/Verze.h"
 #include "zavod/TData.h"
 
 #include <QtTest>

@@ -9,7 +9,7 @@
 #include "reports/TQRStatistika.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/Verze.h"
 #include "zavod/TData.h"
 
 #include <QtTest>

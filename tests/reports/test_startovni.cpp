@@ -8,7 +8,7 @@
 #include "reports/TQRStartListky.h"
 #include "store/Databaze.h"
 #include "store/Hodiny.h"
-#include "store/Pomocne.h"
+#include "store/Verze.h"
 #include "zavod/TData.h"
 
 #include <QtTest>

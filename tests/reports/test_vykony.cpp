@@ -6,7 +6,6 @@
 #include "reports/TQRNejVykonyKat.h"
 #include "reports/TQRVseVykonyKat.h"
 #include "reports/TQRVsechnyVykony.h"
-#include "store/Pomocne.h"
 #include "zavod/TData.h"
 
 #include <QtTest>

@@ -4,7 +4,8 @@
 #include "reports/Formaty.h"
 #include "reports/TQRVysledky.h"
 #include "reports/TQRVysledkyRoc.h"
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
+#include "store/Verze.h"
 #include "zavod/TData.h"
 
 #include <QtTest>

@@ -11,7 +11,7 @@
 #include "reports/TQRVysledky.h"
 #include "reports/TQRVysledkyRoc.h"
 #include "reports/Vykresleni.h"
-#include "store/Pomocne.h"
+#include "store/Verze.h"
 #include "zavod/TData.h"
 
 #include <QProcess>

@@ -1,10 +1,11 @@
 #include "Fixture.h"
 #include "TestProstredi.h"
+#include "store/Adresare.h"
 #include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
-#include "store/Pomocne.h"
+#include "store/Tabulky.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -1,8 +1,15 @@
 #include "TestProstredi.h"
+#include "store/Adresare.h"
 #include "store/Doplneni.h"
-#include "store/Pomocne.h"
+#include "store/NazvyKol.h"
+#include "store/Seznamy.h"
+#include "store/Tabulky.h"
+#include "store/Verze.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(ChybaSeznamu)
+Q_DECLARE_METATYPE(PoradiSeznamu)
 
 class TestPomocne : public QObject {
     Q_OBJECT
@@ -68,46 +75,86 @@ private slots:
     void rozdelSeznam_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("cisla");
-        QTest::addColumn<int>("poradi");
-        QTest::addColumn<int>("vysledek");
+        QTest::addColumn<PoradiSeznamu>("poradi");
+        QTest::addColumn<ChybaSeznamu>("chyba");
         QTest::addColumn<QStringList>("casti");
+        const auto vzestupne = PoradiSeznamu::Vzestupne;
+        const auto ok = ChybaSeznamu::Zadna;
+        const auto prazdna = ChybaSeznamu::PrazdnaPolozka;
+        const auto spatnePoradi = ChybaSeznamu::SpatnePoradi;
         QTest::newRow("s mezerami")
-            << " 50; 100 ;150 " << true << 0 << 3 << QStringList{"50", "100", "150"};
-        QTest::newRow("prazdna polozka") << "50;;100" << true << 0 << -1 << QStringList{};
-        QTest::newRow("mezery mezi stredniky") << "50; ;100" << true << 0 << -1 << QStringList{};
-        QTest::newRow("strednik na konci") << "50;100;" << true << 0 << -1 << QStringList{};
-        QTest::newRow("strednik na zacatku") << ";50" << true << 0 << -1 << QStringList{};
-        QTest::newRow("neni cislo") << "50;x" << true << 0 << -2 << QStringList{};
-        QTest::newRow("sestupne") << "100;50" << true << 0 << -3 << QStringList{};
-        QTest::newRow("nula prvni") << "0;50" << true << 0 << -3 << QStringList{};
-        QTest::newRow("stejne projde") << "50;50" << true << 0 << 2 << QStringList{"50", "50"};
-        QTest::newRow("prazdny") << "" << true << 0 << 0 << QStringList{};
-        QTest::newRow("mezery") << "   " << true << 0 << 0 << QStringList{};
-        QTest::newRow("jmena") << "Novák; Dvořák;Černý" << false << 2 << 3
+            << " 50; 100 ;150 " << true << vzestupne << ok << QStringList{"50", "100", "150"};
+        QTest::newRow("prazdna polozka")
+            << "50;;100" << true << vzestupne << prazdna << QStringList{};
+        QTest::newRow("mezery mezi stredniky")
+            << "50; ;100" << true << vzestupne << prazdna << QStringList{};
+        QTest::newRow("strednik na konci")
+            << "50;100;" << true << vzestupne << prazdna << QStringList{};
+        QTest::newRow("strednik na zacatku")
+            << ";50" << true << vzestupne << prazdna << QStringList{};
+        QTest::newRow("neni cislo")
+            << "50;x" << true << vzestupne << ChybaSeznamu::NeniCislo << QStringList{};
+        QTest::newRow("sestupne") << "100;50" << true << vzestupne << spatnePoradi << QStringList{};
+        QTest::newRow("nula prvni") << "0;50" << true << vzestupne << spatnePoradi << QStringList{};
+        QTest::newRow("stejne projde")
+            << "50;50" << true << vzestupne << ok << QStringList{"50", "50"};
+        QTest::newRow("prazdny") << "" << true << vzestupne << ok << QStringList{};
+        QTest::newRow("mezery") << "   " << true << vzestupne << ok << QStringList{};
+        QTest::newRow("jmena") << "Novák; Dvořák;Černý" << false << PoradiSeznamu::Libovolne << ok
                                << QStringList{"Novák", "Dvořák", "Černý"};
-        QTest::newRow("jedno jmeno") << "Novák" << false << 2 << 1 << QStringList{"Novák"};
-        QTest::newRow("sestupne poradi 1")
-            << "100;50;50" << true << 1 << 3 << QStringList{"100", "50", "50"};
-        QTest::newRow("vzestupne v poradi 1") << "50;100" << true << 1 << -3 << QStringList{};
+        QTest::newRow("jedno jmeno")
+            << "Novák" << false << PoradiSeznamu::Libovolne << ok << QStringList{"Novák"};
+        QTest::newRow("sestupne poradi 1") << "100;50;50" << true << PoradiSeznamu::Sestupne << ok
+                                           << QStringList{"100", "50", "50"};
+        QTest::newRow("vzestupne v poradi 1")
+            << "50;100" << true << PoradiSeznamu::Sestupne << spatnePoradi << QStringList{};
     }
     void rozdelSeznam() {
         QFETCH(QString, text);
         QFETCH(bool, cisla);
-        QFETCH(int, poradi);
-        QFETCH(int, vysledek);
+        QFETCH(PoradiSeznamu, poradi);
+        QFETCH(ChybaSeznamu, chyba);
         QFETCH(QStringList, casti);
-        QStringList ziskane;
-        QCOMPARE(RozdelSeznam(text, &ziskane, cisla, 2147483647, 0, poradi), vysledek);
-        if (vysledek >= 0)
-            QCOMPARE(ziskane, casti);
+        const RozdelenySeznam seznam =
+            cisla ? RozdelSeznamCisel(text, 0, 2147483647, poradi) : RozdelSeznam(text);
+        QCOMPARE(seznam.chyba, chyba);
+        QCOMPARE(seznam.ok(), chyba == ChybaSeznamu::Zadna);
+        if (seznam.ok())
+            QCOMPARE(seznam.polozky, casti);
     }
 
+    void rozdelSeznamMeze_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("dolni");
+        QTest::addColumn<qint64>("horni");
+        QTest::addColumn<PoradiSeznamu>("poradi");
+        QTest::addColumn<ChybaSeznamu>("chyba");
+        QTest::addColumn<int>("pocet");
+        const auto libovolne = PoradiSeznamu::Libovolne;
+        const auto vzestupne = PoradiSeznamu::Vzestupne;
+        const auto mimo = ChybaSeznamu::MimoRozsah;
+        QTest::newRow("ročníky v rozsahu")
+            << "1990;1991" << qint64(1990) << qint64(1991) << libovolne << ChybaSeznamu::Zadna << 2;
+        QTest::newRow("ročník nad")
+            << "1990;1992" << qint64(1990) << qint64(1991) << libovolne << mimo << -1;
+        QTest::newRow("ročník pod")
+            << "1989" << qint64(1990) << qint64(1991) << libovolne << mimo << -1;
+        QTest::newRow("mezičasy v rozsahu") << "25;50;100000" << qint64(25) << qint64(100000)
+                                            << vzestupne << ChybaSeznamu::Zadna << 3;
+        QTest::newRow("mezičas pod")
+            << "10;50" << qint64(25) << qint64(100000) << vzestupne << mimo << -1;
+    }
     void rozdelSeznamMeze() {
-        QCOMPARE(RozdelSeznam("1990;1991", nullptr, true, 1991, 1990, Libovolne), 2);
-        QCOMPARE(RozdelSeznam("1990;1992", nullptr, true, 1991, 1990, Libovolne), -4);
-        QCOMPARE(RozdelSeznam("1989", nullptr, true, 1991, 1990, Libovolne), -4);
-        QCOMPARE(RozdelSeznam("25;50;100000", nullptr, true, 100000, 25, Vzestupne), 3);
-        QCOMPARE(RozdelSeznam("10;50", nullptr, true, 100000, 25, Vzestupne), -4);
+        QFETCH(QString, text);
+        QFETCH(qint64, dolni);
+        QFETCH(qint64, horni);
+        QFETCH(PoradiSeznamu, poradi);
+        QFETCH(ChybaSeznamu, chyba);
+        QFETCH(int, pocet);
+        const RozdelenySeznam seznam = RozdelSeznamCisel(text, dolni, horni, poradi);
+        QCOMPARE(seznam.chyba, chyba);
+        if (pocet >= 0)
+            QCOMPARE(seznam.pocet(), pocet);
     }
 
     void textJmen() {

@@ -1,7 +1,7 @@
 #include "app/okna/TAbout.h"
 
 #include "okna/Okna.h"
-#include "store/Pomocne.h"
+#include "store/Verze.h"
 #include "store/Zpravy.h"
 #include "zavod/Instalace.h"
 #include "zavod/Otevirani.h"

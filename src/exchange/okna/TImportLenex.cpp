@@ -5,7 +5,7 @@
 #include "okna/Okna.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
 #include "store/Zpravy.h"
 
 #include <QCheckBox>

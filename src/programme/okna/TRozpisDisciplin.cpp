@@ -18,7 +18,7 @@
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
-#include "store/Pomocne.h"
+#include "store/NazvyKol.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
 
@@ -94,8 +94,8 @@ TRozpisDisciplin::TRozpisDisciplin(TData& data, const QString& cesta, const QStr
                          });
     model->pridejSloupec(QStringLiteral("Rozlosovani"), QStringLiteral("Rozlosování"),
                          Qt::AlignLeft | Qt::AlignVCenter, [](const Dotaz& q, int r) {
-                             return TextRozlosovani(
-                                 q.hodnota(r, QStringLiteral("Rozlosovani")).toInt());
+                             return TextRozlosovani(ZpusobLosovani::zUlozeneHodnoty(
+                                 q.hodnota(r, QStringLiteral("Rozlosovani")).toInt()));
                          });
     model->pridejSloupec(QStringLiteral("CasLimit"), QStringLiteral("Čas. limit"), vpravo,
                          [mista](const Dotaz& q, int r) {
@@ -447,9 +447,22 @@ void TRozpisDisciplin::ZobrazZaznam() {
     cbTypDiscipliny->setCurrentIndex(t >= 0 && t <= 15 ? t : 0);
     ZobrazRocniky();
 
-    const int r = q.cislo(QStringLiteral("Rozlosovani"));
-    (r == 0 ? rbStandardniRozlos : r > 0 ? rbOlympijskeRozlos : rbDruzstvaRozlos)->setChecked(true);
-    ePocOlympRozpl->setText(QString::number(r >= 2 ? r : 0));
+    const ZpusobLosovani zpusob =
+        ZpusobLosovani::zUlozeneHodnoty(q.cislo(QStringLiteral("Rozlosovani")));
+    switch (zpusob.druh) {
+    case ZpusobLosovani::Druh::Standardni:
+        rbStandardniRozlos->setChecked(true);
+        break;
+    case ZpusobLosovani::Druh::Olympijske:
+        rbOlympijskeRozlos->setChecked(true);
+        break;
+    case ZpusobLosovani::Druh::Druzstva:
+        rbDruzstvaRozlos->setChecked(true);
+        break;
+    }
+    // One olympic heat is the method's default, shown as no count.
+    const int olympijskych = zpusob.olympijskychRozplaveb;
+    ePocOlympRozpl->setText(QString::number(olympijskych >= 2 ? olympijskych : 0));
 
     const double limit = q.desetinne(QStringLiteral("CasLimit"));
     eCasLimit->nastavCas(limit);

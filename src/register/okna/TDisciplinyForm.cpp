@@ -6,7 +6,7 @@
 #include "register/UlozeniRegistru.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
-#include "store/Pomocne.h"
+#include "store/Seznamy.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
 

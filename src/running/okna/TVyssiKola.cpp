@@ -4,7 +4,8 @@
 #include "store/Casy.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
-#include "store/Pomocne.h"
+#include "store/NazvyKol.h"
+#include "store/Seznamy.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
 
