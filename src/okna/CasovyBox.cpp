@@ -51,9 +51,9 @@ void TCasovyBox::obnovVyklad() {
     m_vyklad->setPalette(p);
 }
 
-void TCasovyBox::nastavCas(double v) {
-    const bool bezCasu = !(v > 0) || v >= BezCasu;
-    setText(m_prazdny && bezCasu ? QString() : FormatujCas(m_mista, v));
+void TCasovyBox::nastavCas(double cas) {
+    const bool bezCasu = !(cas > 0) || cas >= BezCasu;
+    setText(m_prazdny && bezCasu ? QString() : FormatujCas(m_mista, cas));
     m_overeny = text();
 }
 

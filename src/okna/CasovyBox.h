@@ -17,10 +17,10 @@ public:
     explicit TCasovyBox(QWidget* parent = nullptr);
 
     // Decimal places of the display text; -1 is the free form.
-    void nastavDesetinnaMista(int n) { m_mista = n; }
+    void nastavDesetinnaMista(int desetinnaMista) { m_mista = desetinnaMista; }
     int desetinnaMista() const { return m_mista; }
     // Shows a packed time in its display text.
-    void nastavCas(double v);
+    void nastavCas(double cas);
     // The stored value: the text read with CtiCas (0 when unreadable).
     double cas() const;
     // Runs the leaving check without moving the focus (for windows that save on Enter).

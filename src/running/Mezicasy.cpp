@@ -62,12 +62,12 @@ QString SlozMezicasy(const QStringList& panel, const QString& dalsi) {
         .join(QStringLiteral("; "));
 }
 
-MrizkaDalsichMezicasu RozvrhniDalsiMezicasy(int n) {
+MrizkaDalsichMezicasu RozvrhniDalsiMezicasy(int pocetMezicasu) {
     MrizkaDalsichMezicasu m;
-    if (n <= 0)
+    if (pocetMezicasu <= 0)
         return m;
-    m.sloupcu = n < 6 ? 1 : n <= 12 ? 2 : 3;
-    m.radku = (n + m.sloupcu - 1) / m.sloupcu;
+    m.sloupcu = pocetMezicasu < 6 ? 1 : pocetMezicasu <= 12 ? 2 : 3;
+    m.radku = (pocetMezicasu + m.sloupcu - 1) / m.sloupcu;
     m.sirka = std::max(170 * m.sloupcu, 200);
     m.vyska = std::min(30 * m.radku + 50, 450);
     return m;

@@ -61,4 +61,4 @@ struct MrizkaDalsichMezicasu {
     QRect tlacitkoUlozit() const;
     QRect tlacitkoZrusit() const;
 };
-MrizkaDalsichMezicasu RozvrhniDalsiMezicasy(int n);
+MrizkaDalsichMezicasu RozvrhniDalsiMezicasy(int pocetMezicasu);

@@ -25,10 +25,10 @@ void RadkyVysledku::nastav(const QString& adresarZavodu, const QString& adresarO
     m_dotaz->otevri();
 }
 
-void RadkyVysledku::nastavRozplavbu(int k) {
-    m_rozplavba = k;
-    if (k > 0)
-        m_dotaz->nastavFiltr(QStringLiteral("Rozplavba"), k);
+void RadkyVysledku::nastavRozplavbu(int rozplavba) {
+    m_rozplavba = rozplavba;
+    if (rozplavba > 0)
+        m_dotaz->nastavFiltr(QStringLiteral("Rozplavba"), rozplavba);
     else
         m_dotaz->zrusFiltr();
 }

@@ -26,8 +26,8 @@ public:
     Dotaz* dotaz() const { return m_dotaz; }
     int rozpDiscId() const { return m_rozpDiscId; }
 
-    // Shows heat k only, or every heat for 0. The cursor goes to the first row shown.
-    void nastavRozplavbu(int k);
+    // Shows one heat only, or every heat for 0. The cursor goes to the first row shown.
+    void nastavRozplavbu(int rozplavba);
     int rozplavba() const { return m_rozplavba; }
 
     // The entry of the current row, 0 when there is none.

@@ -25,8 +25,8 @@ void ZadavaniVysledku::nastavDisciplinu(const DisciplinaVysledku& d) {
     m_radky->nastav(m_data.cestaZavodu(), m_data.cestaObecne(), d.id);
 }
 
-void ZadavaniVysledku::nastavRozplavbu(int k) {
-    m_radky->nastavRozplavbu(k);
+void ZadavaniVysledku::nastavRozplavbu(int rozplavba) {
+    m_radky->nastavRozplavbu(rozplavba);
     m_zmena = false;
 }
 

@@ -37,8 +37,8 @@ public:
     // The points table's base time (packed) of the event, 0 without a row.
     double zakladniCas() const { return m_bodTabulka ? m_bodTabulka->CasovyPredel : 0; }
 
-    // Shows heat k (0 = every heat); a tab change clears the heat-changed flag.
-    void nastavRozplavbu(int k);
+    // Shows one heat (0 = every heat); a tab change clears the heat-changed flag.
+    void nastavRozplavbu(int rozplavba);
     bool zmenaRozplavby() const { return m_zmena; }
     // Leaving the heat checks it again, also when the check has just passed ("Ulož").
     void oznacZmenu() { m_zmena = true; }
