@@ -26,8 +26,8 @@ namespace Okna {
 // shown in the standard error box, so that no error leaves a slot.
 void chranene(const std::function<void()>& prace);
 // The slot `slot` of `okno` run through chranene, for connect().
-template <class T> auto chranenySlot(T* okno, void (T::*slot)()) {
-    return [okno, slot] { chranene([okno, slot] { (okno->*slot)(); }); };
+template <class T, class... Argumenty> auto chranenySlot(T* okno, void (T::*slot)(Argumenty...)) {
+    return [okno, slot](Argumenty... argumenty) { chranene([&] { (okno->*slot)(argumenty...); }); };
 }
 
 // Prepares a window of the program: centred on the screen, placement restored from the

@@ -1,6 +1,7 @@
 #include "programme/okna/TRozpisDisciplin.h"
 
 #include "okna/CasovyBox.h"
+#include "okna/Okna.h"
 #include "okna/VstupniFiltry.h"
 #include "okna/VyberPsanim.h"
 #include "programme/KontrolaUdalosti.h"
@@ -283,10 +284,12 @@ void TRozpisDisciplin::postavPanel() {
     connect(ceKategorie, &TVyberovyBox::vybrat, this, &TRozpisDisciplin::ceKategorieClick);
     m_psaniDiscipliny = new VyberPsanim(
         ceDisciplina, [this] { return VolbyRegistru::discipliny(m_data.cestaObecne()); });
-    connect(m_psaniDiscipliny, &VyberPsanim::zvoleno, this, &TRozpisDisciplin::nastavDisciplinu);
+    connect(m_psaniDiscipliny, &VyberPsanim::zvoleno, this,
+            Okna::chranenySlot(this, &TRozpisDisciplin::nastavDisciplinu));
     m_psaniKategorie = new VyberPsanim(
         ceKategorie, [this] { return VolbyRegistru::kategorie(m_data.cestaObecne()); });
-    connect(m_psaniKategorie, &VyberPsanim::zvoleno, this, &TRozpisDisciplin::nastavKategorii);
+    connect(m_psaniKategorie, &VyberPsanim::zvoleno, this,
+            Okna::chranenySlot(this, &TRozpisDisciplin::nastavKategorii));
     connect(cbTypDiscipliny, &QComboBox::currentIndexChanged, this,
             &TRozpisDisciplin::ZobrazRocniky);
     connect(skupinaRozlos, &QButtonGroup::buttonToggled, this,
