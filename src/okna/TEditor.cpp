@@ -1,6 +1,7 @@
 #include "okna/TEditor.h"
 
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -16,18 +17,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& text) {
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    // Enter moves the focus in these windows; it never presses a button by itself.
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------
 // TSeznam
@@ -49,10 +38,10 @@ TSeznam::TSeznam(QWidget* parent) : QDialog(parent) {
     pButtons->setObjectName(QStringLiteral("pButtons"));
     m_tlacitka = new QHBoxLayout(pButtons);
     m_tlacitka->setContentsMargins(0, 0, 0, 0);
-    bPridat = tlacitko(pButtons, "bPridat", QStringLiteral("&Přidat"));
-    bOpravit = tlacitko(pButtons, "bOpravit", QStringLiteral("Op&ravit"));
-    bOdstranit = tlacitko(pButtons, "bOdstranit", QStringLiteral("&Odstranit"));
-    bZavrit = tlacitko(pButtons, "bZavrit", QStringLiteral("&Zavřít"));
+    bPridat = Okna::tlacitko(pButtons, "bPridat", QStringLiteral("&Přidat"));
+    bOpravit = Okna::tlacitko(pButtons, "bOpravit", QStringLiteral("Op&ravit"));
+    bOdstranit = Okna::tlacitko(pButtons, "bOdstranit", QStringLiteral("&Odstranit"));
+    bZavrit = Okna::tlacitko(pButtons, "bZavrit", QStringLiteral("&Zavřít"));
     m_tlacitka->addWidget(bPridat);
     m_tlacitka->addWidget(bOpravit);
     m_tlacitka->addWidget(bOdstranit);
@@ -328,9 +317,9 @@ TEditor::TEditor(QWidget* parent) : TSeznam(parent) {
     panel->addWidget(m_obsah, 1);
 
     auto* ulozeni = new QVBoxLayout;
-    bUlozNova = tlacitko(pBottom, "bUlozNova", QStringLiteral("&Ulož a nová"));
-    bUlozKonec = tlacitko(pBottom, "bUlozKonec", QStringLiteral("Ulož a &konec"));
-    bZrusit = tlacitko(pBottom, "bZrusit", QStringLiteral("&Zrušit"));
+    bUlozNova = Okna::tlacitko(pBottom, "bUlozNova", QStringLiteral("&Ulož a nová"));
+    bUlozKonec = Okna::tlacitko(pBottom, "bUlozKonec", QStringLiteral("Ulož a &konec"));
+    bZrusit = Okna::tlacitko(pBottom, "bZrusit", QStringLiteral("&Zrušit"));
     ulozeni->addWidget(bUlozNova);
     ulozeni->addWidget(bUlozKonec);
     ulozeni->addWidget(bZrusit);

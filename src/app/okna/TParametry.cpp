@@ -1,6 +1,7 @@
 #include "app/okna/TParametry.h"
 
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "store/Databaze.h"
 #include "store/Hodiny.h"
 #include "store/Zpravy.h"
@@ -151,9 +152,7 @@ void TParametry::vytvorOvladace() {
     auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
     ok->setObjectName(QStringLiteral("bOk"));
     ok->setDefault(true);
-    auto* zavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
-    zavrit->setObjectName(QStringLiteral("bZavrit"));
-    zavrit->setAutoDefault(false);
+    auto* zavrit = Okna::tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
     tlacitka->addWidget(ok);
     tlacitka->addWidget(zavrit);
     hlavni->addLayout(tlacitka);

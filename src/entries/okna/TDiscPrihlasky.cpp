@@ -2,6 +2,7 @@
 
 #include "entries/PrihlaskyDiscipliny.h"
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "okna/RadioSkupina.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
@@ -61,14 +62,9 @@ TDiscPrihlasky::TDiscPrihlasky(TData& data, QWidget* parent)
         zahlavi->resizeSection(i, sirky[i]);
     zahlavi->setStretchLastSection(true);
 
-    bOdhlasit = new QPushButton(QStringLiteral("&Odhlásit"), this);
-    bOdhlasit->setObjectName(QStringLiteral("bOdhlasit"));
-    bOdstranit = new QPushButton(QStringLiteral("Od&stranit"), this);
-    bOdstranit->setObjectName(QStringLiteral("bOdstranit"));
-    bZavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
-    bZavrit->setObjectName(QStringLiteral("bZavrit"));
-    for (QPushButton* b : {bOdhlasit, bOdstranit, bZavrit})
-        b->setAutoDefault(false);
+    bOdhlasit = Okna::tlacitko(this, "bOdhlasit", QStringLiteral("&Odhlásit"));
+    bOdstranit = Okna::tlacitko(this, "bOdstranit", QStringLiteral("Od&stranit"));
+    bZavrit = Okna::tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
 
     connect(rgFilter, &TRadioSkupina::zmeneno, this, &TDiscPrihlasky::rgFilterClick);
     connect(zahlavi, &QHeaderView::sectionClicked, this,

@@ -2,6 +2,7 @@
 
 #include "entries/Odhlasky.h"
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
@@ -38,9 +39,7 @@ TOdhlaseni::TOdhlaseni(TData& data, QWidget* parent) : QDialog(parent), m_data(d
 
     bZrusitOdhl = new QPushButton(QStringLiteral("Zrušit odhlášku"), this);
     bZrusitOdhl->setObjectName(QStringLiteral("bZrusitOdhl"));
-    bZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
-    bZavrit->setObjectName(QStringLiteral("bZavrit"));
-    bZavrit->setAutoDefault(false);
+    bZavrit = Okna::tlacitko(this, "bZavrit", QStringLiteral("Zavřít"));
     connect(bZrusitOdhl, &QPushButton::clicked, this, &TOdhlaseni::bZrusitOdhlClick);
     connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
 

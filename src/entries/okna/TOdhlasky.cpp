@@ -2,6 +2,7 @@
 
 #include "entries/StavLosovani.h"
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "store/Databaze.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
@@ -89,9 +90,7 @@ TOdhlasky::TOdhlasky(TData& data, QWidget* parent) : QDialog(parent), m_data(dat
     bOdstranit = new QPushButton(QStringLiteral("&Odstranit"), this);
     bOdstranit->setObjectName(QStringLiteral("bOdstranit"));
     bOdstranit->setDefault(true);
-    bZavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
-    bZavrit->setObjectName(QStringLiteral("bZavrit"));
-    bZavrit->setAutoDefault(false);
+    bZavrit = Okna::tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addStretch(1);
     tlacitka->addWidget(bOdstranit);

@@ -4,6 +4,7 @@
 #include "entries/StavLosovani.h"
 #include "okna/CasovyBox.h"
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "okna/VstupniFiltry.h"
 #include "okna/VyberPsanim.h"
 #include "register/VolbyRegistru.h"
@@ -96,9 +97,7 @@ void TPrihlasky::vytvorPanel() {
     ceKlubButton->setObjectName(QStringLiteral("ceKlubButton"));
     ceKlubButton->setText(QStringLiteral("…"));
     ceKlubButton->setToolTip(QStringLiteral("Výběr klubu (F4)"));
-    bNovyKlub = new QPushButton(QStringLiteral("&Nový klub"), panel);
-    bNovyKlub->setObjectName(QStringLiteral("bNovyKlub"));
-    bNovyKlub->setAutoDefault(false);
+    bNovyKlub = Okna::tlacitko(panel, "bNovyKlub", QStringLiteral("&Nový klub"));
     auto* klub = new QHBoxLayout;
     klub->setSpacing(2);
     klub->addWidget(ceKlub, 1);

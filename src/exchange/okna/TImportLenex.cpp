@@ -3,6 +3,7 @@
 #include "exchange/ImportPrihlasek.h"
 #include "exchange/ObsahLenexu.h"
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
 #include "store/Seznamy.h"
@@ -113,9 +114,7 @@ TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
 
     bUlozit = new QPushButton(QStringLiteral("&Uložit přihlášky"), this);
     bUlozit->setObjectName(QStringLiteral("bUlozit"));
-    bZrusit = new QPushButton(QStringLiteral("&Zrušit"), this);
-    bZrusit->setObjectName(QStringLiteral("bZrusit"));
-    bZrusit->setAutoDefault(false);
+    bZrusit = Okna::tlacitko(this, "bZrusit", QStringLiteral("&Zrušit"));
     connect(bUlozit, &QPushButton::clicked, this, &TImportLenex::bUlozitClick);
     connect(bZrusit, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,6 +1,7 @@
 #include "programme/okna/TInputForm.h"
 
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,9 +30,7 @@ TInputForm::TInputForm(QWidget* parent) : QDialog(parent) {
     bOk->setObjectName(QStringLiteral("bOk"));
     bOk->setDefault(true);
     bOk->setEnabled(false);
-    bZrusit = new QPushButton(QStringLiteral("Zrušit"), this);
-    bZrusit->setObjectName(QStringLiteral("bZrusit"));
-    bZrusit->setAutoDefault(false);
+    bZrusit = Okna::tlacitko(this, "bZrusit", QStringLiteral("Zrušit"));
     tlacitka->addWidget(bOk);
     tlacitka->addWidget(bZrusit);
     hlavni->addLayout(tlacitka);

@@ -2,7 +2,7 @@
 
 #include "okna/CasovyBox.h"
 #include "okna/Okna.h"
-#include "okna/VstupniFiltry.h"
+#include "okna/Prvky.h"
 #include "okna/VyberPsanim.h"
 #include "programme/KontrolaUdalosti.h"
 #include "programme/Rozpis.h"
@@ -39,14 +39,8 @@
 
 namespace {
 
-QLineEdit* ciselnyBox(QWidget* rodic, const QString& jmeno, int delka, const QString& text) {
-    auto* box = new QLineEdit(text, rodic);
-    box->setObjectName(jmeno);
-    VstupniFiltry::JenCislice(box, delka);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setMaximumWidth(60);
-    return box;
-}
+// Counts stand right-aligned, as figures do.
+constexpr Qt::Alignment Vpravo = Qt::AlignRight | Qt::AlignVCenter;
 
 QRadioButton* volba(QWidget* rodic, const char* jmeno, const QString& text) {
     auto* r = new QRadioButton(text, rodic);
@@ -200,7 +194,8 @@ void TRozpisDisciplin::postavPanel() {
     for (QRadioButton* r : {rbStandardniRozlos, rbDruzstvaRozlos, rbOlympijskeRozlos})
         skupinaRozlos->addButton(r);
     lRozplavby = new QLabel(QStringLiteral("(rozplavby :"), gDisciplina);
-    ePocOlympRozpl = ciselnyBox(gDisciplina, QStringLiteral("ePocOlympRozpl"), 2, "4");
+    ePocOlympRozpl =
+        Okna::ciselnyBox(gDisciplina, QStringLiteral("ePocOlympRozpl"), 2, "4", Vpravo);
     ePocOlympRozpl->setMaximumWidth(36);
     lRozplavbyKonec = new QLabel(QStringLiteral(")"), gDisciplina);
     auto* olymp = new QHBoxLayout;
@@ -248,8 +243,10 @@ void TRozpisDisciplin::postavPanel() {
         lRocnik[i] = new QLabel(gLimit);
         lRocnik[i]->setObjectName(QStringLiteral("lRocnik%1").arg(i + 1));
         lRocnik[i]->setAlignment(Qt::AlignCenter);
-        ePocetZav[i] = ciselnyBox(gLimit, QStringLiteral("ePocetZav%1").arg(i + 1), 4, "0");
-        ePocetNahr[i] = ciselnyBox(gLimit, QStringLiteral("ePocetNahr%1").arg(i + 1), 4, "0");
+        ePocetZav[i] =
+            Okna::ciselnyBox(gLimit, QStringLiteral("ePocetZav%1").arg(i + 1), 4, "0", Vpravo);
+        ePocetNahr[i] =
+            Okna::ciselnyBox(gLimit, QStringLiteral("ePocetNahr%1").arg(i + 1), 4, "0", Vpravo);
         ePocetZav[i]->setMaximumWidth(48);
         ePocetNahr[i]->setMaximumWidth(48);
         mLimit->addWidget(lRocnik[i], 2, i + 1);
@@ -261,8 +258,9 @@ void TRozpisDisciplin::postavPanel() {
     // Split times.
     auto* gMezicasy = new QGroupBox(QStringLiteral(" Mezičasy : "), obsah);
     auto* mMezicasy = new QGridLayout(gMezicasy);
-    ePocetMezicasu = ciselnyBox(gMezicasy, QStringLiteral("ePocetMezicasu"), 4, "0");
-    ePocetBodovanych = ciselnyBox(gMezicasy, QStringLiteral("ePocetBodovanych"), 4, "0");
+    ePocetMezicasu = Okna::ciselnyBox(gMezicasy, QStringLiteral("ePocetMezicasu"), 4, "0", Vpravo);
+    ePocetBodovanych =
+        Okna::ciselnyBox(gMezicasy, QStringLiteral("ePocetBodovanych"), 4, "0", Vpravo);
     eMezicasy = new QLineEdit(gMezicasy);
     eMezicasy->setObjectName(QStringLiteral("eMezicasy"));
     eMezicasy->setMaxLength(100);

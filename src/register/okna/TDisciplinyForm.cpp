@@ -1,7 +1,7 @@
 #include "register/okna/TDisciplinyForm.h"
 
 #include "okna/Okna.h"
-#include "okna/VstupniFiltry.h"
+#include "okna/Prvky.h"
 #include "register/Trate.h"
 #include "register/UlozeniRegistru.h"
 #include "store/Dotaz.h"
@@ -40,13 +40,6 @@ QComboBox* vyberovyBox(QWidget* rodic, const char* jmeno) {
     return box;
 }
 
-QLineEdit* ciselnyBox(QWidget* rodic, const char* jmeno, int delka, const QString& text) {
-    auto* e = new QLineEdit(text, rodic);
-    e->setObjectName(QString::fromLatin1(jmeno));
-    VstupniFiltry::JenCislice(e, delka);
-    return e;
-}
-
 } // namespace
 
 TDisciplinyForm::TDisciplinyForm(TData& data, QWidget* parent) : TEditor(parent), m_data(data) {
@@ -68,13 +61,13 @@ TDisciplinyForm::TDisciplinyForm(TData& data, QWidget* parent) : TEditor(parent)
     cbStafeta = new QCheckBox(QStringLiteral("Štafeta :"), panel);
     cbStafeta->setObjectName(QStringLiteral("cbStafeta"));
     cbStafeta->setLayoutDirection(Qt::RightToLeft);
-    ePocetClenu = ciselnyBox(panel, "ePocetClenu", 3, QStringLiteral("4"));
+    ePocetClenu = Okna::ciselnyBox(panel, "ePocetClenu", 3, QStringLiteral("4"));
     lPocetClenu = new QLabel(QStringLiteral("Počet členů :"), panel);
     lPocetClenu->setBuddy(ePocetClenu);
 
     auto* gMezicasy = new QGroupBox(QStringLiteral(" Mezičasy : "), panel);
-    ePocetMezicasu = ciselnyBox(gMezicasy, "ePocetMezicasu", 4, QStringLiteral("0"));
-    ePocetBodovanych = ciselnyBox(gMezicasy, "ePocetBodovanych", 4, QStringLiteral("0"));
+    ePocetMezicasu = Okna::ciselnyBox(gMezicasy, "ePocetMezicasu", 4, QStringLiteral("0"));
+    ePocetBodovanych = Okna::ciselnyBox(gMezicasy, "ePocetBodovanych", 4, QStringLiteral("0"));
     eMezicasy = new QLineEdit(gMezicasy);
     eMezicasy->setObjectName(QStringLiteral("eMezicasy"));
     eMezicasy->setMaxLength(100);

@@ -1,7 +1,7 @@
 #include "register/okna/TKategorie.h"
 
+#include "okna/Prvky.h"
 #include "okna/RadioSkupina.h"
-#include "okna/VstupniFiltry.h"
 #include "register/Rocniky.h"
 #include "register/UlozeniRegistru.h"
 #include "store/Dotaz.h"
@@ -40,9 +40,7 @@ TKategorie::TKategorie(TData& data, QWidget* parent) : TEditor(parent), m_data(d
         druhy.append(Rocniky::NazevDruhu(typ));
     rgVekovaKategorie = new TRadioSkupina(QStringLiteral("Věková kategorie"), druhy, 2, panel);
     rgVekovaKategorie->setObjectName(QStringLiteral("rgVekovaKategorie"));
-    eRocnik = new QLineEdit(QStringLiteral("0"), panel);
-    eRocnik->setObjectName(QStringLiteral("eRocnik"));
-    VstupniFiltry::JenCislice(eRocnik, 4);
+    eRocnik = Okna::ciselnyBox(panel, "eRocnik", 4, QStringLiteral("0"));
     eRocnik->setMaximumWidth(eRocnik->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
                              16);
     eRocnik->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "register/okna/TKlubyDetail.h"
 
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "okna/VstupniFiltry.h"
 #include "register/UlozeniRegistru.h"
 #include "store/Databaze.h"
@@ -29,13 +30,6 @@ QLineEdit* box(QWidget* rodic, const char* jmeno, int delka) {
     e->setObjectName(QString::fromLatin1(jmeno));
     e->setMaxLength(delka);
     return e;
-}
-
-QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& text) {
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    b->setAutoDefault(false);
-    return b;
 }
 
 int cislo(const QLineEdit* e) {
@@ -121,9 +115,9 @@ TKlubyDetail::TKlubyDetail(TData& data, QWidget* parent) : QDialog(parent), m_da
     auto* lPoznamka = new QVBoxLayout(poznamka);
     lPoznamka->addWidget(mPoznamka);
 
-    bUlozNovy = tlacitko(this, "bUlozNovy", QStringLiteral("&Ulož a nový"));
-    bUlozKonec = tlacitko(this, "bUlozKonec", QStringLiteral("Ulož a &konec"));
-    bZavrit = tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
+    bUlozNovy = Okna::tlacitko(this, "bUlozNovy", QStringLiteral("&Ulož a nový"));
+    bUlozKonec = Okna::tlacitko(this, "bUlozKonec", QStringLiteral("Ulož a &konec"));
+    bZavrit = Okna::tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addStretch(1);
     tlacitka->addWidget(bUlozNovy);

@@ -1,6 +1,7 @@
 #include "reports/okna/TNahled.h"
 
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "reports/Vykresleni.h"
 #include "store/Zpravy.h"
 
@@ -24,12 +25,6 @@
 namespace {
 const QList<int> Zvetseni = {50, 75, 80, 100, 125, 150, 200};
 
-QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& text) {
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 TNahled::TNahled(const Dokument& dokument, QWidget* parent)
@@ -39,21 +34,21 @@ TNahled::TNahled(const Dokument& dokument, QWidget* parent)
     if (m_dokument.strany.isEmpty())
         m_dokument.strany << Strana();
 
-    m_bPrvni = tlacitko(this, "bPrvni", QStringLiteral("|<"));
-    m_bPredchozi = tlacitko(this, "bPredchozi", QStringLiteral("<"));
-    m_bDalsi = tlacitko(this, "bDalsi", QStringLiteral(">"));
-    m_bPosledni = tlacitko(this, "bPosledni", QStringLiteral(">|"));
+    m_bPrvni = Okna::tlacitko(this, "bPrvni", QStringLiteral("|<"));
+    m_bPredchozi = Okna::tlacitko(this, "bPredchozi", QStringLiteral("<"));
+    m_bDalsi = Okna::tlacitko(this, "bDalsi", QStringLiteral(">"));
+    m_bPosledni = Okna::tlacitko(this, "bPosledni", QStringLiteral(">|"));
     m_lStrana = new QLabel(this);
     m_lStrana->setObjectName(QStringLiteral("lStrana"));
     m_cbZoom = new QComboBox(this);
     m_cbZoom->setObjectName(QStringLiteral("cbZoom"));
     for (int z : Zvetseni)
         m_cbZoom->addItem(QString::number(z) + QStringLiteral(" %"), z);
-    auto* bTisk = tlacitko(this, "bTisk", QStringLiteral("&Tisk..."));
-    auto* bPdf = tlacitko(this, "bUlozitPdf", QStringLiteral("Uložit &PDF..."));
-    auto* bText = tlacitko(this, "bUlozitText", QStringLiteral("Uložit jako te&xt..."));
+    auto* bTisk = Okna::tlacitko(this, "bTisk", QStringLiteral("&Tisk..."));
+    auto* bPdf = Okna::tlacitko(this, "bUlozitPdf", QStringLiteral("Uložit &PDF..."));
+    auto* bText = Okna::tlacitko(this, "bUlozitText", QStringLiteral("Uložit jako te&xt..."));
     bText->setVisible(m_dokument.textovyExport);
-    auto* bZavrit = tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
+    auto* bZavrit = Okna::tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
 
     auto* lista = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(m_bPrvni), static_cast<QWidget*>(m_bPredchozi),

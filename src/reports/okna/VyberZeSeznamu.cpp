@@ -1,5 +1,6 @@
 #include "reports/okna/VyberZeSeznamu.h"
 
+#include "okna/Prvky.h"
 #include "reports/okna/SeznamZaskrtavaci.h"
 
 #include <QHBoxLayout>
@@ -19,15 +20,11 @@ VyberZeSeznamu::VyberZeSeznamu(SeznamVyberu& vyber, const QString& titulek,
     m_seznam = new SeznamZaskrtavaci(3, this);
     m_seznam->setObjectName(QString::fromLatin1(jmenoSeznamu));
 
-    m_bOznacitVse = new QPushButton(QStringLiteral("&Označit vše"), this);
-    m_bOznacitVse->setObjectName(QStringLiteral("bOznacitVse"));
-    m_bOznacitVse->setAutoDefault(false);
+    m_bOznacitVse = Okna::tlacitko(this, "bOznacitVse", QStringLiteral("&Označit vše"));
     m_bVybrat = new QPushButton(QStringLiteral("V&ybrat"), this);
     m_bVybrat->setObjectName(QStringLiteral("bVybrat"));
     m_bVybrat->setDefault(true);
-    auto* bZrusit = new QPushButton(QStringLiteral("&Zrušit"), this);
-    bZrusit->setObjectName(QStringLiteral("bZrusit"));
-    bZrusit->setAutoDefault(false);
+    auto* bZrusit = Okna::tlacitko(this, "bZrusit", QStringLiteral("&Zrušit"));
 
     m_rozvrzeni = new QVBoxLayout(this);
     m_rozvrzeni->addWidget(lPopis);

@@ -2,6 +2,7 @@
 
 #include "entries/okna/TDiscPrihlasky.h"
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "reports/okna/PrikazySestav.h"
 #include "running/LosovaniDiscipliny.h"
 #include "running/PostupDoKola.h"
@@ -24,17 +25,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* tlacitko(QWidget* okno, const char* jmeno, const QString& popis) {
-    auto* b = new QPushButton(popis, okno);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 TRizeniZavodu::TRizeniZavodu(TData& data, QWidget* parent) : QDialog(parent), m_data(data) {
     setObjectName(QStringLiteral("TRizeniZavodu"));
@@ -81,14 +71,15 @@ TRizeniZavodu::TRizeniZavodu(TData& data, QWidget* parent) : QDialog(parent), m_
     statistika->setColumnMinimumWidth(2, 30);
     statistika->setColumnStretch(5, 1);
 
-    bPrihlasky = tlacitko(this, "bPrihlasky", QStringLiteral("&Přihlášky"));
-    bVyssiKola = tlacitko(this, "bVyssiKola", QStringLiteral("Vyšší &kola"));
-    bVysledky = tlacitko(this, "bVysledky", QStringLiteral("&Výsledky"));
-    bRozlosovat = tlacitko(this, "bRozlosovat", QStringLiteral("&Rozlosovat"));
-    bDoplnit = tlacitko(this, "bDoplnit", QStringLiteral("&Doplnit"));
-    bZrusitRozl = tlacitko(this, "bZrusitRozl", QStringLiteral("Zru&šit rozlosování"));
-    bStartovniListky = tlacitko(this, "bStartovniListky", QStringLiteral("&Startovní lístky"));
-    bZavrit = tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
+    bPrihlasky = Okna::tlacitko(this, "bPrihlasky", QStringLiteral("&Přihlášky"));
+    bVyssiKola = Okna::tlacitko(this, "bVyssiKola", QStringLiteral("Vyšší &kola"));
+    bVysledky = Okna::tlacitko(this, "bVysledky", QStringLiteral("&Výsledky"));
+    bRozlosovat = Okna::tlacitko(this, "bRozlosovat", QStringLiteral("&Rozlosovat"));
+    bDoplnit = Okna::tlacitko(this, "bDoplnit", QStringLiteral("&Doplnit"));
+    bZrusitRozl = Okna::tlacitko(this, "bZrusitRozl", QStringLiteral("Zru&šit rozlosování"));
+    bStartovniListky =
+        Okna::tlacitko(this, "bStartovniListky", QStringLiteral("&Startovní lístky"));
+    bZavrit = Okna::tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
 
     connect(bPrihlasky, &QPushButton::clicked, this,
             Okna::chranenySlot(this, &TRizeniZavodu::bPrihlaskyClick));

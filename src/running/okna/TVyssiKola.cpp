@@ -1,6 +1,7 @@
 #include "running/okna/TVyssiKola.h"
 
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -82,9 +83,7 @@ TVyssiKola::TVyssiKola(TData& data, int rozpDiscId, const QString& textDisciplin
 
     bProvest = new QPushButton(QStringLiteral("&Provést postup"), this);
     bProvest->setObjectName(QStringLiteral("bProvest"));
-    bStorno = new QPushButton(QStringLiteral("&Storno"), this);
-    bStorno->setObjectName(QStringLiteral("bStorno"));
-    bStorno->setAutoDefault(false);
+    bStorno = Okna::tlacitko(this, "bStorno", QStringLiteral("&Storno"));
 
     auto* nahore = new QHBoxLayout;
     nahore->addWidget(lDalsiKolo);

@@ -2,6 +2,7 @@
 
 #include "okna/CasovyBox.h"
 #include "okna/Okna.h"
+#include "okna/Prvky.h"
 #include "reports/okna/PrikazySestav.h"
 #include "running/okna/TDalsiMezicasy.h"
 #include "store/Casy.h"
@@ -30,11 +31,9 @@
 
 namespace {
 
-QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& text) {
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    return b;
-}
+// The buttons here keep the dialog's own Enter: the focused button, or the first one, is
+// pressed.
+constexpr bool KlavesaEnter = true;
 
 QString cislo2(double v) {
     return QString::number(v, 'f', 2).replace(u'.', u',');
@@ -174,7 +173,8 @@ void TZadavaniVysledku::postavOkno() {
         lMezicasy.append(popisek);
         eMezicasy.append(box);
     }
-    bDalsiMezicasy = tlacitko(gbMezicasy, "bDalsiMezicasy", QStringLiteral("Další mezičasy"));
+    bDalsiMezicasy = Okna::tlacitko(gbMezicasy, "bDalsiMezicasy", QStringLiteral("Další mezičasy"),
+                                    KlavesaEnter);
     mezicasy->addWidget(bDalsiMezicasy, RadkuMezicasu - 1, 0, 1, 2);
     mezicasy->setColumnStretch(2, 1);
     connect(bDalsiMezicasy, &QPushButton::clicked, this, &TZadavaniVysledku::bDalsiMezicasyClick);
@@ -186,12 +186,14 @@ void TZadavaniVysledku::postavOkno() {
     detail->addWidget(gbMezicasy, 1, 1);
     detail->setColumnStretch(1, 1);
 
-    bUlozDalsi = tlacitko(this, "bUlozDalsi", QStringLiteral("Ulož a další"));
-    bUloz = tlacitko(this, "bUloz", QStringLiteral("Ulož"));
-    bNactiZOmegy = tlacitko(this, "bNactiZOmegy", QStringLiteral("Načti z Omegy"));
-    bVyhodnoceni = tlacitko(this, "bVyhodnoceni", QStringLiteral("Vyhodnocení"));
-    bTisk = tlacitko(this, "bTisk", QStringLiteral("Tisk"));
-    bZavrit = tlacitko(this, "bZavrit", QStringLiteral("Zavřít"));
+    bUlozDalsi = Okna::tlacitko(this, "bUlozDalsi", QStringLiteral("Ulož a další"), KlavesaEnter);
+    bUloz = Okna::tlacitko(this, "bUloz", QStringLiteral("Ulož"), KlavesaEnter);
+    bNactiZOmegy =
+        Okna::tlacitko(this, "bNactiZOmegy", QStringLiteral("Načti z Omegy"), KlavesaEnter);
+    bVyhodnoceni =
+        Okna::tlacitko(this, "bVyhodnoceni", QStringLiteral("Vyhodnocení"), KlavesaEnter);
+    bTisk = Okna::tlacitko(this, "bTisk", QStringLiteral("Tisk"), KlavesaEnter);
+    bZavrit = Okna::tlacitko(this, "bZavrit", QStringLiteral("Zavřít"), KlavesaEnter);
     auto* tlacitka = new QHBoxLayout;
     for (QPushButton* b : {bUlozDalsi, bUloz, bNactiZOmegy, bVyhodnoceni, bTisk})
         tlacitka->addWidget(b);

@@ -2,7 +2,7 @@
 
 #include "okna/Okna.h"
 #include "okna/PevnySloupec.h"
-#include "okna/VstupniFiltry.h"
+#include "okna/Prvky.h"
 #include "scoring/UmisteniBody.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -22,13 +22,6 @@
 
 namespace {
 
-QLineEdit* ciselnyBox(QWidget* rodic, const char* jmeno, int delka) {
-    auto* e = new QLineEdit(rodic);
-    e->setObjectName(QString::fromLatin1(jmeno));
-    VstupniFiltry::JenCislice(e, delka);
-    return e;
-}
-
 // An empty box counts as `prazdny`.
 int hodnota(const QLineEdit* e, int prazdny) {
     bool ok = false;
@@ -43,18 +36,14 @@ TBodovani::TBodovani(TData& data, QWidget* parent)
     setObjectName(QStringLiteral("TBodovani"));
     setWindowTitle(QStringLiteral("Body za umístění"));
 
-    ePocetMist = ciselnyBox(this, "ePocetMist", 3);
+    ePocetMist = Okna::ciselnyBox(this, "ePocetMist", 3);
     dbgUmisteniBody = new QTableView(this);
     dbgUmisteniBody->setObjectName(QStringLiteral("dbgUmisteniBody"));
-    eUmisteni = ciselnyBox(this, "eUmisteni", 3);
-    eBodyKategorie = ciselnyBox(this, "eBodyKategorie", 9);
-    eBodySubkategorie = ciselnyBox(this, "eBodySubkategorie", 9);
-    bPosun = new QPushButton(QStringLiteral("Další"), this);
-    bPosun->setObjectName(QStringLiteral("bPosun"));
-    bPosun->setAutoDefault(false);
-    bZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
-    bZavrit->setObjectName(QStringLiteral("bZavrit"));
-    bZavrit->setAutoDefault(false);
+    eUmisteni = Okna::ciselnyBox(this, "eUmisteni", 3);
+    eBodyKategorie = Okna::ciselnyBox(this, "eBodyKategorie", 9);
+    eBodySubkategorie = Okna::ciselnyBox(this, "eBodySubkategorie", 9);
+    bPosun = Okna::tlacitko(this, "bPosun", QStringLiteral("Další"));
+    bZavrit = Okna::tlacitko(this, "bZavrit", QStringLiteral("Zavřít"));
 
     auto* hlavni = new QVBoxLayout(this);
     auto* pocet = new QHBoxLayout;
