@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "okna/TVyber.h"
 
-class DotazModel;
-class QPushButton;
-class QTableView;
 class TData;
 
 // The list of all meets (the data module's register): one is chosen to be opened, its ID
 // given by vybraneId() when the dialog ends with OK, or deleted with its directory.
-class TOtevritZavody : public QDialog {
+class TOtevritZavody : public TVyber {
     Q_OBJECT
 public:
     explicit TOtevritZavody(TData& data, QWidget* parent = nullptr);
@@ -17,18 +14,12 @@ public:
     // ID of the chosen meet; 0 until one is chosen.
     int vybraneId() const { return m_vybraneId; }
 
-public slots:
-    void bVybratClick();
-    void bOdstranitClick();
-    void dbgZavodyDblClick();
+    void accept() override;
+
+protected:
+    bool odstranVybrany() override;
 
 private:
-    void nastavTlacitka();
-
     TData& m_data;
-    DotazModel* m_model = nullptr;
-    QTableView* m_mrizka = nullptr;
-    QPushButton* m_vybrat = nullptr;
-    QPushButton* m_odstranit = nullptr;
     int m_vybraneId = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/okna/TVyber.h"
+#include "okna/TVyber.h"
 
 class TData;
 
