@@ -88,6 +88,26 @@ int pridejUdalost(TData& d, int disciplinaId, int kategorieId) {
     return pridejUdalost(d, u);
 }
 
+void nastavStav(TData& d, int prihlaska, const QString& stav, int rozplavba, int draha,
+                double vyslCas) {
+    Dotaz::proved(d.cestaZavodu(),
+                  "UPDATE Prihlasky SET VyslRozlos = :stav, Rozplavba = :rozplavba,"
+                  " Draha = :draha, VyslCas = :cas WHERE ID = :ID",
+                  {{"stav", stav},
+                   {"rozplavba", rozplavba},
+                   {"draha", draha},
+                   {"cas", vyslCas},
+                   {"ID", prihlaska}});
+}
+
+QStringList seznamVzoru(TData& d) {
+    Dotaz q(d.cestaDiscList(), "SELECT ID, Nazev, FileName FROM RDList ORDER BY ID");
+    QStringList v;
+    for (q.otevri(); !q.konec(); q.dalsi())
+        v << QStringLiteral("%1|%2|%3").arg(q.cislo("ID")).arg(q.text("Nazev"), q.text("FileName"));
+    return v;
+}
+
 int pridejPrihlasku(TData& d, int rozpDiscId, int klubId, const QString& prijmeni,
                     const QString& jmeno, const QString& rocnik, double cas) {
     Dotaz::proved(

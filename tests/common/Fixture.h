@@ -1,9 +1,11 @@
 #pragma once
 
+#include "draw/Losovani.h"
 #include "zavod/Zavody.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class TData;
 
@@ -39,6 +41,25 @@ int pridejUdalost(TData& d, int disciplinaId, int kategorieId);
 // An entry of the open meet with status "*".
 int pridejPrihlasku(TData& d, int rozpDiscId, int klubId, const QString& prijmeni,
                     const QString& jmeno, const QString& rocnik, double cas = 1000000);
+
+// Sets an entry's draw status, heat, lane and result time, as the draw and the results
+// leave them.
+void nastavStav(TData& d, int prihlaska, const QString& stav, int rozplavba, int draha,
+                double vyslCas = 0);
+
+// The schedule templates as "ID|Nazev|FileName", in ID order.
+QStringList seznamVzoru(TData& d);
+
+// A progress of the draw that shows nothing and is never cancelled.
+class TichyPrubeh : public PrubehLosovani {
+public:
+    void zobraz(const QString&) override {}
+    void nastavPopis(const QString&) override {}
+    void NastavRozsah(int) override {}
+    void NastavPozici(int) override {}
+    bool Zruseno() const override { return false; }
+    void skryj() override {}
+};
 
 // A complete little meet: 3 clubs, 2 categories, 3 disciplines (one relay), 3 events and
 // a dozen entries. Returns the meet ID.

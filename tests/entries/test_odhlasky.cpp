@@ -38,14 +38,6 @@ private:
 };
 
 namespace {
-void nastav(TData& d, int id, const QString& stav, int rozplavba, int draha, double cas = 0) {
-    Dotaz::proved(
-        d.cestaZavodu(),
-        "UPDATE Prihlasky SET VyslRozlos = :stav, Rozplavba = :rozplavba,"
-        " Draha = :draha, VyslCas = :cas WHERE ID = :ID",
-        {{"stav", stav}, {"rozplavba", rozplavba}, {"draha", draha}, {"cas", cas}, {"ID", id}});
-}
-
 const QStringList Vychozi = {"Z/1/4", "N/0/0", "Z/1/5", "Z/2/3", "*/0/0", "O/0/0", "Z/1/3"};
 } // namespace
 
@@ -77,12 +69,12 @@ void TestOdhlasky::init() {
         m_prihlasky.append(
             Fixture::pridejPrihlasku(d(), p.udalost, p.klub, p.prijmeni, p.jmeno, p.rocnik));
     Fixture::pridejPrihlasku(d(), m_vz100, klubC, "Bílý", "Jan", "1990");
-    nastav(d(), m_prihlasky[0], "Z", 1, 4);
-    nastav(d(), m_prihlasky[1], "N", 0, 0);
-    nastav(d(), m_prihlasky[2], "Z", 1, 5, 65.21); // swum already
-    nastav(d(), m_prihlasky[3], "Z", 2, 3);
-    nastav(d(), m_prihlasky[5], "O", 0, 0);
-    nastav(d(), m_prihlasky[6], "Z", 1, 3);
+    Fixture::nastavStav(d(), m_prihlasky[0], "Z", 1, 4);
+    Fixture::nastavStav(d(), m_prihlasky[1], "N", 0, 0);
+    Fixture::nastavStav(d(), m_prihlasky[2], "Z", 1, 5, 65.21); // swum already
+    Fixture::nastavStav(d(), m_prihlasky[3], "Z", 2, 3);
+    Fixture::nastavStav(d(), m_prihlasky[5], "O", 0, 0);
+    Fixture::nastavStav(d(), m_prihlasky[6], "Z", 1, 3);
     QCOMPARE(stavy(), Vychozi);
 }
 

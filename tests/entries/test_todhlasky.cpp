@@ -51,16 +51,6 @@ private:
     QList<int> m_id;
 };
 
-namespace {
-void nastav(TData& d, int id, const QString& stav, int rozplavba, int draha, double cas = 0) {
-    Dotaz::proved(
-        d.cestaZavodu(),
-        "UPDATE Prihlasky SET VyslRozlos = :stav, Rozplavba = :rozplavba,"
-        " Draha = :draha, VyslCas = :cas WHERE ID = :ID",
-        {{"stav", stav}, {"rozplavba", rozplavba}, {"draha", draha}, {"cas", cas}, {"ID", id}});
-}
-} // namespace
-
 void TestTOdhlasky::init() {
     m_program = std::make_unique<DocasnyProgram>();
     m_klubA = Fixture::pridejKlub(d(), "ABC", "Atlantida");
@@ -75,10 +65,10 @@ void TestTOdhlasky::init() {
         Fixture::pridejPrihlasku(d(), 1, m_klubA, "Dvořák", "Petr", "1991"),
         Fixture::pridejPrihlasku(d(), 1, m_klubB, "Svoboda", "Karel", "1991"),
     };
-    nastav(d(), m_id[0], "Z", 1, 4);
-    nastav(d(), m_id[1], "N", 0, 0);
-    nastav(d(), m_id[2], "Z", 1, 5);
-    nastav(d(), m_id[3], "Z", 1, 3);
+    Fixture::nastavStav(d(), m_id[0], "Z", 1, 4);
+    Fixture::nastavStav(d(), m_id[1], "N", 0, 0);
+    Fixture::nastavStav(d(), m_id[2], "Z", 1, 5);
+    Fixture::nastavStav(d(), m_id[3], "Z", 1, 3);
 }
 
 void TestTOdhlasky::cleanup() {
@@ -107,7 +97,7 @@ QString TestTOdhlasky::stav(int id) {
 
 void TestTOdhlasky::bezPrihlasekPrazdne() {
     for (int id : m_id)
-        nastav(d(), id, "*", 0, 0);
+        Fixture::nastavStav(d(), id, "*", 0, 0);
     TOdhlasky okno(d());
     QCOMPARE(okno.windowTitle(), "Odhlášky");
     QCOMPARE(prvek<QComboBox>(&okno, "cbKluby")->count(), 0);
@@ -125,7 +115,7 @@ void TestTOdhlasky::bezPrihlasekPrazdne() {
 
     // Everything withdrawn after a draw: empty lists, but no talk of a draw to come.
     for (int id : m_id)
-        nastav(d(), id, "O", 0, 0);
+        Fixture::nastavStav(d(), id, "O", 0, 0);
     TOdhlasky poLosovani(d());
     QVERIFY(polozky(&poLosovani).isEmpty());
     QCOMPARE(prvek<QLabel>(&poLosovani, "lNapoveda")->text(),
@@ -227,7 +217,7 @@ void TestTOdhlasky::posledniJednotlivecKlubuZmizi() {
 }
 
 void TestTOdhlasky::startSVysledkemSeNenabizi() {
-    nastav(d(), m_id[0], "Z", 1, 4, 71.2); // Novák swam event 1
+    Fixture::nastavStav(d(), m_id[0], "Z", 1, 4, 71.2); // Novák swam event 1
     TOdhlasky okno(d());
     prvek<QRadioButton>(&okno, "rbDiscipliny")->click();
     auto* plavci = prvek<QComboBox>(&okno, "cbJednotlivci");
@@ -261,8 +251,8 @@ void TestTOdhlasky::odhlaseniStartu() {
 }
 
 void TestTOdhlasky::seznamOdhlasenychAZruseni() {
-    nastav(d(), m_id[0], "O", 0, 0);
-    nastav(d(), m_id[3], "O", 0, 0);
+    Fixture::nastavStav(d(), m_id[0], "O", 0, 0);
+    Fixture::nastavStav(d(), m_id[3], "O", 0, 0);
     TOdhlaseni okno(d());
     QCOMPARE(okno.windowTitle(), "Odhlášení");
     auto* grid = prvek<QTableView>(&okno, "dbgOdhlaseni");

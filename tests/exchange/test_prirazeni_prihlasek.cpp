@@ -16,20 +16,6 @@
 
 Q_DECLARE_METATYPE(DuvodVynechani)
 
-namespace {
-
-class TichyPrubeh : public PrubehLosovani {
-public:
-    void zobraz(const QString&) override {}
-    void nastavPopis(const QString&) override {}
-    void NastavRozsah(int) override {}
-    void NastavPozici(int) override {}
-    bool Zruseno() const override { return false; }
-    void skryj() override {}
-};
-
-} // namespace
-
 class TestPrirazeniPrihlasek : public QObject {
     Q_OBJECT
 private slots:
@@ -340,7 +326,7 @@ void TestPrirazeniPrihlasek::poImportuSeZavodRozlosuje() {
     const auto imp = nactiFixture();
     imp->zvol(imp->nahled().volby.first().klic, 3);
     QVERIFY(imp->uloz().ulozeno);
-    TichyPrubeh prubeh;
+    Fixture::TichyPrubeh prubeh;
     ZachytZpravy zpravy;
     QCOMPARE(Losovani(d()).RozlosujZavod(prubeh).stav(), VysledekOperace::Stav::Hotovo);
     QCOMPARE(Dotaz::hodnota(d().cestaZavodu(),

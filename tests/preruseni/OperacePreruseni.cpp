@@ -25,16 +25,6 @@ namespace OperacePreruseni {
 
 namespace {
 
-class BezOkna : public PrubehLosovani {
-public:
-    void zobraz(const QString&) override {}
-    void nastavPopis(const QString&) override {}
-    void NastavRozsah(int) override {}
-    void NastavPozici(int) override {}
-    bool Zruseno() const override { return false; }
-    void skryj() override {}
-};
-
 int prvniId(const QString& adresar, const QString& tabulka) {
     return Dotaz::hodnota(adresar, QStringLiteral("SELECT MIN(ID) FROM %1").arg(tabulka)).toInt();
 }
@@ -158,7 +148,7 @@ bool proved(const QString& program, const QString& nazev, const std::function<vo
     d.otevriZavod(zavody.value(nazev, Maly));
     const QString zavod = d.cestaZavodu();
     if (nazev == QLatin1String("losovaniZavodu")) {
-        BezOkna prubeh;
+        Fixture::TichyPrubeh prubeh;
         Losovani losovani(d);
         zacatek();
         static_cast<void>(losovani.RozlosujZavod(prubeh));

@@ -1,4 +1,5 @@
 // The name dialog of a new template: asked again after a taken name, cancelled at any time.
+#include "common/Fixture.h"
 #include "common/TestProstredi.h"
 #include "programme/Vzory.h"
 #include "programme/okna/NovyVzor.h"
@@ -24,14 +25,6 @@ struct Jmena {
     }
 };
 
-QStringList seznamVzoru(TData& d) {
-    Dotaz q(d.cestaDiscList(), "SELECT ID, Nazev, FileName FROM RDList ORDER BY ID");
-    QStringList v;
-    for (q.otevri(); !q.konec(); q.dalsi())
-        v << QStringLiteral("%1|%2|%3").arg(q.cislo("ID")).arg(q.text("Nazev"), q.text("FileName"));
-    return v;
-}
-
 } // namespace
 
 class TestNovyVzor : public QObject {
@@ -53,7 +46,7 @@ private slots:
         Jmena j;
         QCOMPARE(novy(j), 0);
         QCOMPARE(j.zobrazeno, QStringList{""});
-        QVERIFY(seznamVzoru(data()).isEmpty());
+        QVERIFY(Fixture::seznamVzoru(data()).isEmpty());
     }
 
     void stejneJmeno_data() {
@@ -73,7 +66,8 @@ private slots:
         QCOMPARE(zpravy.zaznamy.first().druh, Zpravy::Druh::Varovani);
         // The dialog came back with the refused name.
         QCOMPARE(j.zobrazeno, (QStringList{"", jmeno}));
-        QCOMPARE(seznamVzoru(data()), (QStringList{"1|Přebor kraje|RD001", "2|Zimní pohár|RD002"}));
+        QCOMPARE(Fixture::seznamVzoru(data()),
+                 (QStringList{"1|Přebor kraje|RD001", "2|Zimní pohár|RD002"}));
     }
 
     void stejneJmenoAZruseni() {
@@ -82,7 +76,7 @@ private slots:
         novy(prvni);
         Jmena j{{"JARO"}, {}};
         QCOMPARE(novy(j), 0);
-        QCOMPARE(seznamVzoru(data()).size(), 1);
+        QCOMPARE(Fixture::seznamVzoru(data()).size(), 1);
     }
 
     // A failure to store is shown once and ends the dialog.
@@ -93,7 +87,7 @@ private slots:
         QCOMPARE(zpravy.texty(), QStringList{Vzory::Texty::NevytvorenaTabulka});
         QCOMPARE(zpravy.zaznamy.first().druh, Zpravy::Druh::Varovani);
         QCOMPARE(j.zobrazeno, QStringList{""});
-        QVERIFY(seznamVzoru(data()).isEmpty());
+        QVERIFY(Fixture::seznamVzoru(data()).isEmpty());
     }
 };
 

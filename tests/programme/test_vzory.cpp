@@ -13,14 +13,6 @@ struct Jmena {
     QStringList odpovedi;
 };
 
-QStringList seznamVzoru(TData& d) {
-    Dotaz q(d.cestaDiscList(), "SELECT ID, Nazev, FileName FROM RDList ORDER BY ID");
-    QStringList v;
-    for (q.otevri(); !q.konec(); q.dalsi())
-        v << QStringLiteral("%1|%2|%3").arg(q.cislo("ID")).arg(q.text("Nazev"), q.text("FileName"));
-    return v;
-}
-
 } // namespace
 
 // Creating, finding and removing schedule templates.
@@ -48,7 +40,7 @@ private slots:
         Jmena j{{"Přebor kraje"}};
         QCOMPARE(novy(j), 1);
         QVERIFY(zpravy.zaznamy.isEmpty());
-        QCOMPARE(seznamVzoru(data()), QStringList{"1|Přebor kraje|RD001"});
+        QCOMPARE(Fixture::seznamVzoru(data()), QStringList{"1|Přebor kraje|RD001"});
         QVERIFY(Databaze::maTabulku(data().cestaDiscList(), "RD001"));
         QCOMPARE(Dotaz::hodnota(data().cestaDiscList(), "SELECT COUNT(*) FROM RD001").toInt(), 0);
         const auto vzor = Vzory::NajdiVzor(data(), 1);
@@ -80,14 +72,14 @@ private slots:
         QCOMPARE(Vzory::KontrolaJmena(data(), jmeno).texty(),
                  QStringList{Vzory::Texty::StejneJmeno});
         QVERIFY(Vzory::KontrolaJmena(data(), "Zimní pohár").hotovo());
-        QCOMPARE(seznamVzoru(data()), QStringList{"1|Přebor kraje|RD001"});
+        QCOMPARE(Fixture::seznamVzoru(data()), QStringList{"1|Přebor kraje|RD001"});
     }
 
     void apostrof() {
         ZachytZpravy zpravy;
         Jmena j{{"O'Brienův pohár"}};
         QCOMPARE(novy(j), 1);
-        QCOMPARE(seznamVzoru(data()), QStringList{"1|O'Brienův pohár|RD001"});
+        QCOMPARE(Fixture::seznamVzoru(data()), QStringList{"1|O'Brienův pohár|RD001"});
         QVERIFY(Vzory::JmenoExistuje(data(), "o'brienův POHÁR"));
     }
 
@@ -145,7 +137,7 @@ private slots:
         Jmena j{{"Nic"}};
         QCOMPARE(novy(j, data().cestaEmpty(), "NeniTakova"), 0);
         QCOMPARE(zpravy.texty(), QStringList{Vzory::Texty::NevytvorenaTabulka});
-        QVERIFY(seznamVzoru(data()).isEmpty());
+        QVERIFY(Fixture::seznamVzoru(data()).isEmpty());
     }
 
     // A failing step leaves nothing of the template: no row, no table, the name free.
@@ -166,12 +158,12 @@ private slots:
         Jmena j{{"Jaro"}};
         QCOMPARE(novy(j), 0);
         QCOMPARE(zpravy.texty(), QStringList{text});
-        QVERIFY(seznamVzoru(data()).isEmpty());
+        QVERIFY(Fixture::seznamVzoru(data()).isEmpty());
         QVERIFY(!Databaze::maTabulku(data().cestaDiscList(), "RD001"));
         Dotaz::proved(data().cestaDiscList(), "DROP TRIGGER zadny");
         Jmena k{{"Jaro"}};
         QCOMPARE(novy(k), 1);
-        QCOMPARE(seznamVzoru(data()), QStringList{"1|Jaro|RD001"});
+        QCOMPARE(Fixture::seznamVzoru(data()), QStringList{"1|Jaro|RD001"});
     }
 
     // Left by an interrupted creation of an older version: a row without its table goes at
@@ -189,7 +181,7 @@ private slots:
         Dotaz::proved(data().cestaDiscList(), "CREATE TABLE RD004 (Stare INTEGER)");
         Dotaz::proved(data().cestaDiscList(), "INSERT INTO RD004 VALUES (1)");
         m_program->ukonci();
-        QCOMPARE(seznamVzoru(data()), QStringList{"1|Celý|RD001"});
+        QCOMPARE(Fixture::seznamVzoru(data()), QStringList{"1|Celý|RD001"});
         QVERIFY(!Vzory::JmenoExistuje(data(), "Bez tabulky"));
         Jmena k{{"Nový"}};
         QCOMPARE(novy(k), 4);
@@ -215,7 +207,7 @@ private slots:
         Dotaz::proved(data().cestaDiscList(), "UPDATE RDList SET FileName = :f WHERE ID = 1",
                       {{"f", fileName}});
         Vzory::OdstranVzor(data(), 1);
-        QVERIFY(seznamVzoru(data()).isEmpty());
+        QVERIFY(Fixture::seznamVzoru(data()).isEmpty());
         for (const char* t : {"RDList", "Cizi", "RD001x", "RD001"})
             QVERIFY2(Databaze::maTabulku(data().cestaDiscList(), t), t);
     }
@@ -227,13 +219,13 @@ private slots:
         novy(j);
         novy(j);
         Vzory::OdstranVzor(data(), 2);
-        QCOMPARE(seznamVzoru(data()), (QStringList{"1|A|RD001", "3|C|RD003"}));
+        QCOMPARE(Fixture::seznamVzoru(data()), (QStringList{"1|A|RD001", "3|C|RD003"}));
         QVERIFY(!Databaze::maTabulku(data().cestaDiscList(), "RD002"));
         QVERIFY(Databaze::maTabulku(data().cestaDiscList(), "RD003"));
         // A row whose table is already gone is still removed.
         Dotaz::proved(data().cestaDiscList(), "DROP TABLE RD003");
         Vzory::OdstranVzor(data(), 3);
-        QCOMPARE(seznamVzoru(data()), QStringList{"1|A|RD001"});
+        QCOMPARE(Fixture::seznamVzoru(data()), QStringList{"1|A|RD001"});
         // A new template does not reuse a removed one's table.
         Jmena k{{"D"}};
         QCOMPARE(novy(k), 4);

@@ -56,6 +56,27 @@ QStringList textyPasu(const Dokument& d, const QString& pas) {
     return texty;
 }
 
+QStringList radky(const Dokument& d, const QString& pas) {
+    QStringList vysledek;
+    for (const Strana& s : d.strany) {
+        int cislo = -1;
+        QStringList radek;
+        for (const Polozka& p : s.polozky) {
+            if (p.druh != Polozka::Text || p.pas != pas)
+                continue;
+            if (p.cisloPasu != cislo && cislo >= 0) {
+                vysledek << radek.join('|');
+                radek.clear();
+            }
+            cislo = p.cisloPasu;
+            radek << p.text;
+        }
+        if (cislo >= 0)
+            vysledek << radek.join('|');
+    }
+    return vysledek;
+}
+
 int poradi(const Dokument& d, const QString& text) {
     return int(d.texty().indexOf(text));
 }

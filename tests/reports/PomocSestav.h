@@ -20,6 +20,9 @@ const Polozka* najdi(const Dokument& d, const QString& text, int* strana = nullp
 QStringList radek(const Dokument& d, const QString& text);
 // Texts of every page placed by bands of the kind, page by page.
 QStringList textyPasu(const Dokument& d, const QString& pas);
+// The texts of each band of the kind (one club line, one table line), joined by '|', in
+// order.
+QStringList radky(const Dokument& d, const QString& pas = "Detail");
 // Index of a text in the document's reading order, -1 when missing.
 int poradi(const Dokument& d, const QString& text);
 // Number of items of the kind (lines, frames) placed by bands of the kind.

@@ -13,30 +13,6 @@
 
 using namespace PomocSestav;
 
-namespace {
-// The texts of each detail band (one club line or table line), in order.
-QStringList radky(const Dokument& dok, const QString& druh = "Detail") {
-    QStringList vysledek;
-    for (const Strana& s : dok.strany) {
-        int pas = -1;
-        QStringList radek;
-        for (const Polozka& p : s.polozky) {
-            if (p.druh != Polozka::Text || p.pas != druh)
-                continue;
-            if (p.cisloPasu != pas && pas >= 0) {
-                vysledek << radek.join('|');
-                radek.clear();
-            }
-            pas = p.cisloPasu;
-            radek << p.text;
-        }
-        if (pas >= 0)
-            vysledek << radek.join('|');
-    }
-    return vysledek;
-}
-} // namespace
-
 Q_DECLARE_METATYPE(PoleBodu)
 
 // The team points reports on the small evaluated meet.

@@ -12,30 +12,6 @@
 
 using namespace PomocSestav;
 
-namespace {
-// The rank, name and points of every detail line, in order.
-QStringList radky(const Dokument& dok) {
-    QStringList vysledek;
-    for (const Strana& s : dok.strany) {
-        int pas = -1;
-        QStringList radek;
-        for (const Polozka& p : s.polozky) {
-            if (p.druh != Polozka::Text || p.pas != "Detail")
-                continue;
-            if (p.cisloPasu != pas && !radek.isEmpty()) {
-                vysledek << radek.join('|');
-                radek.clear();
-            }
-            pas = p.cisloPasu;
-            radek << p.text;
-        }
-        if (!radek.isEmpty())
-            vysledek << radek.join('|');
-    }
-    return vysledek;
-}
-} // namespace
-
 // The rankings of individual performances by WP on the small evaluated meet.
 class TestVykony : public QObject {
     Q_OBJECT
