@@ -1,8 +1,7 @@
-// The place points table: resizing, points, walking (UmisteniBody and TBodovani).
-#include "Fixture.h"
+// The place points window: resizing, points, walking (TBodovani).
 #include "OvladaniOken.h"
+#include "PomocBodovani.h"
 #include "TestProstredi.h"
-#include "scoring/UmisteniBody.h"
 #include "scoring/okna/TBodovani.h"
 #include "store/Dotaz.h"
 
@@ -11,40 +10,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-
-// The meet's table as "place:category/subcategory" texts.
-QStringList tabulka(TData& d) {
-    Dotaz q(d.cestaZavodu(), "SELECT * FROM UmisteniBody ORDER BY Umisteni");
-    q.otevri();
-    QStringList radky;
-    for (bool dalsi = !q.prazdny(); dalsi; dalsi = q.dalsi())
-        radky.append(QStringLiteral("%1:%2/%3")
-                         .arg(q.cislo("Umisteni"))
-                         .arg(q.cislo("BodyKategorie"))
-                         .arg(q.cislo("BodySubkategorie")));
-    return radky;
-}
-
-// A meet whose table has places 1..n with the points 10*p and p.
-void zavodSMisty(TData& d, int n) {
-    Fixture::zalozZavod(d);
-    Dotaz::proved(d.cestaZavodu(), "DELETE FROM UmisteniBody");
-    for (int p = 1; p <= n; ++p)
-        Dotaz::proved(d.cestaZavodu(), "INSERT INTO UmisteniBody VALUES (:u, :k, :s)",
-                      {{"u", p}, {"k", 10 * p}, {"s", p}});
-}
-
-} // namespace
+using namespace PomocBodovani;
 
 class TestBodovani : public QObject {
     Q_OBJECT
 private slots:
-    void zmenaPoctu_data();
-    void zmenaPoctu();
-    void radekPoZmene_data();
-    void radekPoZmene();
-
     void oknoZmenaPoctu_data();
     void oknoZmenaPoctu();
     void stejnyPocetNicNemeni();
@@ -60,48 +30,6 @@ private slots:
     void jedenRadek();
     void modelMrizky();
 };
-
-void TestBodovani::zmenaPoctu_data() {
-    QTest::addColumn<int>("pred");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<QStringList>("potom");
-    QTest::newRow("3 na 5") << 3 << 5
-                            << QStringList({"1:10/1", "2:20/2", "3:30/3", "4:0/0", "5:0/0"});
-    QTest::newRow("5 na 2") << 5 << 2 << QStringList({"1:10/1", "2:20/2"});
-    QTest::newRow("stejne") << 2 << 2 << QStringList({"1:10/1", "2:20/2"});
-    QTest::newRow("na nulu") << 2 << 0 << QStringList();
-    QTest::newRow("z nuly") << 0 << 2 << QStringList({"1:0/0", "2:0/0"});
-}
-
-void TestBodovani::zmenaPoctu() {
-    QFETCH(int, pred);
-    QFETCH(int, n);
-    QFETCH(QStringList, potom);
-    DocasnyProgram program;
-    TData& d = program.data();
-    zavodSMisty(d, pred);
-    UmisteniBody::ZmenPocet(d.cestaZavodu(), n);
-    QCOMPARE(tabulka(d), potom);
-    QCOMPARE(UmisteniBody::Pocet(d.cestaZavodu()), n);
-}
-
-void TestBodovani::radekPoZmene_data() {
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("radek");
-    QTest::addColumn<int>("potom");
-    QTest::newRow("mene nez pozice") << 2 << 3 << 1;
-    QTest::newRow("rovno pozici") << 4 << 3 << 3;
-    QTest::newRow("vice nez pozice") << 5 << 0 << 0;
-    QTest::newRow("nula") << 0 << 2 << -1;
-    QTest::newRow("prazdna tabulka roste") << 3 << -1 << 0;
-}
-
-void TestBodovani::radekPoZmene() {
-    QFETCH(int, n);
-    QFETCH(int, radek);
-    QFETCH(int, potom);
-    QCOMPARE(UmisteniBody::RadekPoZmene(n, radek), potom);
-}
 
 void TestBodovani::oknoZmenaPoctu_data() {
     QTest::addColumn<int>("pred");
