@@ -45,17 +45,6 @@ void DoplnVyber(QComboBox* box) {
     e->setSelection(int(box->itemText(index).size()), p - int(box->itemText(index).size()));
 }
 
-QWidget* NajdiOkno(QObject* vlastnik, const char* trida) {
-    if (!vlastnik)
-        return nullptr;
-    for (QObject* o : vlastnik->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && qstrcmp(w->metaObject()->className(), trida) == 0)
-            return w;
-    }
-    return nullptr;
-}
-
 namespace {
 
 QSettings nastaveni() {

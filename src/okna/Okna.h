@@ -13,8 +13,6 @@ class DotazModel;
 // Selects the item of a drop-down box that completes the typed text and highlights the
 // completed part, so that typing goes on completing.
 void DoplnVyber(QComboBox* box);
-// The first window owned by `vlastnik` whose class is `trida` ("TRizeniZavodu"), or null.
-QWidget* NajdiOkno(QObject* vlastnik, const char* trida);
 // The first window of type T owned directly by `vlastnik`, or null.
 template <class T> T* NajdiOkno(const QObject* vlastnik) {
     return vlastnik ? vlastnik->findChild<T*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;

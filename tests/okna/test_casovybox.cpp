@@ -3,6 +3,7 @@
 #include "okna/Okna.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -91,8 +92,8 @@ private slots:
         QWidget vlastnik;
         auto* a = new QLineEdit(&vlastnik);
         new QComboBox(&vlastnik);
-        QCOMPARE(NajdiOkno(&vlastnik, "QLineEdit"), a);
-        QCOMPARE(NajdiOkno(&vlastnik, "TRizeniZavodu"), nullptr);
+        QCOMPARE(NajdiOkno<QLineEdit>(&vlastnik), a);
+        QCOMPARE(NajdiOkno<QDialog>(&vlastnik), nullptr);
     }
 };
 
