@@ -89,6 +89,9 @@ bool KontrolujCas(const QString& text, int desetinnaMista, QString* zobrazeni) {
         return false;
     if (!(std::fabs(cas) < MezHodin))
         return false;
+    // A typed minus is a slip: shown as no time it would silently drop the time.
+    if (cas < 0)
+        return false;
     // The check applies to the time as it will be shown and stored: 60,999 with two decimals
     // is 61,00 seconds.
     const int mist = desetinnaMista < 0 ? 3 : qMin(desetinnaMista, 3);

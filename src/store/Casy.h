@@ -13,8 +13,8 @@ inline const QString ChybaZadaniCasu = QStringLiteral("Chyba v zadání času!")
 QString FormatujCas(int desetinnaMista, double cas);
 // Reads a typed or displayed time (colons ignored, decimal comma). 0 and false on failure.
 double CtiCas(const QString& text, bool* ok = nullptr);
-// Checks a typed time (no colon, seconds and minutes at most 60). On success gives the
-// display text in desetinnaMista decimals. Shows no message: the time box does.
+// Checks a typed time (no colon, not negative, seconds and minutes at most 60). On success gives
+// the display text in desetinnaMista decimals. Shows no message: the time box does.
 bool KontrolujCas(const QString& text, int desetinnaMista, QString* zobrazeni = nullptr);
 // A packed time as seconds (112.23 -> 72.23) and back.
 double NaSekundy(double cas);

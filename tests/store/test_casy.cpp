@@ -105,6 +105,9 @@ private slots:
         QTest::newRow("61 sekund po zaokrouhleni") << "6060,6" << 0 << false << "";
         QTest::newRow("cislo mimo hodiny") << "99999999999999999999" << 2 << false << "";
         QTest::newRow("zaporne mimo hodiny") << "-99999999999999999999" << 2 << false << "";
+        QTest::newRow("zaporny cas") << "-59,5" << 2 << false << "";
+        QTest::newRow("zaporny volny tvar") << "-0,01" << -1 << false << "";
+        QTest::newRow("nula projde") << "0" << 2 << true << "0,00";
     }
     void kontroluj() {
         QFETCH(QString, text);
