@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList radky = text.split(u'\n');
     int pocet = 0;
     TextJmen(radky.value(0), radky.value(1), radky.value(2), &pocet);
-    OVER(pocet >= 0);
+    // A faulty surname list gives -1 members.
+    OVER(pocet >= -1);
     return 0;
 }

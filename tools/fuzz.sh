@@ -25,7 +25,8 @@ for cil in $CILE; do
     QT_LOGGING_RULES="*=false" "build-fuzz/fuzz/fuzz_$cil" -max_total_time="$SEKUND" \
         -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$nalezy/" "$korpus" $semena 2>&1 | grep -E "^(#[0-9]+ +DONE|Done|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)" || true
-    if ls "$nalezy"/crash-* "$nalezy"/leak-* "$nalezy"/timeout-* "$nalezy"/oom-* >/dev/null 2>&1; then
+    # Any one kind of finding is enough (ls of several patterns fails when one is missing).
+    if [ -n "$(find "$nalezy" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \))" ]; then
         echo "fuzz_$cil: NÁLEZ, vstupy v $nalezy"
         exit 1
     fi

@@ -32,7 +32,8 @@ RozdelenySeznam RozdelSeznam(const QString& text);
 RozdelenySeznam RozdelSeznamCisel(const QString& text, qint64 dolni, qint64 horni,
                                   PoradiSeznamu poradi);
 
-// One-line text of a swimmer or a relay team; *pocet gets the number of members.
+// One-line text of a swimmer or a relay team; *pocet gets the number of members, 0 when the
+// lists of a team do not match, -1 for a faulty surname list.
 QString TextJmen(const QString& prijmeni, const QString& jmena, const QString& rocniky,
                  int* pocet = nullptr);
 
