@@ -70,7 +70,7 @@ Sestava::Plavec Sestava::plavec(const QString& prijmeni, const QString& jmeno,
     p.jmena = TextJmen(prijmeni, jmeno, rocnik, &pocet);
     if (pocet == 1)
         p.rocnik = rocnik;
-    else if (pocet == 0)
+    else if (pocet < 1)
         m_upozorneni.append(ChybaJmenPlavce);
     return p;
 }

@@ -119,7 +119,8 @@ JmenaRadku TextJmenRadku(const QString& prijmeni, const QString& jmeno, const QS
     int pocet = 0;
     JmenaRadku j;
     j.text = TextJmen(prijmeni, jmeno, rocnik, &pocet) + QStringLiteral(", ") + zkratka;
-    j.chyba = pocet == 0;
+    // Lists that do not match (0) and a faulty surname list (-1) both need checking.
+    j.chyba = pocet < 1;
     return j;
 }
 

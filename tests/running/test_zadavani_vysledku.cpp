@@ -69,6 +69,8 @@ private slots:
     void stavOvladani_data();
     void stavOvladani();
     void chybejiciSeznamDuvodu();
+    void jmenaRadku_data();
+    void jmenaRadku();
 };
 
 void TestZadavaniVysledku::ulozeni_data() {
@@ -230,6 +232,45 @@ void TestZadavaniVysledku::radkyARozplavby() {
     QCOMPARE(TextVysledku(-2, 2), QStringLiteral("Diskval."));
     QCOMPARE(TextVysledku(105.5, 2), QStringLiteral("1:05,50"));
     QCOMPARE(TextVysledku(0, 2), QStringLiteral("0,00"));
+}
+
+void TestZadavaniVysledku::jmenaRadku_data() {
+    QTest::addColumn<QString>("prijmeni");
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QString>("rocnik");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("chyba");
+    QTest::newRow("plavec") << "Novák"
+                            << "Jan"
+                            << "1990"
+                            << "Novák Jan, KOM" << false;
+    QTest::newRow("štafeta") << "Novák;Dvořák"
+                             << "Jan;Petr"
+                             << "1990;1991"
+                             << "Novák Jan (1990), Dvořák Petr (1991), KOM" << false;
+    QTest::newRow("nesouhlasí počty") << "Novák;Dvořák"
+                                      << "Jan"
+                                      << "1990"
+                                      << "Novák;Dvořák; Jan; 1990, KOM" << true;
+    QTest::newRow("chybný seznam příjmení") << "Novák;;Dvořák"
+                                            << "Jan"
+                                            << "1990"
+                                            << "Novák;;Dvořák Jan, KOM" << true;
+    QTest::newRow("bez příjmení") << ""
+                                  << "Jan"
+                                  << "1990"
+                                  << " Jan, KOM" << true;
+}
+
+void TestZadavaniVysledku::jmenaRadku() {
+    QFETCH(QString, prijmeni);
+    QFETCH(QString, jmeno);
+    QFETCH(QString, rocnik);
+    QFETCH(QString, text);
+    QFETCH(bool, chyba);
+    const JmenaRadku j = TextJmenRadku(prijmeni, jmeno, rocnik, QStringLiteral("KOM"));
+    QCOMPARE(j.text, text);
+    QCOMPARE(j.chyba, chyba);
 }
 
 void TestZadavaniVysledku::stavOvladani_data() {
