@@ -3,6 +3,7 @@
 #include "store/Casy.h"
 #include "store/Zpravy.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QTimer>
@@ -89,10 +90,22 @@ void TCasovyBox::focusInEvent(QFocusEvent* e) {
     QTimer::singleShot(0, this, [this] { selectAll(); });
 }
 
+namespace {
+const char* const BezKontroly = "zelvonBezKontrolyCasu";
+}
+
+void TCasovyBox::bezKontroly(QWidget* ovladani) {
+    ovladani->setProperty(BezKontroly, true);
+}
+
 void TCasovyBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     obnovVyklad();
     if (m_kontroluji)
+        return;
+    // The application already names the control that takes the focus.
+    if (const QWidget* kam = QApplication::focusWidget();
+        kam && kam->property(BezKontroly).toBool())
         return;
     // A window closing or another application taking the focus is no reason to complain, nor
     // is a box disabled under the caret: its text is not the user's to correct now.

@@ -30,6 +30,9 @@ public:
     bool zkontrolujZadani();
     // An empty box passes the checks (a time that may be left out).
     void povolPrazdny(bool ano) { m_prazdny = ano; }
+    // Moving to this control (a "Zrušit" that throws the typed times away) skips the leaving
+    // check, so that a faulty time never keeps the user from cancelling.
+    static void bezKontroly(QWidget* ovladani);
 
     // The label beside the box, created on first call under the box's parent and named after
     // the box ("eCas" -> "eCasVyklad"); the window puts it into its layout.

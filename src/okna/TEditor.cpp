@@ -1,5 +1,6 @@
 #include "okna/TEditor.h"
 
+#include "okna/CasovyBox.h"
 #include "okna/Okna.h"
 #include "okna/Prvky.h"
 #include "store/Cesky.h"
@@ -330,6 +331,8 @@ TEditor::TEditor(QWidget* parent) : TSeznam(parent) {
     connect(bUlozNova, &QPushButton::clicked, this, &TEditor::bUlozNovaClick);
     connect(bUlozKonec, &QPushButton::clicked, this, &TEditor::bUlozKonecClick);
     connect(bZrusit, &QPushButton::clicked, this, &TEditor::bZrusitClick);
+    // Cancelling shows the stored record again: a faulty time typed meanwhile is no obstacle.
+    TCasovyBox::bezKontroly(bZrusit);
 }
 
 void TEditor::spust() {

@@ -32,6 +32,7 @@ private slots:
     void chybnyCasPriUlozeniZkratkou();
     void opravaZustaneNaPrihlasce();
     void zrusitObnoviPanel();
+    void zrusitSChybnymCasem();
     void odstraneni_data();
     void odstraneni();
     void vyberKlubu();
@@ -342,6 +343,24 @@ void TestTPrihlasky::zrusitObnoviPanel() {
     klikni("bPridat");
     prvek<QLineEdit>("ePrijmeni")->setText("Rozepsaný");
     klikni("bZrusit");
+    QCOMPARE(prvek<QLineEdit>("ePrijmeni")->text(), "Adam");
+    QCOMPARE(pocetPrihlasek(), 2);
+}
+
+// A faulty time in the box being typed does not keep the user from cancelling: "Zrušit"
+// throws it away without the box's message.
+void TestTPrihlasky::zrusitSChybnymCasem() {
+    ZachytZpravy zpravy;
+    klikni("bPridat");
+    prvek<QLineEdit>("ePrijmeni")->setText("Rozepsaný");
+    auto* cas = prvek<QLineEdit>("eCas");
+    cas->setFocus();
+    QTRY_VERIFY(cas->hasFocus());
+    cas->selectAll();
+    napis(cas, "161");
+    klikni("bZrusit");
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+    QCOMPARE(m_okno->rezim(), 0);
     QCOMPARE(prvek<QLineEdit>("ePrijmeni")->text(), "Adam");
     QCOMPARE(pocetPrihlasek(), 2);
 }

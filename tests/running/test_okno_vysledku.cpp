@@ -589,8 +589,8 @@ void TestOknoVysledku::sestMezicasu() {
     });
     klikni("bDalsiMezicasy");
     QVERIFY(otevreny);
-    // (Leaving the faulty box for "Zrušit" then repeats the box's own check.)
-    QCOMPARE(zpravy.texty().value(0), QStringLiteral("Chybně zadaný čas!"));
+    // Leaving the faulty box for "Zrušit" does not repeat the box's own check.
+    QCOMPARE(zpravy.texty(), QStringList{QStringLiteral("Chybně zadaný čas!")});
     zpravy.vymaz();
     klikni("bUloz");
     QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));

@@ -17,6 +17,7 @@ TDalsiMezicasy::TDalsiMezicasy(QWidget* parent) : QDialog(parent) {
     bZrusit->setObjectName(QStringLiteral("bZrusit"));
     connect(bUlozit, &QPushButton::clicked, this, &TDalsiMezicasy::bUlozitClick);
     connect(bZrusit, &QPushButton::clicked, this, &QDialog::reject);
+    TCasovyBox::bezKontroly(bZrusit);
     postav(PlanMezicasu{}, 2);
 }
 
