@@ -30,14 +30,3 @@ private:
     QTemporaryDir m_adresar;
     std::unique_ptr<TData> m_data;
 };
-
-// A whole-meet draw that nobody watches.
-class BezPrubehu : public PrubehLosovani {
-public:
-    void zobraz(const QString&) override {}
-    void nastavPopis(const QString&) override {}
-    void NastavRozsah(int) override {}
-    void NastavPozici(int) override {}
-    bool Zruseno() const override { return false; }
-    void skryj() override {}
-};

@@ -27,7 +27,7 @@ void BM_RozlosovaniZavodu(benchmark::State& state) {
         z.vratPredLosovani();
         state.ResumeTiming();
         Losovani losovani(z.data());
-        BezPrubehu prubeh;
+        TichyPrubeh prubeh;
         if (!losovani.RozlosujZavod(prubeh).hotovo())
             state.SkipWithError("losování neproběhlo");
     }
@@ -45,7 +45,7 @@ struct Zmena {
 QList<Zmena> zmenyLosovani(VelkyZavod& z) {
     z.vratPredLosovani();
     Losovani losovani(z.data());
-    BezPrubehu prubeh;
+    TichyPrubeh prubeh;
     static_cast<void>(losovani.RozlosujZavod(prubeh));
     Dotaz q(z.data().cestaZavodu(), "SELECT ID, VyslRozlos, Rozplavba, Draha FROM Prihlasky "
                                     "WHERE VyslRozlos <> '*' AND VyslRozlos <> 'O' ORDER BY ID");

@@ -19,7 +19,7 @@ VelkyZavod& zavod() {
     static VelkyZavod z;
     static const bool rozlosovano = [] {
         Losovani losovani(z.data());
-        BezPrubehu prubeh;
+        TichyPrubeh prubeh;
         return losovani.RozlosujZavod(prubeh).hotovo();
     }();
     if (!rozlosovano)

@@ -25,6 +25,17 @@ public:
     virtual void skryj() = 0;
 };
 
+// A draw that nobody watches (a draw run without a window): shows nothing, never cancelled.
+class TichyPrubeh : public PrubehLosovani {
+public:
+    void zobraz(const QString&) override {}
+    void nastavPopis(const QString&) override {}
+    void NastavRozsah(int) override {}
+    void NastavPozici(int) override {}
+    bool Zruseno() const override { return false; }
+    void skryj() override {}
+};
+
 // "(3. z 12)", or "(1. ze 4)" where Czech says "ze" before the number.
 QString TextPrubehu(int pozice, int maximum);
 

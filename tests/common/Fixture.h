@@ -1,6 +1,5 @@
 #pragma once
 
-#include "draw/Losovani.h"
 #include "zavod/Zavody.h"
 
 #include <QDate>
@@ -49,17 +48,6 @@ void nastavStav(TData& d, int prihlaska, const QString& stav, int rozplavba, int
 
 // The schedule templates as "ID|Nazev|FileName", in ID order.
 QStringList seznamVzoru(TData& d);
-
-// A progress of the draw that shows nothing and is never cancelled.
-class TichyPrubeh : public PrubehLosovani {
-public:
-    void zobraz(const QString&) override {}
-    void nastavPopis(const QString&) override {}
-    void NastavRozsah(int) override {}
-    void NastavPozici(int) override {}
-    bool Zruseno() const override { return false; }
-    void skryj() override {}
-};
 
 // A complete little meet: 3 clubs, 2 categories, 3 disciplines (one relay), 3 events and
 // a dozen entries. Returns the meet ID.

@@ -326,7 +326,7 @@ void TestPrirazeniPrihlasek::poImportuSeZavodRozlosuje() {
     const auto imp = nactiFixture();
     imp->zvol(imp->nahled().volby.first().klic, 3);
     QVERIFY(imp->uloz().ulozeno);
-    Fixture::TichyPrubeh prubeh;
+    TichyPrubeh prubeh;
     ZachytZpravy zpravy;
     QCOMPARE(Losovani(d()).RozlosujZavod(prubeh).stav(), VysledekOperace::Stav::Hotovo);
     QCOMPARE(Dotaz::hodnota(d().cestaZavodu(),

@@ -148,7 +148,7 @@ bool proved(const QString& program, const QString& nazev, const std::function<vo
     d.otevriZavod(zavody.value(nazev, Maly));
     const QString zavod = d.cestaZavodu();
     if (nazev == QLatin1String("losovaniZavodu")) {
-        Fixture::TichyPrubeh prubeh;
+        TichyPrubeh prubeh;
         Losovani losovani(d);
         zacatek();
         static_cast<void>(losovani.RozlosujZavod(prubeh));
