@@ -32,6 +32,15 @@ void ZrusVyhodnoceni(const QString& adresarZavodu, int rozpDiscId) {
                   {{QStringLiteral("paramRozpDiscID"), rozpDiscId}});
 }
 
+bool JeVyhodnocena(const QString& adresarZavodu, int rozpDiscId) {
+    return !Dotaz::hodnota(adresarZavodu,
+                           QStringLiteral("SELECT 1 FROM Prihlasky WHERE RozpDiscID = :paramID "
+                                          "AND VyslCas > 0 AND (VyslRozlos = 'Z' OR "
+                                          "VyslRozlos = 'P') AND DiscPoradi = 0 LIMIT 1"),
+                           {{QStringLiteral("paramID"), rozpDiscId}})
+                .isValid();
+}
+
 VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const DisciplinaVysledku& u) {
     try {
         Transakce transakce(adresarZavodu);

@@ -35,6 +35,19 @@ VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu,
 // ChybaDb.
 void ZrusVyhodnoceni(const QString& adresarZavodu, int rozpDiscId);
 
+// Whether the event's results are evaluated: every result that takes part in the ranking
+// (status "Z" or "P", a positive time) holds its place in the event. An event without such a
+// result counts as evaluated (there is nothing to rank). A later save clears the whole
+// event's evaluation, so a saved result after "Vyhodnocení" makes this false again.
+// Throws ChybaDb.
+bool JeVyhodnocena(const QString& adresarZavodu, int rozpDiscId);
+
+// The same rule as a condition on an entry row "P" of the meet's entries, for statements
+// that list many events at once: true for the rows of an event that is not evaluated.
+inline constexpr const char* PodminkaNevyhodnoceneUdalosti =
+    "EXISTS (SELECT 1 FROM Prihlasky N WHERE N.RozpDiscID = P.RozpDiscID AND N.VyslCas > 0 "
+    "AND (N.VyslRozlos = 'Z' OR N.VyslRozlos = 'P') AND N.DiscPoradi = 0)";
+
 inline constexpr const char* ZpravaChybyVyhodnoceni =
     "Při zpracování výsledků disciplíny se objevila chyba: ";
 inline constexpr const char* ZaverChybyVyhodnoceni =
