@@ -7,8 +7,9 @@
 class QLabel;
 
 // An edit box holding a packed time. Entering it shows the typing form (112,23) selected;
-// leaving it checks the text, shows "Chyba v zadání času!" and returns the focus on failure,
-// or shows the display text (1:12,23). Its label (vyklad(), placed by the window) shows
+// leaving it checks the text (the typed digits or the shown clock form 1:12,23), shows the
+// time error message and returns the focus on failure, or shows the display text (1:12,23).
+// Its label (vyklad(), placed by the window) shows
 // while typing what will be stored ("= 1:19,50") and marks, without refusing it, a time
 // implausible against the discipline's base time.
 class TCasovyBox : public QLineEdit {

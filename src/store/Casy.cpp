@@ -1,5 +1,6 @@
 #include "store/Casy.h"
 
+#include <QStringList>
 #include <QtGlobal>
 #include <cmath>
 
@@ -66,11 +67,45 @@ QString FormatujCas(int desetinnaMista, double cas) {
     return text;
 }
 
+QString BezDvojtecek(const QString& text) {
+    const QString t = text.trimmed();
+    if (!t.contains(u':'))
+        return text;
+    const QStringList casti = t.split(u':');
+    if (casti.size() > 3)
+        return {};
+    const auto jenCislice = [](const QString& s, int nejmene, int nejvice) {
+        if (s.size() < nejmene || s.size() > nejvice)
+            return false;
+        for (const QChar c : s)
+            if (!c.isDigit())
+                return false;
+        return true;
+    };
+    // Hours may have any number of digits; minutes before the last colon at most two.
+    if (!jenCislice(casti.first(), 1, casti.size() == 3 ? 9 : 2))
+        return {};
+    QString vysledek = casti.first();
+    if (casti.size() == 3) {
+        if (!jenCislice(casti.at(1), 1, 2))
+            return {};
+        vysledek += casti.at(1).rightJustified(2, u'0');
+    }
+    // The seconds: one or two digits, then the fraction.
+    const QString& posledni = casti.last();
+    qsizetype konec = 0;
+    while (konec < posledni.size() && posledni.at(konec).isDigit())
+        ++konec;
+    const QString zlomek = posledni.mid(konec);
+    if (!jenCislice(posledni.left(konec), 1, 2) ||
+        (!zlomek.isEmpty() && zlomek.front() != u',' && zlomek.front() != u'.'))
+        return {};
+    return vysledek + posledni.left(konec).rightJustified(2, u'0') + zlomek;
+}
+
 double CtiCas(const QString& text, bool* ok) {
-    QString t = text;
-    t.remove(u':');
     double v = 0;
-    const bool uspech = CtiCislo(t, &v);
+    const bool uspech = CtiCislo(BezDvojtecek(text), &v);
     if (ok)
         *ok = uspech;
     return uspech ? v : 0.0;
@@ -85,7 +120,7 @@ constexpr double MezHodin = 1e15;
 
 bool KontrolujCas(const QString& text, int desetinnaMista, QString* zobrazeni) {
     double cas = 0;
-    if (text.contains(u':') || !CtiCislo(text, &cas))
+    if (!CtiCislo(BezDvojtecek(text), &cas))
         return false;
     if (!(std::fabs(cas) < MezHodin))
         return false;

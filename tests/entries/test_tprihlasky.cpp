@@ -3,6 +3,7 @@
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"
 #include "entries/okna/TPrihlasky.h"
+#include "store/Casy.h"
 #include "store/Dotaz.h"
 
 #include <QAbstractItemModelTester>
@@ -313,7 +314,7 @@ void TestTPrihlasky::chybnyCasPriUlozeniZkratkou() {
     cas->selectAll();
     napis(cas, "161");
     QTest::keyClick(cas, Qt::Key_K, Qt::AltModifier); // "Ulož a &konec" without leaving
-    QTRY_COMPARE(zpravy.texty(), QStringList{"Chyba v zadání času!"});
+    QTRY_COMPARE(zpravy.texty(), QStringList{ChybaZadaniCasu});
     QCOMPARE(pocetPrihlasek(), 2);
     QCOMPARE(m_okno->rezim(), 1);
 }

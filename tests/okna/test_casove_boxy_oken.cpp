@@ -4,6 +4,7 @@
 #include "common/TestProstredi.h"
 #include "entries/okna/TPrihlasky.h"
 #include "programme/okna/TRozpisDisciplin.h"
+#include "store/Casy.h"
 #include "store/Dotaz.h"
 
 #include <QPushButton>
@@ -72,6 +73,9 @@ private slots:
                     << okno << 30.0 << "105,00" << zkratkou << box << 105.0;
                 QTest::newRow(qPrintable(okno + ": hodina" + jak))
                     << okno << 30.0 << "11950" << zkratkou << hodina << 11950.0;
+                // Typed as the program shows it.
+                QTest::newRow(qPrintable(okno + ": jak se zobrazuje" + jak))
+                    << okno << 30.0 << "1:16,45" << zkratkou << "1:16,45" << 116.45;
             }
             // A stored time of a minute or more saves again untouched.
             QTest::newRow(qPrintable(okno + ": beze změny"))
@@ -127,9 +131,9 @@ private slots:
         box->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(box->hasFocus());
         box->selectAll();
-        napis(box, "1:05,00"); // the display form is not a typed time
+        napis(box, "1:61,00"); // no clock has 61 seconds
         QTest::keyClick(box, Qt::Key_K, Qt::AltModifier);
-        QTRY_COMPARE(zpravy.texty(), QStringList{"Chyba v zadání času!"});
+        QTRY_COMPARE(zpravy.texty(), QStringList{ChybaZadaniCasu});
         QCOMPARE(ulozeny(okno), 30.0);
     }
 };

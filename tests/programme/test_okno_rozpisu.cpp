@@ -10,6 +10,7 @@
 #include "programme/okna/TOtevritRD.h"
 #include "programme/okna/TRozpisDisciplin.h"
 #include "programme/okna/TVyberovyBox.h"
+#include "store/Casy.h"
 #include "store/Dotaz.h"
 
 #include <QAbstractItemModelTester>
@@ -287,7 +288,7 @@ private slots:
         p<QPushButton>("bPridat")->click();
         p<QLineEdit>("eCasLimit")->setText("161,00");
         p<QPushButton>("bUlozKonec")->click();
-        QCOMPARE(zpravy.texty(), QStringList{"Chyba v zadání času!"});
+        QCOMPARE(zpravy.texty(), QStringList{ChybaZadaniCasu});
         QVERIFY(udalosti(data().cestaZavodu()).isEmpty());
     }
 

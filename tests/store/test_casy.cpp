@@ -64,6 +64,13 @@ private slots:
         QTest::newRow("prazdny") << "" << false << 0.0;
         QTest::newRow("dve carky") << "1,2,3" << false << 0.0;
         QTest::newRow("exponent") << "1e3" << false << 0.0;
+        // A clock as the user types it: the minutes and seconds after a colon are read as
+        // such, not glued to the digits before them.
+        QTest::newRow("jednociferne sekundy") << "1:5,3" << true << 105.3;
+        QTest::newRow("jednociferne minuty") << "1:2:03,45" << true << 10203.45;
+        QTest::newRow("prazdne sekundy") << "1:,5" << false << 0.0;
+        QTest::newRow("tri cifry sekund") << "1:123" << false << 0.0;
+        QTest::newRow("ctyri dvojtecky") << "1:02:03:04" << false << 0.0;
     }
     void ctiCas() {
         QFETCH(QString, text);
@@ -83,7 +90,25 @@ private slots:
         QTest::newRow("61 sekund") << "161,00" << 2 << false << "";
         QTest::newRow("61 minut") << "6100,00" << 2 << false << "";
         QTest::newRow("60 minut") << "6000" << 2 << true << "60:00,00";
-        QTest::newRow("dvojtecka se nepise") << "1:12,23" << 2 << false << "";
+        // The shown form is accepted as well as the digits.
+        QTest::newRow("zobrazeny tvar") << "1:16,45" << 2 << true << "1:16,45";
+        QTest::newRow("zobrazeny s teckou") << "1:16.45" << 2 << true << "1:16,45";
+        QTest::newRow("sekundy") << "16,45" << 2 << true << "16,45";
+        QTest::newRow("hodiny") << "1:02:03,45" << 2 << true << "1:02:03,45";
+        QTest::newRow("bez desetin") << "1:16" << 2 << true << "1:16,00";
+        QTest::newRow("jednociferne sekundy") << "1:5,3" << 2 << true << "1:05,30";
+        QTest::newRow("s mezerami okolo") << " 1:16,45 " << 2 << true << "1:16,45";
+        QTest::newRow("volny tvar s dvojteckou") << "1:16,4" << -1 << true << "1:16,4";
+        QTest::newRow("61 sekund za dvojteckou") << "1:61,00" << 2 << false << "";
+        QTest::newRow("61 minut za dvojteckou") << "61:00,00" << 2 << false << "";
+        QTest::newRow("sto minut") << "100:00" << 2 << false << "";
+        QTest::newRow("tri cifry sekund") << "1:160" << 2 << false << "";
+        QTest::newRow("minuty bez sekund") << "1:" << 2 << false << "";
+        QTest::newRow("jen dvojtecka") << ":16,45" << 2 << false << "";
+        QTest::newRow("desetiny pred dvojteckou") << "1,5:16" << 2 << false << "";
+        QTest::newRow("zaporny se zobrazenim") << "-1:16,45" << 2 << false << "";
+        QTest::newRow("pismena za dvojteckou") << "1:1a,45" << 2 << false << "";
+        QTest::newRow("dve carky") << "1:16,4,5" << 2 << false << "";
         QTest::newRow("neni cislo") << "x" << 2 << false << "";
         QTest::newRow("bezny") << "112,23" << 2 << true << "1:12,23";
         QTest::newRow("volny tvar") << "112,2" << -1 << true << "1:12,2";

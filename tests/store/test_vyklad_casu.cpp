@@ -33,7 +33,10 @@ void TestVykladCasu::vyklad_data() {
     QTest::newRow("prazdny") << "" << 2 << "";
     QTest::newRow("mezery") << "  " << -1 << "";
     QTest::newRow("61 sekund") << "161" << 2 << "chybný čas";
-    QTest::newRow("dvojtecka") << "1:19,5" << 2 << "chybný čas";
+    // The shown form reads as what it shows.
+    QTest::newRow("dvojtecka") << "1:19,5" << 2 << "= 1:19,50";
+    QTest::newRow("dvojtecka s hodinami") << "1:02:03,45" << 2 << "= 1:02:03,45";
+    QTest::newRow("dvojtecka 79 sekund") << "1:79,5" << 2 << "chybný čas";
     QTest::newRow("pismeno") << "1a" << -1 << "chybný čas";
 }
 
