@@ -5,6 +5,7 @@
 #include "store/Casy.h"
 #include "store/VykladCasu.h"
 
+#include <cmath>
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             OVER(znovu);
             OVER(ulozeny < BezCasu);
             OVER(KontrolujCas(TypovaciTvar(ulozeny), n));
+            // The check and the reading agree on what the text means (up to the rounding to
+            // n decimals): a clock typed as shown is not read as other digits.
+            OVER(std::fabs(NaSekundy(ulozeny) - NaSekundy(v)) <= 0.5 * std::pow(10.0, -n) + 1e-9);
         }
         VykladCasu(text, n);
         FormatujCas(n, v);
