@@ -4,6 +4,7 @@
 #include "draw/PametPrihlasek.h"
 #include "draw/SeznamZavodniku.h"
 #include "draw/Vyber.h"
+#include "draw/ZadaneVysledky.h"
 #include "store/Dotaz.h"
 #include "store/Prikaz.h"
 #include "zavod/TData.h"
@@ -42,6 +43,16 @@ VysledekOperace Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
         while (q.dalsi())
             udalosti.append({q.cislo(0), q.cislo(1), ZpusobLosovani::zUlozeneHodnoty(q.cislo(2))});
     }
+    // An event with a result keeps its draw as it was swum: a new heat or lane, or a swimmer
+    // turned back, would no longer match its stored heat places and times. Its competitors
+    // still count as swimming in the meet when the reserves are chosen.
+    m_vynechane.clear();
+    udalosti.removeIf([this](const Udalost& u) {
+        if (!MaVysledky(m_data.cestaZavodu(), u.id))
+            return false;
+        m_vynechane.append({u.id, QString::fromUtf8(DuvodMaVysledky)});
+        return true;
+    });
 
     // The whole draw is one transaction: the meet is stored with every event drawn so far
     // (also after "&Zrušit" or a failed event), or, after an engine failure, as it was.

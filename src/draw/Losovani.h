@@ -3,6 +3,7 @@
 #include "programme/ZpusobLosovani.h"
 #include "store/VysledekOperace.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -36,6 +37,14 @@ public:
     void skryj() override {}
 };
 
+// An event the whole-meet draw left as it was, and why.
+struct VynechanaDisciplina {
+    int id = 0;
+    QString duvod; // "má výsledky"
+
+    bool operator==(const VynechanaDisciplina&) const = default;
+};
+
 // "(3. z 12)", or "(1. ze 4)" where Czech says "ze" before the number.
 QString TextPrubehu(int pozice, int maximum);
 
@@ -50,10 +59,13 @@ public:
     ~Losovani();
 
     // Selects competitors and seeds every event with entries, then selects the reserves.
+    // An event with a result is left whole as it was swum (vynechane() names it).
     // A failed selection ends the draw (failed); a failed seeding of one event adds its
     // warnings and the draw goes on (failed at the end). Stopped by the user: cancelled,
     // with the warnings of the events seeded before.
     VysledekOperace RozlosujZavod(PrubehLosovani& prubeh);
+    // The events the last whole-meet draw left, in schedule order.
+    const QList<VynechanaDisciplina>& vynechane() const { return m_vynechane; }
 
     // Draws one event: only seeds it again when it already has competitors or reserves,
     // otherwise selects competitors and reserves and seeds it.
@@ -82,6 +94,7 @@ public:
     static constexpr const char* PopisZavodnici = "Probíhá rozlosování závodníků do disciplín ...";
     static constexpr const char* PopisNahradnici =
         "Probíhá rozlosování náhradníků do disciplín ...";
+    static constexpr const char* DuvodMaVysledky = "má výsledky";
 
 private:
     // The seeding's outcome; a failure ends with ZpravaRozplavby.
@@ -91,4 +104,5 @@ private:
     std::shared_ptr<PametPrihlasek> m_pamet;
     std::unique_ptr<Vyber> m_vyber;
     std::unique_ptr<Nasazeni> m_nasazeni;
+    QList<VynechanaDisciplina> m_vynechane;
 };

@@ -1,9 +1,11 @@
 #include "draw/SouhrnLosovani.h"
 
+#include "entries/Udalosti.h"
 #include "store/Dotaz.h"
+#include "zavod/TData.h"
 
-SouhrnLosovani SouhrnLosovani::nacti(const QString& adresarZavodu) {
-    Dotaz q(adresarZavodu,
+SouhrnLosovani SouhrnLosovani::nacti(TData& data, const QList<VynechanaDisciplina>& vynechane) {
+    Dotaz q(data.cestaZavodu(),
             "SELECT"
             " (SELECT COUNT(DISTINCT RozpDiscID) FROM Prihlasky"
             "  WHERE VyslRozlos = 'Z' OR VyslRozlos = 'N'),"
@@ -13,20 +15,34 @@ SouhrnLosovani SouhrnLosovani::nacti(const QString& adresarZavodu) {
             "  WHERE VyslRozlos = 'Z' AND Rozplavba > 0))");
     q.otevri();
     SouhrnLosovani s;
-    if (q.prazdny())
+    if (!q.prazdny()) {
+        s.discipliny = q.hodnota(0, 0).toInt();
+        s.zavodnici = q.hodnota(0, 1).toInt();
+        s.nahradnici = q.hodnota(0, 2).toInt();
+        s.rozplavby = q.hodnota(0, 3).toInt();
+    }
+    if (vynechane.isEmpty())
         return s;
-    s.discipliny = q.hodnota(0, 0).toInt();
-    s.zavodnici = q.hodnota(0, 1).toInt();
-    s.nahradnici = q.hodnota(0, 2).toInt();
-    s.rozplavby = q.hodnota(0, 3).toInt();
+    const QHash<int, UdalostPrihlasky> udalosti = UdalostiPodleId(data);
+    for (const VynechanaDisciplina& v : vynechane) {
+        const auto u = udalosti.constFind(v.id);
+        s.vynechane.append(
+            {u != udalosti.cend() ? u->text() : QString::number(v.id) + u'.', v.duvod});
+    }
     return s;
 }
 
 QString SouhrnLosovani::text() const {
-    return QStringLiteral("Rozlosování je dokončeno. Rozlosované disciplíny: %1, závodníci: %2, "
-                          "náhradníci: %3, rozplavby: %4.")
-        .arg(discipliny)
-        .arg(zavodnici)
-        .arg(nahradnici)
-        .arg(rozplavby);
+    QString t = QStringLiteral("Rozlosování je dokončeno. Rozlosované disciplíny: %1, "
+                               "závodníci: %2, náhradníci: %3, rozplavby: %4.")
+                    .arg(discipliny)
+                    .arg(zavodnici)
+                    .arg(nahradnici)
+                    .arg(rozplavby);
+    if (vynechane.isEmpty())
+        return t;
+    t += QStringLiteral("\n\nBeze změny zůstaly disciplíny:");
+    for (const Vynechana& v : vynechane)
+        t += QStringLiteral("\n%1 (%2)").arg(v.udalost, v.duvod);
+    return t;
 }

@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -162,6 +164,34 @@ void priprav(QWidget* okno, bool enterPosouva) {
     obnovUmisteni(okno);
 }
 
+void podNabidku(QWidget* okno) {
+    if (!okno || maUlozeneUmisteni(okno))
+        return;
+    // The main window is the first owner of the chain of owners.
+    QWidget* vlastnik = okno->parentWidget();
+    while (vlastnik && vlastnik->parentWidget())
+        vlastnik = vlastnik->parentWidget();
+    auto* hlavni = qobject_cast<QMainWindow*>(vlastnik);
+    auto* nabidka = hlavni ? qobject_cast<QMenuBar*>(hlavni->menuWidget()) : nullptr;
+    // A menu shown by the desktop outside the window cannot be covered.
+    if (!nabidka || !nabidka->isVisible() || nabidka->isNativeMenuBar())
+        return;
+    const QRect nabidkaNaObrazovce(nabidka->mapToGlobal(QPoint(0, 0)), nabidka->size());
+    QRect r = okno->frameGeometry();
+    if (!r.intersects(nabidkaNaObrazovce))
+        return;
+    r.moveTop(nabidkaNaObrazovce.bottom() + 1);
+    // What no longer fits the screen below the menu gets shorter, down to what the window
+    // needs.
+    if (QScreen* s = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen()) {
+        const int prebyva = r.bottom() - s->availableGeometry().bottom();
+        if (prebyva > 0)
+            okno->resize(okno->width(),
+                         std::max(okno->height() - prebyva, okno->minimumSizeHint().height()));
+    }
+    okno->move(r.topLeft());
+}
+
 void posouvejEnterem(QWidget* okno) {
     if (!okno)
         return;
@@ -231,6 +261,11 @@ void obnovUmisteni(QWidget* okno) {
             m->horizontalHeader()->restoreState(st);
     }
     s.endGroup();
+}
+
+bool maUlozeneUmisteni(const QWidget* okno) {
+    return okno && !okno->objectName().isEmpty() &&
+           nastaveni().contains(okno->objectName() + QStringLiteral("/geometrie"));
 }
 
 QVariant hodnota(const QString& okno, const QString& klic, const QVariant& vychozi) {

@@ -31,6 +31,11 @@ template <class T, class... Argumenty> auto chranenySlot(T* okno, void (T::*slot
 // Prepares a window of the program: centred on the screen, placement restored from the
 // store and saved when it closes, and in data-entry windows Enter moves to the next control.
 void priprav(QWidget* okno, bool enterPosouva = true);
+// A window that stays above the main window while the user works in both (the meet control
+// window and its children) opens, without a stored placement, below the main window's menu
+// bar instead of over it, so that the menu stays within reach. Called once the window is
+// prepared; a placement the user left stays.
+void podNabidku(QWidget* okno);
 // Enter moves on also in the controls built after the window was prepared (boxes built at run
 // time); a window prepared without it gets it now.
 void posouvejEnterem(QWidget* okno);
@@ -42,6 +47,7 @@ void svazMrizku(QTableView* mrizka, DotazModel* model);
 // The placement store (QSettings), keyed by the window's objectName.
 void ulozUmisteni(QWidget* okno);
 void obnovUmisteni(QWidget* okno);
+bool maUlozeneUmisteni(const QWidget* okno);
 QVariant hodnota(const QString& okno, const QString& klic, const QVariant& vychozi = {});
 void nastavHodnotu(const QString& okno, const QString& klic, const QVariant& hodnota);
 

@@ -320,7 +320,8 @@ TEditor::TEditor(QWidget* parent) : TSeznam(parent) {
     auto* ulozeni = new QVBoxLayout;
     bUlozNova = Okna::tlacitko(pBottom, "bUlozNova", QStringLiteral("&Ulož a nová"));
     bUlozKonec = Okna::tlacitko(pBottom, "bUlozKonec", QStringLiteral("Ulož a &konec"));
-    bZrusit = Okna::tlacitko(pBottom, "bZrusit", QStringLiteral("&Zrušit"));
+    // "&Zavřít" of the list keeps Alt+Z.
+    bZrusit = Okna::tlacitko(pBottom, "bZrusit", QStringLiteral("Zru&šit"));
     ulozeni->addWidget(bUlozNova);
     ulozeni->addWidget(bUlozKonec);
     ulozeni->addWidget(bZrusit);

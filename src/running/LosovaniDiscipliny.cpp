@@ -1,14 +1,15 @@
 #include "running/LosovaniDiscipliny.h"
 
 #include "draw/Losovani.h"
-#include "running/StatistikaDiscipliny.h"
+#include "draw/ZadaneVysledky.h"
+#include "zavod/TData.h"
 
 namespace LosovaniDiscipliny {
 
 namespace {
 
 bool maVysledky(TData& data, int rozpDiscId) {
-    return NactiStatistiku(data, rozpDiscId).zadanoVysledku > 0;
+    return MaVysledky(data.cestaZavodu(), rozpDiscId);
 }
 
 VysledekOperace maVysledkyOdmitnuti() {

@@ -1,16 +1,18 @@
 #include "running/StatistikaDiscipliny.h"
 
+#include "draw/ZadaneVysledky.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
 StatistikaDiscipliny NactiStatistiku(TData& data, int rozpDiscId) {
     Dotaz q(data.cestaZavodu(),
-            "SELECT COUNT(*) AS Prihlaseno,"
-            " COALESCE(SUM(VyslRozlos = 'O'), 0) AS Odhlaseno,"
-            " COALESCE(SUM(VyslRozlos = 'Z' OR VyslRozlos = 'P'), 0) AS Prijato,"
-            " COALESCE(SUM(VyslRozlos = 'N'), 0) AS Nahradniku,"
-            " COALESCE(SUM(VyslCas <> 0), 0) AS ZadanoVysledku"
-            " FROM Prihlasky WHERE RozpDiscID = :ID");
+            QStringLiteral("SELECT COUNT(*) AS Prihlaseno,"
+                           " COALESCE(SUM(VyslRozlos = 'O'), 0) AS Odhlaseno,"
+                           " COALESCE(SUM(VyslRozlos = 'Z' OR VyslRozlos = 'P'), 0) AS Prijato,"
+                           " COALESCE(SUM(VyslRozlos = 'N'), 0) AS Nahradniku,"
+                           " COALESCE(SUM(%1), 0) AS ZadanoVysledku"
+                           " FROM Prihlasky WHERE RozpDiscID = :ID")
+                .arg(QLatin1String(PodminkaVysledku)));
     q.nastavParametr("ID", rozpDiscId);
     q.otevri();
     StatistikaDiscipliny s;

@@ -58,6 +58,22 @@ QStringList Snimek(TData& d) {
     return radky;
 }
 
+QStringList RadkyUdalosti(TData& d, int udalost) {
+    Dotaz q(d.cestaZavodu(), "SELECT * FROM Prihlasky WHERE RozpDiscID = :u ORDER BY ID");
+    q.nastavParametr("u", udalost);
+    q.otevri();
+    QStringList radky;
+    for (int i = 0; i < q.pocet(); ++i) {
+        QStringList sloupce;
+        for (int j = 0; j < q.pole().size(); ++j) {
+            const QVariant h = q.hodnota(i, j);
+            sloupce << QString("%1=%2:%3").arg(q.pole().at(j), h.typeName(), h.toString());
+        }
+        radky << sloupce.join('|');
+    }
+    return radky;
+}
+
 QString Sloty(TData& d, const QList<int>& prihlasky) {
     QStringList casti;
     for (int id : prihlasky) {

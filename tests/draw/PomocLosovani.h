@@ -35,6 +35,9 @@ StavPrihlasky Stav(TData& d, int idPrihlasky);
 QString Stavy(TData& d, const QList<int>& prihlasky);
 // Status, heat and lane of every entry of the meet in ID order, for comparing snapshots.
 QStringList Snimek(TData& d);
+// Every column of every entry of the event in ID order ("Draha=int:4|..."), for comparing
+// an event before and after.
+QStringList RadkyUdalosti(TData& d, int udalost);
 // "heat/lane" of the entries, blank separated.
 QString Sloty(TData& d, const QList<int>& prihlasky);
 void NastavStav(TData& d, int idPrihlasky, const QString& stav);

@@ -2,6 +2,7 @@
 #include "common/TestProstredi.h"
 #include "draw/LosovaciSoubor.h"
 #include "draw/Losovani.h"
+#include "draw/SouhrnLosovani.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
@@ -106,6 +107,8 @@ class TestLosovani : public QObject {
     Q_OBJECT
 private slots:
     void celyZavod();
+    void celyZavodNechaUdalostSVysledky_data();
+    void celyZavodNechaUdalostSVysledky();
     void zruseniBehemPrvniDiscipliny();
     void chybnaDisciplinaUkonciLosovani();
     void poruchaVraciUdalostCelou();
@@ -144,6 +147,59 @@ void TestLosovani::celyZavod() {
     ZaznamPrubehu znovu;
     QCOMPARE(losovani.RozlosujZavod(znovu).stav(), VysledekOperace::Stav::Hotovo);
     QCOMPARE(Snimek(*t.d), pred);
+}
+
+void TestLosovani::celyZavodNechaUdalostSVysledky_data() {
+    QTest::addColumn<double>("vysledek");
+    QTest::newRow("čas") << 61.5;
+    QTest::newRow("diskvalifikace") << -3.0;
+}
+
+void TestLosovani::celyZavodNechaUdalostSVysledky() {
+    QFETCH(double, vysledek);
+    MalyZavod t;
+    Losovani losovani(*t.d);
+    ZaznamPrubehu prvni;
+    QCOMPARE(losovani.RozlosujZavod(prvni).stav(), VysledekOperace::Stav::Hotovo);
+    QCOMPARE(losovani.vynechane(), QList<VynechanaDisciplina>());
+    // The second event is swum: Erben has his result and heat place.
+    Dotaz::proved(t.d->cestaZavodu(),
+                  "UPDATE Prihlasky SET VyslCas = :v, RozplPoradi = 1 WHERE ID = :id",
+                  {{"v", vysledek}, {"id", t.u2[1]}});
+    // Afterwards Cibulka's entry time improves (a new seeding would swap the lanes), a late
+    // entry arrives, and the first event's draw is cancelled to be drawn again.
+    Dotaz::proved(t.d->cestaZavodu(), "UPDATE Prihlasky SET Cas = 40 WHERE ID = :id",
+                  {{"id", t.u2[0]}});
+    Fixture::pridejPrihlasku(*t.d, 2, t.z.kluby[0], "Pozdní", "P", "1990", 45);
+    losovani.ZrusRozlosovani(1);
+    const QStringList druha = RadkyUdalosti(*t.d, 2);
+    QCOMPARE(druha.size(), 3);
+
+    ZaznamPrubehu prubeh;
+    ZachytZpravy zpravy;
+    const VysledekOperace v = losovani.RozlosujZavod(prubeh);
+    QCOMPARE(v.stav(), VysledekOperace::Stav::Hotovo);
+    QCOMPARE(v.texty(), QStringList());
+    QCOMPARE(zpravy.texty(), QStringList());
+    QCOMPARE(RadkyUdalosti(*t.d, 2), druha);
+    // The others are drawn; the swimmers of the swum event still swim in the meet, so the
+    // reserves are chosen as before.
+    QCOMPARE(prubeh.zaznam.mid(0, 2),
+             (QStringList{"zobraz " + QString(Losovani::PopisZavodnici), "rozsah 2"}));
+    QCOMPARE(Stavy(*t.d, t.u1), QString("ZZN*N"));
+    QCOMPARE(Sloty(*t.d, t.u1), QString("1/4 1/5 0/0 0/0 0/0"));
+    QCOMPARE(Stavy(*t.d, t.u3), QString("Z"));
+    QCOMPARE(losovani.vynechane(),
+             (QList<VynechanaDisciplina>{{2, QString(Losovani::DuvodMaVysledky)}}));
+
+    // The closing message names the event left and why.
+    const SouhrnLosovani souhrn = SouhrnLosovani::nacti(*t.d, losovani.vynechane());
+    QCOMPARE(souhrn.vynechane,
+             (QList<SouhrnLosovani::Vynechana>{{"2. 100 VZ Dorost", "má výsledky"}}));
+    QCOMPARE(souhrn.text(),
+             QString("Rozlosování je dokončeno. Rozlosované disciplíny: 3, "
+                     "závodníci: 5, náhradníci: 2, rozplavby: 3.\n\n"
+                     "Beze změny zůstaly disciplíny:\n2. 100 VZ Dorost (má výsledky)"));
 }
 
 void TestLosovani::zruseniBehemPrvniDiscipliny() {

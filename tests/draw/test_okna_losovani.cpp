@@ -3,6 +3,7 @@
 #include "common/TestProstredi.h"
 #include "draw/okna/TProgressDlg.h"
 #include "draw/okna/TRozlosovani.h"
+#include "store/Dotaz.h"
 #include "zavod/TData.h"
 
 #include <QAction>
@@ -141,6 +142,16 @@ void TestOknaLosovani::rozlosovaniZMenu() {
         QCOMPARE(Sloty(*t.d, id), QString("1/5 1/4"));
     }
     QVERIFY(!QApplication::activeModalWidget());
+
+    // Once the second event has a result, drawing again leaves it and the message says so.
+    Dotaz::proved(t.d->cestaZavodu(), "UPDATE Prihlasky SET VyslCas = 50.5 WHERE ID = :id",
+                  {{"id", t.prihlasky[1][1]}});
+    zpravy.vymaz();
+    akce->trigger();
+    QCOMPARE(zpravy.texty(),
+             QStringList{"Rozlosování je dokončeno. Rozlosované disciplíny: 3, závodníci: 6, "
+                         "náhradníci: 0, rozplavby: 3.\n\nBeze změny zůstaly disciplíny:\n"
+                         "2. 100 VZ Dorost (má výsledky)"});
 }
 
 void TestOknaLosovani::zruseniBehemPrvniDiscipliny() {

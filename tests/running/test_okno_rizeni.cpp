@@ -17,8 +17,10 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QtTest>
@@ -83,6 +85,39 @@ QTableView* rozpis(QWidget& okno) {
     return prvek<QTableView>(okno, "dbgRozpisDisciplin");
 }
 
+// The main window shown on the meet, as the user has it while the meet runs.
+void ukazHlavni(TMainForm& hlavni, int zavod) {
+    if (!hlavni.otevriZavod(zavod))
+        qFatal("závod se neotevřel");
+    hlavni.show();
+    if (!QTest::qWaitForWindowExposed(&hlavni))
+        qFatal("hlavní okno se neukázalo");
+}
+
+// Opens the meet control window from the main menu, or one of its windows on the second
+// event (which has competitors), and waits for it to show.
+QWidget* otevriOkno(TMainForm& hlavni, const QString& jmeno) {
+    hlavni.findChild<QAction*>("miZavodyMain")->trigger();
+    TRizeniZavodu* rizeni = hlavni.rizeniZavodu();
+    QWidget* okno = rizeni;
+    if (jmeno == "TZadavaniVysledku" || jmeno == "TDiscPrihlasky") {
+        vyberRadek(rozpis(*rizeni), 1);
+        const bool vysledky = jmeno == "TZadavaniVysledku";
+        prvek<QPushButton>(*rizeni, vysledky ? "bVysledky" : "bPrihlasky")->click();
+        okno = vysledky ? static_cast<QWidget*>(rizeni->zadavaniVysledku())
+                        : static_cast<QWidget*>(rizeni->discPrihlasky());
+    }
+    if (!okno || !QTest::qWaitForWindowExposed(okno))
+        qFatal("okno %s se neukázalo", qPrintable(jmeno));
+    return okno;
+}
+
+// The bottom edge of the main window's menu bar on the screen: the first row below it.
+int podNabidkou(TMainForm& hlavni) {
+    QMenuBar* nabidka = hlavni.menuBar();
+    return nabidka->mapToGlobal(QPoint(0, nabidka->height())).y();
+}
+
 } // namespace
 
 class TestOknoRizeni : public QObject {
@@ -104,6 +139,10 @@ private slots:
     void zavreniUvolniDetskaOkna();
     void vysledkySledujiDisciplinu();
     void hlavniOknoACelyZavod();
+    void oknaNezakryjiNabidku_data();
+    void oknaNezakryjiNabidku();
+    void ulozeneUmisteniZustane_data();
+    void ulozeneUmisteniZustane();
 };
 
 void TestOknoRizeni::init() {
@@ -493,6 +532,69 @@ void TestOknoRizeni::hlavniOknoACelyZavod() {
     QVERIFY(okno.isNull());
     QVERIFY(prehled.isNull());
     QCOMPARE(zpravy.texty(), QStringList());
+}
+
+void TestOknoRizeni::oknaNezakryjiNabidku_data() {
+    QTest::addColumn<QString>("okno");
+    QTest::newRow("řízení závodů") << "TRizeniZavodu";
+    QTest::newRow("zadávání výsledků") << "TZadavaniVysledku";
+    QTest::newRow("přihlášky disciplíny") << "TDiscPrihlasky";
+}
+
+// Without a stored placement the windows that stay above the main window open below its
+// menu bar, whole on the screen.
+void TestOknoRizeni::oknaNezakryjiNabidku() {
+    QFETCH(QString, okno);
+    Zavod t;
+    TMainForm hlavni(*t.d);
+    ukazHlavni(hlavni, t.d->idZavodu());
+    QWidget* w = otevriOkno(hlavni, okno);
+    const QRect r = w->frameGeometry();
+    QVERIFY2(
+        r.top() >= podNabidkou(hlavni),
+        qPrintable(
+            QString("%1 od %2, nabídka do %3").arg(okno).arg(r.top()).arg(podNabidkou(hlavni))));
+    QVERIFY(w->screen()->availableGeometry().contains(r));
+}
+
+void TestOknoRizeni::ulozeneUmisteniZustane_data() {
+    QTest::addColumn<QString>("okno");
+    QTest::addColumn<QPoint>("posun"); // from the menu bar's top left corner
+    QTest::addColumn<bool>("naMiste"); // the window comes back where it was left
+    QTest::newRow("přes nabídku") << "TRizeniZavodu" << QPoint(10, 0) << true;
+    QTest::newRow("výsledky přes nabídku") << "TZadavaniVysledku" << QPoint(20, 0) << true;
+    QTest::newRow("titulek nad obrazovkou") << "TRizeniZavodu" << QPoint(0, -5000) << false;
+    QTest::newRow("za pravým okrajem") << "TZadavaniVysledku" << QPoint(8000, 0) << false;
+}
+
+// A placement the user left stays, also over the menu; one that would leave the title bar
+// off every screen comes back onto the screen.
+void TestOknoRizeni::ulozeneUmisteniZustane() {
+    QFETCH(QString, okno);
+    QFETCH(QPoint, posun);
+    QFETCH(bool, naMiste);
+    Zavod t;
+    TMainForm hlavni(*t.d);
+    ukazHlavni(hlavni, t.d->idZavodu());
+    QWidget* w = otevriOkno(hlavni, okno);
+    const QPoint kam = hlavni.menuBar()->mapToGlobal(QPoint(0, 0)) + posun;
+    w->move(kam);
+    QTRY_COMPARE(w->frameGeometry().topLeft(), kam);
+    // Closing the meet closes (and saves) the windows; opening it again restores them.
+    const int zavod = t.d->idZavodu();
+    hlavni.findChild<QAction*>("miZavrit")->trigger();
+    QVERIFY(!hlavni.rizeniZavodu());
+    ukazHlavni(hlavni, zavod);
+    w = otevriOkno(hlavni, okno);
+    const QRect r = w->frameGeometry();
+    if (naMiste) {
+        QCOMPARE(r.topLeft(), kam);
+    } else {
+        // The middle of the title bar can be grabbed.
+        QVERIFY2(w->screen()->availableGeometry().contains(QPoint(r.center().x(), r.top())),
+                 qPrintable(
+                     QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    }
 }
 
 ZELVON_TEST_MAIN(TestOknoRizeni)

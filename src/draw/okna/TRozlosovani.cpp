@@ -19,9 +19,9 @@ void TRozlosovani::bRozlosovatClick() {
     try {
         Losovani losovani(m_data);
         // The progress dialog is gone by now: the warnings of the draw, then one message
-        // sums the draw up.
+        // sums the draw up and names the events it left.
         if (Zpravy::ukaz(losovani.RozlosujZavod(dialog)))
-            Zpravy::zprava(SouhrnLosovani::nacti(m_data.cestaZavodu()).text());
+            Zpravy::zprava(SouhrnLosovani::nacti(m_data, losovani.vynechane()).text());
     } catch (const ChybaDb& e) {
         dialog.hide();
         Zpravy::chyba(e.zprava());

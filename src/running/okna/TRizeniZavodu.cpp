@@ -115,6 +115,8 @@ TRizeniZavodu::TRizeniZavodu(TData& data, QWidget* parent) : QDialog(parent), m_
     hlavni->addLayout(tlacitka);
 
     Okna::priprav(this, false);
+    // It stays above the main window while the meet runs: its menu is not to be covered.
+    Okna::podNabidku(this);
     zmenaRadku();
 }
 
@@ -204,6 +206,7 @@ void TRizeniZavodu::bPrihlaskyClick() {
     TDiscPrihlasky* p = discPrihlasky();
     if (!p) {
         p = new TDiscPrihlasky(m_data, this);
+        Okna::podNabidku(p);
         connect(p, &TDiscPrihlasky::prihlaskyZmeneny, this, &TRizeniZavodu::ObnovStatistiku);
     }
     p->ZobrazDisciplinu(id, qRozpisDisciplin->cislo(QStringLiteral("TypDiscipliny")),
@@ -303,6 +306,7 @@ void TRizeniZavodu::otevriVysledky() {
     TZadavaniVysledku* v = zadavaniVysledku();
     if (!v) {
         v = new TZadavaniVysledku(m_data, this);
+        Okna::podNabidku(v);
         // A stored result changes the counts and closes the draw of the event; the event
         // stays the one handed over, so the window keeps its heat.
         connect(v, &TZadavaniVysledku::vysledkyZmeneny, this, &TRizeniZavodu::ObnovStatistiku);
