@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -339,11 +340,12 @@ void TestOknoVysledku::zalozkyAPanel() {
                   {{"id", m_id[0][0]}});
     m_okno->ObnovVysledky();
     QCOMPARE(zalozky()->currentIndex(), 0);
-    // Back on "<Všichni>" the cursor returns to the entry it was on.
+    // Back on "<Všichni>" the cursor stays on the entry it was on in the heat.
     vyberRadek(mrizka(), 4);
     zalozky()->setCurrentIndex(2);
+    vyberRadek(mrizka(), 2);
     zalozky()->setCurrentIndex(0);
-    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[1][1]);
+    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[1][2]);
 }
 
 // However a heat is entered, the panel is on the heat's first lane without a result (its
@@ -370,7 +372,7 @@ void TestOknoVysledku::vstupDoRozplavby() {
     pridejRozplavby({3, 3, 3});
     for (const int id : {m_id[0][0], m_id[1][0], m_id[2][0], m_id[2][1], m_id[2][2]})
         Dotaz::proved(m_z.adresar,
-                      "UPDATE Prihlasky SET VyslCas = 60 + Draha, RozplPoradi = Draha "
+                      "UPDATE Prihlasky SET VyslCas = 50 + Draha, RozplPoradi = Draha "
                       "WHERE ID = :id",
                       {{"id", id}});
     otevri(udalost());
@@ -384,7 +386,7 @@ void TestOknoVysledku::vstupDoRozplavby() {
         zalozky()->setCurrentIndex(1);
         for (int poradi : {2, 3}) {
             prvek<QSpinBox>("eRozplPoradi")->setValue(poradi);
-            prvek<TCasovyBox>("eVyslCas")->setText(QString::number(60 + poradi));
+            prvek<TCasovyBox>("eVyslCas")->setText(QString::number(50 + poradi));
             klikni("bUlozDalsi");
         }
     }
@@ -557,27 +559,37 @@ void TestOknoVysledku::tiskNevyhodnocene() {
     ZachytZpravy zpravy;
     zpravy.odpovedi = {odpoved};
     pridejRozplavby({2});
-    Dotaz::proved(m_z.adresar, "UPDATE Prihlasky SET VyslCas = 60 + Draha, RozplPoradi = Draha");
+    Dotaz::proved(m_z.adresar, "UPDATE Prihlasky SET VyslCas = 50 + Draha, RozplPoradi = Draha");
     if (vyhodnotit)
         QVERIFY(VyhodnotUdalost(m_z.adresar, udalost()).uspech);
     otevri(udalost());
     if (ulozitPozdeji) {
         zalozky()->setCurrentIndex(1);
         vyberRadek(mrizka(), 1);
-        prvek<TCasovyBox>("eVyslCas")->setText(QStringLiteral("63"));
+        prvek<TCasovyBox>("eVyslCas")->setText(QStringLiteral("53"));
         klikni("bUloz");
     }
     const QString poradi = QStringLiteral("SELECT GROUP_CONCAT(DiscPoradi, ' ') FROM (SELECT "
                                           "DiscPoradi FROM Prihlasky ORDER BY Draha)");
+    // The preview, if one is shown, is read and closed; the watch ends with this test, so that
+    // it never answers a dialog of another.
     QStringList poradiPriTisku;
-    const std::shared_ptr<bool> ukazano = priModalnim<TNahled>(
-        [&](TNahled* nahled) {
-            // Evaluated before the report was made: the list holds its places.
-            poradiPriTisku << Dotaz::hodnota(m_z.adresar, poradi).toString();
-            QVERIFY(nahled->dokument().texty().contains(QStringLiteral("1:01,00")));
-            nahled->reject();
-        },
-        tisk ? 500 : 20);
+    bool ukazano = false;
+    QTimer hlidac;
+    hlidac.setInterval(5);
+    connect(&hlidac, &QTimer::timeout, this, [&] {
+        auto* nahled = qobject_cast<TNahled*>(QApplication::activeModalWidget());
+        if (!nahled)
+            return;
+        hlidac.stop();
+        ukazano = true;
+        // Evaluated before the report was made: the list holds its places.
+        poradiPriTisku << Dotaz::hodnota(m_z.adresar, poradi).toString();
+        const bool cas = nahled->dokument().texty().contains(QStringLiteral("51,00"));
+        nahled->reject();
+        QVERIFY(cas);
+    });
+    hlidac.start();
     QVERIFY(prvek<QPushButton>("bTisk")->isEnabled());
     zpravy.vymaz();
     klikni("bTisk");
@@ -589,11 +601,11 @@ void TestOknoVysledku::tiskNevyhodnocene() {
     } else {
         QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
     }
+    hlidac.stop();
+    QCOMPARE(ukazano, tisk);
     if (tisk) {
-        QTRY_VERIFY(*ukazano);
         QCOMPARE(poradiPriTisku, QStringList{"1 2"});
     } else {
-        QVERIFY(!*ukazano);
         QCOMPARE(Dotaz::hodnota(m_z.adresar, poradi).toString(), QStringLiteral("0 0"));
     }
 }
