@@ -5,6 +5,9 @@
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
 #include <algorithm>
 
 void SeradPodlePoradi(QList<ZaznamDrahy>& zaznamy) {
@@ -56,52 +59,85 @@ QString TextKonfliktu(int drahaA, int drahaB) {
            QStringLiteral("!") + QStringLiteral(" Opravte pořadí nebo časy.");
 }
 
+QString TextUpravyCasu(const QList<ZmenaCasu>& zmeny, int desetinnaMista) {
+    if (zmeny.isEmpty())
+        return {};
+    QStringList radky{QString::fromUtf8(NadpisUpravyCasu)};
+    for (const ZmenaCasu& z : zmeny)
+        radky.append(QStringLiteral("Dráha %1: %2 → %3")
+                         .arg(z.draha)
+                         .arg(FormatujCas(desetinnaMista, z.zadany),
+                              FormatujCas(desetinnaMista, z.ulozeny)));
+    return radky.join(u'\n');
+}
+
 namespace {
 
-QList<ZaznamDrahy> nactiDrahy(const ParametryKontroly& p) {
+// The lanes of the heat, and the time typed in those whose time an earlier check adjusted.
+struct DrahyRozplavby {
+    QList<ZaznamDrahy> zaznamy;
+    QHash<int, double> zadane; // by entry ID
+};
+
+DrahyRozplavby nactiDrahy(const ParametryKontroly& p) {
     Dotaz q(p.adresarZavodu,
-            QStringLiteral("SELECT ID, Draha, RozplPoradi, VyslCas FROM Prihlasky "
+            QStringLiteral("SELECT ID, Draha, RozplPoradi, VyslCas, ZadanyCas FROM Prihlasky "
                            "WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z' "
                            "AND Rozplavba = :paramRozplavba ORDER BY Draha, ID"));
     q(QStringLiteral("paramRozpDiscID"), p.rozpDiscId)(QStringLiteral("paramRozplavba"),
                                                        p.rozplavba);
     q.otevri();
-    QList<ZaznamDrahy> zaznamy;
+    DrahyRozplavby d;
     for (bool je = q.prvni(); je; je = q.dalsi()) {
         const ZaznamDrahy z{q.cislo(QStringLiteral("ID")), q.cislo(QStringLiteral("Draha")),
                             q.cislo(QStringLiteral("RozplPoradi")),
                             q.desetinne(QStringLiteral("VyslCas"))};
         // A disqualification's negative code is no time to compare or average.
-        if (z.cas > 0)
-            zaznamy.append(z);
+        if (z.cas <= 0)
+            continue;
+        d.zaznamy.append(z);
+        const QVariant zadany = q.hodnota(QStringLiteral("ZadanyCas"));
+        if (!zadany.isNull() && zadany.toDouble() > 0)
+            d.zadane.insert(z.id, zadany.toDouble());
     }
-    return zaznamy;
+    return d;
 }
 
-int zapisUpravene(const ParametryKontroly& p, const QList<ZaznamDrahy>& puvodni,
-                  const QList<ZaznamDrahy>& upravene) {
-    QList<ZaznamDrahy> zmenene;
-    for (const ZaznamDrahy& u : upravene) {
-        const auto z = std::find_if(puvodni.begin(), puvodni.end(),
-                                    [&](const ZaznamDrahy& x) { return x.id == u.id; });
-        if (z != puvodni.end() && KlicCasu(z->cas) != KlicCasu(u.cas))
-            zmenene.append(u);
+// Stores the times the adjustment changed; gives the changes in lane order.
+QList<ZmenaCasu> zapisUpravene(const ParametryKontroly& p, const DrahyRozplavby& puvodni,
+                               const QList<ZaznamDrahy>& upravene) {
+    struct Zapis {
+        int id;
+        double cas;
+        QVariant zadany; // NULL when the time is the typed one again
+    };
+    QList<Zapis> zapisy;
+    QList<ZmenaCasu> zmeny;
+    for (const ZaznamDrahy& z : puvodni.zaznamy) {
+        const auto u = std::find_if(upravene.begin(), upravene.end(),
+                                    [&](const ZaznamDrahy& x) { return x.id == z.id; });
+        if (u == upravene.end() || KlicCasu(z.cas) == KlicCasu(u->cas))
+            continue;
+        const double zadany = puvodni.zadane.value(z.id, z.cas);
+        zapisy.append(
+            {z.id, u->cas, KlicCasu(zadany) == KlicCasu(u->cas) ? QVariant() : QVariant(zadany)});
+        zmeny.append({z.draha, zadany, u->cas});
     }
-    if (zmenene.isEmpty())
-        return 0;
+    if (zapisy.isEmpty())
+        return {};
     Transakce transakce(p.adresarZavodu);
     Dotaz ulozit(p.adresarZavodu,
                  QStringLiteral("UPDATE Prihlasky SET VyslCas = :paramCas, WP = :paramWP, "
-                                "DiscPoradi = 0 WHERE ID = :paramID"));
-    for (const ZaznamDrahy& z : zmenene) {
+                                "DiscPoradi = 0, ZadanyCas = :paramZadany WHERE ID = :paramID"));
+    for (const Zapis& z : zapisy) {
         ulozit(QStringLiteral("paramCas"), z.cas)(QStringLiteral("paramWP"),
                                                   VypoctiWP(p.bodTabulka, z.cas));
-        ulozit(QStringLiteral("paramID"), z.id).proved();
+        ulozit(QStringLiteral("paramZadany"), z.zadany)(QStringLiteral("paramID"), z.id).proved();
     }
     // Team points must not add up places and points of times that no longer stand.
     ZrusVyhodnoceni(p.adresarZavodu, p.rozpDiscId);
     transakce.potvrd();
-    return int(zmenene.size());
+    return zmeny;
 }
 
 } // namespace
@@ -109,8 +145,8 @@ int zapisUpravene(const ParametryKontroly& p, const QList<ZaznamDrahy>& puvodni,
 VysledekKontroly KontrolaRozplavby(const ParametryKontroly& p) {
     VysledekKontroly v;
     try {
-        const QList<ZaznamDrahy> puvodni = nactiDrahy(p);
-        QList<ZaznamDrahy> zaznamy = puvodni;
+        const DrahyRozplavby puvodni = nactiDrahy(p);
+        QList<ZaznamDrahy> zaznamy = puvodni.zaznamy;
         SeradPodlePoradi(zaznamy);
         if (p.automUpravaCasu) {
             if (!p.stejnePoradiPotvrzeno && StejnePoradi(zaznamy)) {
@@ -119,7 +155,9 @@ VysledekKontroly KontrolaRozplavby(const ParametryKontroly& p) {
                 return v;
             }
             UpravCasy(zaznamy, p.desetinnaMista);
-            v.zapsano = zapisUpravene(p, puvodni, zaznamy);
+            v.zmeny = zapisUpravene(p, puvodni, zaznamy);
+            v.zapsano = int(v.zmeny.size());
+            v.zprava = TextUpravyCasu(v.zmeny, p.desetinnaMista);
             return v;
         }
         if (const std::optional<qsizetype> i = NajdiKonflikt(zaznamy)) {

@@ -22,7 +22,8 @@
 //  4. Konflikt: show v.zprava as a warning (Zpravy::varovani); the heat may not be left.
 //     Chyba: show v.zprava (Zpravy::zprava); the heat may not be left.
 //  5. Lze: the heat may be left. When v.zapsano > 0 adjusted times were stored (the event's
-//     evaluation is cleared with them): reopen the lane rows.
+//     evaluation is cleared with them): reopen the lane rows and show v.zprava, the list of
+//     the changed times (Zpravy::zprava), so that no typed time changes unseen.
 //  6. The heat-changed flag becomes !v.lzeOpustit().
 // Nothing is shown here and nothing is written unless the outcome is Lze with the adjustment.
 
@@ -60,23 +61,37 @@ struct ParametryKontroly {
     bool stejnePoradiPotvrzeno = false;        // the user answered Yes to the question
 };
 
+// A time the adjustment changed: the lane, the time typed there and the time stored now.
+struct ZmenaCasu {
+    int draha = 0;
+    double zadany = 0;
+    double ulozeny = 0;
+    bool operator==(const ZmenaCasu&) const = default;
+};
+
 struct VysledekKontroly {
     enum class Stav { Lze, Otazka, Konflikt, Chyba };
     Stav stav = Stav::Lze;
-    QString zprava;
+    QString zprava;             // Lze: the adjusted times (TextUpravyCasu), empty when none changed
     int drahaA = 0, drahaB = 0; // the lanes of a conflict
     int zapsano = 0;            // entries whose adjusted time was stored
+    QList<ZmenaCasu> zmeny;     // those entries' times, in lane order
     bool lzeOpustit() const { return stav == Stav::Lze; }
 };
 
 // Checks the competitors of one heat of the event, as stored. With the adjustment, adjusted
 // times are written with their WP, and the event's places and place points are cleared, in
-// one transaction.
+// one transaction. The time typed is kept beside an adjusted one (ZadanyCas) until the event
+// is evaluated or the lane saved again; a time adjusted back to the typed one drops it.
 VysledekKontroly KontrolaRozplavby(const ParametryKontroly& p);
 
 inline constexpr const char* OtazkaStejnePoradi =
     "V rozplavbě je zadáno stejné pořadí pro více drah. Je to správně?";
 QString TextKonfliktu(int drahaA, int drahaB);
+// The heading and one line a lane, "Dráha 4: 1:06,20 → 1:06,05" (typed → stored); empty for no
+// change.
+QString TextUpravyCasu(const QList<ZmenaCasu>& zmeny, int desetinnaMista);
+inline constexpr const char* NadpisUpravyCasu = "Automatická úprava časů změnila časy v rozplavbě:";
 inline constexpr const char* ZpravaChybyKontroly =
     "Při kontrole zadaných údajů v rozplavbě došlo k chybě."
     "Zkontrolujte data a pokud by se chyba opakovala, kontaktujte autory programu.";

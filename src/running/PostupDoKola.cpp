@@ -1,7 +1,9 @@
 #include "running/PostupDoKola.h"
 
+#include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
+#include "store/NazvyKol.h"
 #include "zavod/TData.h"
 
 #include <algorithm>
@@ -42,6 +44,13 @@ QString kontrolaCile(const QString& adresar, int cil) {
     if (pocetVCili(adresar, cil, QStringLiteral("VyslRozlos <> 'O' AND Rozplavba > 0")) > 0)
         return QString::fromUtf8(ZpravaCilRozlosovan);
     return {};
+}
+
+VysledekPostupu selhaniPostupu(const QString& zprava) {
+    VysledekPostupu v;
+    v.uspech = false;
+    v.zprava = zprava;
+    return v;
 }
 
 } // namespace
@@ -194,13 +203,25 @@ Rozhodnuti Rozhodni(const Navrh& navrh, int nahradniku, const QList<int>& vybran
     return r;
 }
 
+QString TextPostupu(const VysledekPostupu& v) {
+    QString kolo = NazevKola(v.typKola, true);
+    // The name starts a list heading elsewhere; here it follows a preposition.
+    if (!kolo.isEmpty())
+        kolo[0] = kolo.at(0).toLower();
+    const int n = v.postupujicich;
+    return QStringLiteral("Do %1 %2 %3, %4")
+        .arg(kolo, QString::fromUtf8(Cesky::tvar(n, "postupuje", "postupují", "postupuje")),
+             Cesky::pocet(n, "plavec", "plavci", "plavců"),
+             Cesky::pocet(v.nahradniku, "náhradník", "náhradníci", "náhradníků"));
+}
+
 VysledekPostupu Proved(TData& data, int rozpDiscId, int cil, const Rozhodnuti& rozhodnuti) {
     const QString adresar = data.cestaZavodu();
     try {
         Transakce transakce(adresar);
         const QString chyba = kontrolaCile(adresar, cil);
         if (!chyba.isEmpty())
-            return {false, chyba};
+            return selhaniPostupu(chyba);
 
         const QVariantMap mista{{QStringLiteral("id"), rozpDiscId}, {QStringLiteral("cil"), cil}};
         // What an earlier run created: the copies of the advanced, and reserves (also those a
@@ -249,11 +270,19 @@ VysledekPostupu Proved(TData& data, int rozpDiscId, int cil, const Rozhodnuti& r
                 postoupil(QStringLiteral("cil"), cil)(QStringLiteral("id"), p.id).proved();
         for (const Plavec& p : rozhodnuti.nahradnici)
             zapis(p, QStringLiteral("N"));
+        VysledekPostupu v;
+        v.typKola = Dotaz::hodnota(adresar,
+                                   QStringLiteral("SELECT TypDiscipliny FROM RozpisDisciplin "
+                                                  "WHERE ID = :cil"),
+                                   {{QStringLiteral("cil"), cil}})
+                        .toInt();
+        v.postupujicich = int(rozhodnuti.postupujici.size());
+        v.nahradniku = int(rozhodnuti.nahradnici.size());
         transakce.potvrd();
-        return {};
+        return v;
     } catch (const ChybaDb& e) {
-        return {false, QString::fromUtf8(ZpravaChybyPostupu) + e.zprava() +
-                           QString::fromUtf8(ZaverChybyPostupu)};
+        return selhaniPostupu(QString::fromUtf8(ZpravaChybyPostupu) + e.zprava() +
+                              QString::fromUtf8(ZaverChybyPostupu));
     }
 }
 

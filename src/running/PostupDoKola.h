@@ -71,7 +71,15 @@ Rozhodnuti Rozhodni(const Navrh& navrh, int nahradniku, const QList<int>& vybran
 struct VysledekPostupu {
     bool uspech = true;
     QString zprava; // on failure, the text to show
+    // Done: the round entered (TypDiscipliny of cil), how many advanced and how many reserves.
+    int typKola = 0;
+    int postupujicich = 0;
+    int nahradniku = 0;
 };
+
+// What an advancement did: "Do finále A postupuje 8 plavců, 2 náhradníci" (the verb agreeing
+// with the swimmers: "postupují 2 plavci").
+QString TextPostupu(const VysledekPostupu& v);
 
 // Writes the advancement in one transaction: first undoes what an earlier advancement from this
 // event into cil created, then marks the advancing entries with VyssiKolo cil and enters

@@ -114,6 +114,13 @@ QString TextVysledku(double vyslCas, int desetinnaMista) {
                        : FormatujCas(desetinnaMista, vyslCas);
 }
 
+QString PoznamkaUpravy(const QVariant& zadanyCas, double vyslCas, int desetinnaMista) {
+    if (zadanyCas.isNull() || vyslCas <= 0 || zadanyCas.toDouble() <= 0 ||
+        KlicCasu(zadanyCas.toDouble()) == KlicCasu(vyslCas))
+        return {};
+    return QStringLiteral("upraveno z ") + FormatujCas(desetinnaMista, zadanyCas.toDouble());
+}
+
 JmenaRadku TextJmenRadku(const QString& prijmeni, const QString& jmeno, const QString& rocnik,
                          const QString& zkratka) {
     int pocet = 0;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class Dotaz;
 
@@ -64,6 +65,10 @@ QStringList TextyRozplaveb(int pocet);
 
 // The result of a lane in the grid and the final time box: the time, or "Diskval.".
 QString TextVysledku(double vyslCas, int desetinnaMista);
+
+// The mark of a time the heat check's adjustment changed: "upraveno z 1:06,20" with the time
+// typed (ZadanyCas), empty when the stored time is the typed one (ZadanyCas NULL, or no time).
+QString PoznamkaUpravy(const QVariant& zadanyCas, double vyslCas, int desetinnaMista);
 
 // The names line of a lane: the swimmer or the relay team and the club. `chyba` when the
 // member lists of a relay do not match (the window says so once).

@@ -52,7 +52,7 @@ bool ZapisVysledekDrahy(const QString& adresarZavodu, int rozpDiscId, int id,
                "UPDATE Prihlasky"
                " SET VyslCas = :paramCas, RozplPoradi = :paramRozplPoradi,"
                " WP = :paramWP, Mezicasy = :paramMezicasy, DiscPoradi = 0,"
-               " Body1 = 0, Body2 = 0"
+               " Body1 = 0, Body2 = 0, ZadanyCas = NULL"
                " WHERE ID = :paramID AND RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'",
                {{"paramCas", h.vyslCas},
                 {"paramRozplPoradi", h.rozplPoradi},

@@ -54,8 +54,9 @@ VysledekUlozeni KontrolaVysledku(const ZadaniVysledku& z, const PravidlaVysledku
 UlozenyVysledek HodnotyVysledku(const ZadaniVysledku& z,
                                 const std::optional<RadekBodTabulky>& bodTabulka);
 
-// Writes one lane's result and splits, clearing its evaluated place and team points, while the
-// entry is still a competitor ("Z") of the event: whether it was. Throws ChybaDb.
+// Writes one lane's result and splits, clearing its evaluated place and team points and the
+// mark of an adjusted time (the time written is the one typed), while the entry is still a
+// competitor ("Z") of the event: whether it was. Throws ChybaDb.
 bool ZapisVysledekDrahy(const QString& adresarZavodu, int rozpDiscId, int id,
                         const UlozenyVysledek& h, const QString& mezicasy);
 

@@ -1,5 +1,6 @@
 #include "running/Vyhodnoceni.h"
 
+#include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 
@@ -41,10 +42,22 @@ bool JeVyhodnocena(const QString& adresarZavodu, int rozpDiscId) {
                 .isValid();
 }
 
+QString TextVyhodnoceni(const VysledekVyhodnoceni& v) {
+    return QStringLiteral("Vyhodnoceno: ") +
+           Cesky::pocet(v.vysledku, "výsledek", "výsledky", "výsledků") + QStringLiteral(", ") +
+           Cesky::pocet(v.diskvalifikaci, "diskvalifikace", "diskvalifikace", "diskvalifikací") +
+           QStringLiteral(", %1 bez výsledku").arg(v.bezVysledku);
+}
+
 VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const DisciplinaVysledku& u) {
     try {
         Transakce transakce(adresarZavodu);
         ZrusVyhodnoceni(adresarZavodu, u.id);
+        Dotaz::proved(
+            adresarZavodu,
+            QStringLiteral("UPDATE Prihlasky SET ZadanyCas = NULL "
+                           "WHERE RozpDiscID = :paramRozpDiscID AND ZadanyCas IS NOT NULL"),
+            {{QStringLiteral("paramRozpDiscID"), u.id}});
         const TabulkaBodu tabulka = NactiTabulkuBodu(adresarZavodu);
 
         // Withdrawn entries keep their rows and may keep a time; they are not ranked.
@@ -62,6 +75,22 @@ VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const Discipli
                             q.cislo(QStringLiteral("RozplPoradi"))});
             rocniky.append(q.text(QStringLiteral("Rocnik")).trimmed());
         }
+
+        VysledekVyhodnoceni vysledek;
+        vysledek.vysledku = int(vsichni.size());
+        vysledek.diskvalifikaci =
+            Dotaz::hodnota(adresarZavodu,
+                           QStringLiteral("SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = "
+                                          ":paramRozpDiscID AND VyslCas < 0 "
+                                          "AND (VyslRozlos = 'Z' OR VyslRozlos = 'P')"),
+                           {{QStringLiteral("paramRozpDiscID"), u.id}})
+                .toInt();
+        vysledek.bezVysledku =
+            Dotaz::hodnota(adresarZavodu,
+                           QStringLiteral("SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = "
+                                          ":paramRozpDiscID AND VyslCas = 0 AND VyslRozlos = 'Z'"),
+                           {{QStringLiteral("paramRozpDiscID"), u.id}})
+                .toInt();
 
         const int nasobitel = u.stafeta ? 2 : 1;
         Dotaz poradiBody(adresarZavodu,
@@ -86,9 +115,12 @@ VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const Discipli
                     .proved();
         }
         transakce.potvrd();
-        return {};
+        return vysledek;
     } catch (const ChybaDb& e) {
-        return {false, QString::fromUtf8(ZpravaChybyVyhodnoceni) + e.zprava() + u'\n' +
-                           QString::fromUtf8(ZaverChybyVyhodnoceni)};
+        VysledekVyhodnoceni chyba;
+        chyba.uspech = false;
+        chyba.zprava = QString::fromUtf8(ZpravaChybyVyhodnoceni) + e.zprava() + u'\n' +
+                       QString::fromUtf8(ZaverChybyVyhodnoceni);
+        return chyba;
     }
 }

@@ -12,7 +12,14 @@
 struct VysledekVyhodnoceni {
     bool uspech = true;
     QString zprava; // on failure, the text to show
+    // What was evaluated: results ranked, disqualifications, competitors ("Z") without a result.
+    int vysledku = 0;
+    int diskvalifikaci = 0;
+    int bezVysledku = 0;
 };
+
+// What an evaluation did: "Vyhodnoceno: 16 výsledků, 1 diskvalifikace, 2 bez výsledku".
+QString TextVyhodnoceni(const VysledekVyhodnoceni& v);
 
 // The place points table of the meet, place 1 first. Throws ChybaDb.
 TabulkaBodu NactiTabulkuBodu(const QString& adresarZavodu);
@@ -24,8 +31,9 @@ QList<int> RocnikyHodnoceni(const DisciplinaVysledku& udalost);
 
 // Ranks every result of the event that takes part (status "Z" or "P", a positive time) and
 // writes place and Body1 of the whole event (relays earn double points), then Body2 of each
-// ranked year. Every other entry of the event ends with place and points 0. Stored whole or
-// not at all; a failure gives the message to show.
+// ranked year. Every other entry of the event ends with place and points 0, and no entry keeps
+// the mark of an adjusted time (ZadanyCas): the times now stand. Stored whole or not at all;
+// a failure gives the message to show.
 VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu,
                                     const DisciplinaVysledku& udalost);
 

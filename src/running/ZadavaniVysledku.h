@@ -14,6 +14,11 @@
 
 class TData;
 
+// "Tisk" of an event whose results are not evaluated (or no longer are, after a later save)
+// asks first: Yes evaluates it as "Vyhodnocení" does and prints, No prints nothing.
+inline constexpr const char* OtazkaTiskuNevyhodnocene =
+    "Disciplína není vyhodnocena. Vyhodnotit ji nyní?";
+
 // The results entry of one event, apart from its window: the event handed over by the meet
 // control window, its lane rows, the split plan, the points-table row for WP, the reasons of
 // disqualification, and the heat-changed flag that decides whether leaving a heat checks it.

@@ -29,4 +29,16 @@ QString datum(const QDate& d) {
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
+const char* tvar(int n, const char* jeden, const char* dva, const char* pet) {
+    if (n == 1)
+        return jeden;
+    if (n >= 2 && n <= 4)
+        return dva;
+    return pet;
+}
+
+QString pocet(int n, const char* jeden, const char* dva, const char* pet) {
+    return QString::number(n) + u' ' + QString::fromUtf8(tvar(n, jeden, dva, pet));
+}
+
 } // namespace Cesky

@@ -9,8 +9,17 @@ DotazModel::DotazModel(Dotaz* dotaz, QObject* parent)
 void DotazModel::pridejSloupec(const QString& pole, const QString& titulek, Qt::Alignment zarovnani,
                                Text text) {
     beginResetModel();
-    m_sloupce.append({pole, titulek, zarovnani, std::move(text)});
+    m_sloupce.append({pole, titulek, zarovnani, std::move(text), {}});
     endResetModel();
+}
+
+void DotazModel::nastavVzhled(const QString& pole, Vzhled vzhled) {
+    for (int i = 0; i < m_sloupce.size(); ++i)
+        if (m_sloupce.at(i).pole == pole) {
+            m_sloupce[i].vzhled = vzhled;
+            if (rowCount() > 0)
+                emit dataChanged(index(0, i), index(rowCount() - 1, i));
+        }
 }
 
 QString DotazModel::poleSloupce(int sloupec) const {
@@ -38,7 +47,7 @@ QVariant DotazModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return int(s.zarovnani);
     default:
-        return {};
+        return s.vzhled ? s.vzhled(*m_dotaz, index.row(), role) : QVariant();
     }
 }
 

@@ -12,11 +12,15 @@ class DotazModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using Text = std::function<QString(const Dotaz& dotaz, int radek)>;
+    // A column's other roles (font, colour, tool tip) for a row; an invalid QVariant for none.
+    using Vzhled = std::function<QVariant(const Dotaz& dotaz, int radek, int role)>;
 
     explicit DotazModel(Dotaz* dotaz, QObject* parent = nullptr);
 
     void pridejSloupec(const QString& pole, const QString& titulek,
                        Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter, Text text = {});
+    // The look of the column of the field, beyond its text and alignment.
+    void nastavVzhled(const QString& pole, Vzhled vzhled);
     Dotaz* dotaz() const { return m_dotaz; }
     QString poleSloupce(int sloupec) const;
 
@@ -31,6 +35,7 @@ private:
         QString titulek;
         Qt::Alignment zarovnani;
         Text text;
+        Vzhled vzhled;
     };
     QPointer<Dotaz> m_dotaz;
     QList<Sloupec> m_sloupce;

@@ -112,6 +112,14 @@ const char* const SqlPrihlasky = R"(CREATE TABLE Prihlasky (
   Body1 REAL NOT NULL DEFAULT 0,
   Body2 REAL NOT NULL DEFAULT 0))";
 
+// Columns the entries of a meet gained after their first version, as for Zavody above: a new
+// meet database is created with them, an older one gets them when it is opened.
+const DoplnenySloupec DoplneneSloupcePrihlasek[] = {
+    // The time typed for a lane before the heat check's automatic adjustment changed it; NULL
+    // when the stored time is the typed one. Cleared by a new save and by the evaluation.
+    {"ZadanyCas", "REAL"},
+};
+
 const char* const SqlIndexPrihlasky =
     "CREATE INDEX PrihlaskyRozpDisc ON Prihlasky (RozpDiscID, VyslRozlos)";
 
@@ -216,14 +224,6 @@ void zalozUmisteniBody(const QString& adresar) {
     }
 }
 
-void zalozMeetTabulky(const QString& adresar) {
-    zalozTabulku(adresar, QStringLiteral("RozpisDisciplin"),
-                 {Schema::sqlRozpisDisciplin(QStringLiteral("RozpisDisciplin"))});
-    zalozTabulku(adresar, QStringLiteral("Prihlasky"),
-                 {QString::fromUtf8(SqlPrihlasky), QString::fromUtf8(SqlIndexPrihlasky)});
-    zalozUmisteniBody(adresar);
-}
-
 QStringList sloupceTabulky(const QString& adresar, const QString& tabulka) {
     Dotaz q(adresar, QStringLiteral("SELECT name FROM pragma_table_info(:tabulka)"));
     q("tabulka", tabulka).otevri();
@@ -233,19 +233,41 @@ QStringList sloupceTabulky(const QString& adresar, const QString& tabulka) {
     return sloupce;
 }
 
-void zalozZavody(const QString& adresar) {
-    QString sql = QString::fromUtf8(SqlZavody);
+// The columns that the table of an older file lacks, added with their defaults; rows kept.
+template <qsizetype N>
+void doplnSloupce(const QString& adresar, const QString& tabulka,
+                  const DoplnenySloupec (&doplnene)[N]) {
+    const QStringList ma = sloupceTabulky(adresar, tabulka);
+    for (const DoplnenySloupec& s : doplnene)
+        if (!ma.contains(QLatin1String(s.jmeno), Qt::CaseInsensitive))
+            proved(adresar, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                .arg(tabulka, QLatin1String(s.jmeno), QLatin1String(s.definice)));
+}
+
+// A missing table is created with the columns added later; an existing one gets those it
+// lacks.
+template <qsizetype N>
+void zalozSDoplnenymi(const QString& adresar, const QString& tabulka, const char* sqlTabulky,
+                      const DoplnenySloupec (&doplnene)[N], const QStringList& dalsiPrikazy = {}) {
+    QString sql = QString::fromUtf8(sqlTabulky);
     sql.chop(1);
-    for (const DoplnenySloupec& s : DoplneneSloupceZavodu)
+    for (const DoplnenySloupec& s : doplnene)
         sql += QStringLiteral(",\n  %1 %2").arg(QLatin1String(s.jmeno), QLatin1String(s.definice));
     sql += u')';
-    if (zalozTabulku(adresar, QStringLiteral("Zavody"), {sql}))
-        return;
-    const QStringList ma = sloupceTabulky(adresar, QStringLiteral("Zavody"));
-    for (const DoplnenySloupec& s : DoplneneSloupceZavodu)
-        if (!ma.contains(QLatin1String(s.jmeno), Qt::CaseInsensitive))
-            proved(adresar, QStringLiteral("ALTER TABLE Zavody ADD COLUMN %1 %2")
-                                .arg(QLatin1String(s.jmeno), QLatin1String(s.definice)));
+    if (!zalozTabulku(adresar, tabulka, QStringList{sql} + dalsiPrikazy))
+        doplnSloupce(adresar, tabulka, doplnene);
+}
+
+void zalozMeetTabulky(const QString& adresar) {
+    zalozTabulku(adresar, QStringLiteral("RozpisDisciplin"),
+                 {Schema::sqlRozpisDisciplin(QStringLiteral("RozpisDisciplin"))});
+    zalozSDoplnenymi(adresar, QStringLiteral("Prihlasky"), SqlPrihlasky, DoplneneSloupcePrihlasek,
+                     {QString::fromUtf8(SqlIndexPrihlasky)});
+    zalozUmisteniBody(adresar);
+}
+
+void zalozZavody(const QString& adresar) {
+    zalozSDoplnenymi(adresar, QStringLiteral("Zavody"), SqlZavody, DoplneneSloupceZavodu);
 }
 
 void zajistiAdresar(const QString& cesta) {
@@ -287,6 +309,12 @@ QString sqlRozpisDisciplin(const QString& tabulka) {
   Mezicasy TEXT NOT NULL DEFAULT '',
   Vynechat INTEGER NOT NULL DEFAULT 0))")
         .arg(tabulka);
+}
+
+void doplnDatabaziZavodu(const QString& adresarZavodu) {
+    Transakce t(adresarZavodu);
+    doplnSloupce(adresarZavodu, QStringLiteral("Prihlasky"), DoplneneSloupcePrihlasek);
+    t.potvrd();
 }
 
 void zalozData(const QString& program) {

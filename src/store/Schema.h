@@ -9,6 +9,10 @@ namespace Schema {
 // Throws ChybaDb.
 void zalozData(const QString& programovyAdresar);
 
+// Brings the database of a meet made by an older version up to date: the columns its tables
+// gained since are added with their defaults, every row kept. Throws ChybaDb.
+void doplnDatabaziZavodu(const QString& adresarZavodu);
+
 // CREATE TABLE of a schedule table under the given name (meet schedule and templates).
 QString sqlRozpisDisciplin(const QString& tabulka);
 

@@ -50,6 +50,8 @@ bool TData::otevriZavod(int id, bool automUpravaCasu) {
     if (!zavod)
         return false;
     OverAdresarZavodu(*zavod);
+    // A meet from an older version gains the columns added since, before anything reads it.
+    Schema::doplnDatabaziZavodu(zavod->adresar);
     m_zavod = std::move(*zavod);
     m_automUpravaCasu = automUpravaCasu;
     return true;

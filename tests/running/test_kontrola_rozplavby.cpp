@@ -3,6 +3,7 @@
 #include "PomocVysledku.h"
 #include "TestProstredi.h"
 #include "running/KontrolaRozplavby.h"
+#include "running/UlozeniVysledku.h"
 #include "running/Vyhodnoceni.h"
 #include "store/Casy.h"
 #include "store/Dotaz.h"
@@ -290,6 +291,86 @@ private slots:
             QCOMPARE(Vysledek(r.z.adresar, id).discPoradi, 1);
             QCOMPARE(Vysledek(r.z.adresar, id).body1, 8.0);
         }
+    }
+
+    // The adjustment says what it changed, lane by lane, and keeps the time typed beside the
+    // one stored until the lane is saved again or the event evaluated. A time adjusted twice
+    // names the time typed, not the first adjustment.
+    void zpravaOUprave() {
+        Rozplavba r;
+        r.pridej({1, 2, 3}, {CtiCas("1:06,20"), CtiCas("1:05,90"), CtiCas("1:07,00")});
+        const auto zadane = [&r] {
+            QStringList t;
+            for (const int id : r.id) {
+                const QVariant c = Dotaz::hodnota(
+                    r.z.adresar, "SELECT ZadanyCas FROM Prihlasky WHERE ID = :id", {{"id", id}});
+                t << (c.isNull() ? QStringLiteral("-") : FormatujCas(2, c.toDouble()));
+            }
+            return t;
+        };
+        VysledekKontroly v = KontrolaRozplavby(r.parametry(true));
+        QCOMPARE(v.stav, Stav::Lze);
+        QCOMPARE(v.zprava, QStringLiteral("Automatická úprava časů změnila časy v rozplavbě:\n"
+                                          "Dráha 4: 1:06,20 → 1:06,05\n"
+                                          "Dráha 5: 1:05,90 → 1:06,05"));
+        QCOMPARE(v.zmeny, (QList<ZmenaCasu>{{4, CtiCas("1:06,20"), CtiCas("1:06,05")},
+                                            {5, CtiCas("1:05,90"), CtiCas("1:06,05")}}));
+        QCOMPARE(r.casy(), (QStringList{"1:06,05", "1:06,05", "1:07,00"}));
+        QCOMPARE(zadane(), (QStringList{"1:06,20", "1:05,90", "-"}));
+
+        // Checked again with nothing to change: nothing to say, the marks stay.
+        v = KontrolaRozplavby(r.parametry(true));
+        QCOMPARE(v.zprava, QString());
+        QVERIFY(v.zmeny.isEmpty());
+        QCOMPARE(zadane(), (QStringList{"1:06,20", "1:05,90", "-"}));
+
+        // Lane 6 typed anew as 3rd in 1:06,00: all three even out; lanes 4 and 5 still name
+        // the times typed there.
+        ZadaniVysledku z;
+        z.id = r.id.at(2);
+        z.poradi = 3;
+        z.cas = CtiCas("1:06,00");
+        QVERIFY(UlozVysledek(r.z.adresar, r.z.udalost, z, {10, 3}, std::nullopt).ulozeno());
+        v = KontrolaRozplavby(r.parametry(true));
+        QCOMPARE(r.casy(), (QStringList{"1:06,02", "1:06,02", "1:06,02"}));
+        QCOMPARE(v.zprava, QStringLiteral("Automatická úprava časů změnila časy v rozplavbě:\n"
+                                          "Dráha 4: 1:06,20 → 1:06,02\n"
+                                          "Dráha 5: 1:05,90 → 1:06,02\n"
+                                          "Dráha 6: 1:06,00 → 1:06,02"));
+        QCOMPARE(zadane(), (QStringList{"1:06,20", "1:05,90", "1:06,00"}));
+
+        // A lane saved again holds the time typed: no mark.
+        z.id = r.id.at(0);
+        z.poradi = 1;
+        z.cas = CtiCas("1:05,00");
+        QVERIFY(UlozVysledek(r.z.adresar, r.z.udalost, z, {10, 3}, std::nullopt).ulozeno());
+        QCOMPARE(zadane(), (QStringList{"-", "1:05,90", "1:06,00"}));
+
+        // Evaluated, the times stand: no mark is left in the event.
+        QVERIFY(VyhodnotUdalost(r.z.adresar, Udalost(r.z.udalost)).uspech);
+        QCOMPARE(zadane(), (QStringList{"-", "-", "-"}));
+    }
+
+    // The message of no change is empty; otherwise the heading and a line a lane, in the
+    // meet's decimals.
+    void textUpravy_data() {
+        QTest::addColumn<QList<ZmenaCasu>>("zmeny");
+        QTest::addColumn<int>("desetinna");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zadna") << QList<ZmenaCasu>{} << 2 << QString();
+        QTest::newRow("setiny") << QList<ZmenaCasu>{{4, 106.20, 106.05}} << 2
+                                << QStringLiteral("Automatická úprava časů změnila časy v "
+                                                  "rozplavbě:\nDráha 4: 1:06,20 → 1:06,05");
+        QTest::newRow("desetiny") << QList<ZmenaCasu>{{1, 59.1, 59.0}, {8, 58.9, 59.0}} << 1
+                                  << QStringLiteral("Automatická úprava časů změnila časy v "
+                                                    "rozplavbě:\nDráha 1: 59,1 → 59,0\n"
+                                                    "Dráha 8: 58,9 → 59,0");
+    }
+    void textUpravy() {
+        QFETCH(QList<ZmenaCasu>, zmeny);
+        QFETCH(int, desetinna);
+        QFETCH(QString, text);
+        QCOMPARE(TextUpravyCasu(zmeny, desetinna), text);
     }
 
     // Nothing to adjust: the evaluation stands.

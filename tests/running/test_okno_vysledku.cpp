@@ -22,12 +22,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -78,9 +80,13 @@ private slots:
     void otevreni();
     void triRozplavbyKlavesnici();
     void zalozkyAPanel();
+    void vstupDoRozplavby_data();
+    void vstupDoRozplavby();
     void konfliktNedovoliOpustitRozplavbu();
     void vyhodnoceniKontrolujeRozplavbu();
     void automatickaUpravaPriDokonceni();
+    void tiskNevyhodnocene_data();
+    void tiskNevyhodnocene();
     void stejnePoradiSeOveri();
     void diskvalifikaceNeniVKontrole();
     void tlacitkaPoKazdemUlozeni();
@@ -283,6 +289,8 @@ void TestOknoVysledku::triRozplavbyKlavesnici() {
     QSignalSpy vyhodnoceno(m_okno, &TZadavaniVysledku::udalostVyhodnocena);
     klikni("bVyhodnoceni");
     QCOMPARE(vyhodnoceno.count(), 1);
+    QCOMPARE(prvek<QLabel>("lStav")->text(),
+             QStringLiteral("Vyhodnoceno: 20 výsledků, 1 diskvalifikace, 0 bez výsledku"));
     QCOMPARE(Dotaz::hodnota(m_z.adresar, "SELECT DiscPoradi FROM Prihlasky WHERE ID = :id",
                             {{"id", m_id[1][2]}})
                  .toInt(),
@@ -322,20 +330,73 @@ void TestOknoVysledku::zalozkyAPanel() {
     QVERIFY(!prvek<QPushButton>("bNactiZOmegy")->isEnabled());
     QVERIFY(!prvek<QPushButton>("bVyhodnoceni")->isEnabled());
 
-    // The cursor stays on its entry when the heat holds it, otherwise the heat's first lane
-    // without a result.
+    // A heat tab: its rows only, the panel open.
     vyberRadek(mrizka(), 4);
     zalozky()->setCurrentIndex(2);
     QCOMPARE(mrizka()->model()->rowCount(), 3);
-    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[1][1]);
     QVERIFY(prvek<QWidget>("pDetail")->isEnabled());
     QVERIFY(prvek<QPushButton>("bNactiZOmegy")->isEnabled());
     Dotaz::proved(m_z.adresar, "UPDATE Prihlasky SET VyslCas = 61, RozplPoradi = 1 WHERE ID = :id",
                   {{"id", m_id[0][0]}});
     m_okno->ObnovVysledky();
     QCOMPARE(zalozky()->currentIndex(), 0);
-    zalozky()->setCurrentIndex(1);
-    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[0][1]);
+    // Back on "<Všichni>" the cursor stays on the entry it was on in the heat.
+    vyberRadek(mrizka(), 4);
+    zalozky()->setCurrentIndex(2);
+    vyberRadek(mrizka(), 2);
+    zalozky()->setCurrentIndex(0);
+    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[1][2]);
+}
+
+// However a heat is entered, the panel is on the heat's first lane without a result (its
+// first lane when all have one), whatever swimmer was selected before, the place box ready
+// for typing and the lane named in the names line: results typed in lane order never land
+// on another swimmer. Heat 1 lacks lanes 2 and 3, heat 2 lanes 2 and 3, heat 3 is complete.
+void TestOknoVysledku::vstupDoRozplavby_data() {
+    QTest::addColumn<QString>("cesta");
+    QTest::addColumn<int>("vybranyRadek"); // selected on "<Všichni>" first
+    QTest::addColumn<int>("rozplavba");
+    QTest::addColumn<int>("draha");
+    QTest::newRow("Ctrl+PgDown z <Všichni>") << "klavesnice" << 2 << 1 << 2;
+    QTest::newRow("klepnutí na záložku") << "klepnuti" << 5 << 2 << 2;
+    QTest::newRow("rozplavba bez chybějících") << "klepnuti" << 7 << 3 << 1;
+    QTest::newRow("Ulož a další poslední dráhy") << "ulozADalsi" << 2 << 2 << 2;
+}
+
+void TestOknoVysledku::vstupDoRozplavby() {
+    QFETCH(QString, cesta);
+    QFETCH(int, vybranyRadek);
+    QFETCH(int, rozplavba);
+    QFETCH(int, draha);
+    ZachytZpravy zpravy;
+    pridejRozplavby({3, 3, 3});
+    for (const int id : {m_id[0][0], m_id[1][0], m_id[2][0], m_id[2][1], m_id[2][2]})
+        Dotaz::proved(m_z.adresar,
+                      "UPDATE Prihlasky SET VyslCas = 50 + Draha, RozplPoradi = Draha "
+                      "WHERE ID = :id",
+                      {{"id", id}});
+    otevri(udalost());
+    vyberRadek(mrizka(), vybranyRadek);
+    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[vybranyRadek / 3][vybranyRadek % 3]);
+    if (cesta == "klavesnice") {
+        QTest::keyClick(m_okno, Qt::Key_PageDown, Qt::ControlModifier);
+    } else if (cesta == "klepnuti") {
+        QTest::mouseClick(zalozky(), Qt::LeftButton, {}, zalozky()->tabRect(rozplavba).center());
+    } else {
+        zalozky()->setCurrentIndex(1);
+        for (int poradi : {2, 3}) {
+            prvek<QSpinBox>("eRozplPoradi")->setValue(poradi);
+            prvek<TCasovyBox>("eVyslCas")->setText(QString::number(50 + poradi));
+            klikni("bUlozDalsi");
+        }
+    }
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+    QCOMPARE(zalozky()->currentIndex(), rozplavba);
+    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[rozplavba - 1][draha - 1]);
+    QCOMPARE(aktualniRadek(mrizka()), draha - 1);
+    QTRY_COMPARE(QApplication::focusWidget(), prvek<QWidget>("eRozplPoradi"));
+    QVERIFY2(prvek<QLabel>("lJmena")->text().startsWith(QStringLiteral("Dráha %1: ").arg(draha)),
+             qPrintable(prvek<QLabel>("lJmena")->text()));
 }
 
 void TestOknoVysledku::konfliktNedovoliOpustitRozplavbu() {
@@ -435,10 +496,118 @@ void TestOknoVysledku::automatickaUpravaPriDokonceni() {
     poradi->setValue(2);
     cas->setText(QStringLiteral("59,00"));
     klikni("bUlozDalsi");
-    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
     QCOMPARE(lane(m_id[0][0]).cas, 59.02);
     QCOMPARE(lane(m_id[0][1]).cas, 59.02);
     QCOMPARE(zalozky()->currentIndex(), 2);
+    // Said, lane by lane, typed and stored.
+    QCOMPARE(zpravy.zaznamy.size(), 1);
+    QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Zprava);
+    QCOMPARE(zpravy.zaznamy[0].text, QStringLiteral("Automatická úprava časů změnila časy v "
+                                                    "rozplavbě:\nDráha 1: 59,05 → 59,02\n"
+                                                    "Dráha 2: 59,00 → 59,02"));
+
+    // The grid marks the adjusted times with the time typed, until the evaluation.
+    const auto znacka = [this](int radek, int role) {
+        return mrizka()->model()->index(radek, 6).data(role);
+    };
+    zalozky()->setCurrentIndex(0);
+    QCOMPARE(bunka(mrizka(), 0, 6), QStringLiteral("59,02"));
+    QCOMPARE(znacka(0, Qt::ToolTipRole).toString(), QStringLiteral("upraveno z 59,05"));
+    QCOMPARE(znacka(1, Qt::ToolTipRole).toString(), QStringLiteral("upraveno z 59,00"));
+    QVERIFY(znacka(0, Qt::FontRole).value<QFont>().bold());
+    QVERIFY(znacka(0, Qt::ForegroundRole).isValid());
+    QVERIFY(!znacka(2, Qt::ToolTipRole).isValid());
+    QVERIFY(!znacka(2, Qt::FontRole).isValid());
+
+    zalozky()->setCurrentIndex(2);
+    poradi->setValue(1);
+    cas->setText(QStringLiteral("58"));
+    klikni("bUlozDalsi");
+    zpravy.vymaz();
+    klikni("bVyhodnoceni");
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+    QCOMPARE(prvek<QLabel>("lStav")->text(),
+             QStringLiteral("Vyhodnoceno: 3 výsledky, 0 diskvalifikací, 0 bez výsledku"));
+    zalozky()->setCurrentIndex(0);
+    for (int r = 0; r < 3; ++r) {
+        QVERIFY(!znacka(r, Qt::ToolTipRole).isValid());
+        QVERIFY(!znacka(r, Qt::FontRole).isValid());
+    }
+}
+
+// "Tisk" of an event not evaluated, or whose evaluation a later save cleared, asks first:
+// No prints nothing, Yes evaluates (the shown heat checked first) and then prints.
+void TestOknoVysledku::tiskNevyhodnocene_data() {
+    QTest::addColumn<bool>("vyhodnotit");    // evaluated before "Tisk"
+    QTest::addColumn<bool>("ulozitPozdeji"); // and a lane saved again after
+    QTest::addColumn<bool>("odpoved");
+    QTest::addColumn<bool>("otazka"); // asked
+    QTest::addColumn<bool>("tisk");   // the report shown
+    QTest::newRow("nevyhodnocena, ne") << false << false << false << true << false;
+    QTest::newRow("nevyhodnocena, ano") << false << false << true << true << true;
+    QTest::newRow("vyhodnocena") << true << false << false << false << true;
+    QTest::newRow("uložena po vyhodnocení, ne") << true << true << false << true << false;
+    QTest::newRow("uložena po vyhodnocení, ano") << true << true << true << true << true;
+}
+
+void TestOknoVysledku::tiskNevyhodnocene() {
+    QFETCH(bool, vyhodnotit);
+    QFETCH(bool, ulozitPozdeji);
+    QFETCH(bool, odpoved);
+    QFETCH(bool, otazka);
+    QFETCH(bool, tisk);
+    ZachytZpravy zpravy;
+    zpravy.odpovedi = {odpoved};
+    pridejRozplavby({2});
+    Dotaz::proved(m_z.adresar, "UPDATE Prihlasky SET VyslCas = 50 + Draha, RozplPoradi = Draha");
+    if (vyhodnotit)
+        QVERIFY(VyhodnotUdalost(m_z.adresar, udalost()).uspech);
+    otevri(udalost());
+    if (ulozitPozdeji) {
+        zalozky()->setCurrentIndex(1);
+        vyberRadek(mrizka(), 1);
+        prvek<TCasovyBox>("eVyslCas")->setText(QStringLiteral("53"));
+        klikni("bUloz");
+    }
+    const QString poradi = QStringLiteral("SELECT GROUP_CONCAT(DiscPoradi, ' ') FROM (SELECT "
+                                          "DiscPoradi FROM Prihlasky ORDER BY Draha)");
+    // The preview, if one is shown, is read and closed; the watch ends with this test, so that
+    // it never answers a dialog of another.
+    QStringList poradiPriTisku;
+    bool ukazano = false;
+    QTimer hlidac;
+    hlidac.setInterval(5);
+    connect(&hlidac, &QTimer::timeout, this, [&] {
+        auto* nahled = qobject_cast<TNahled*>(QApplication::activeModalWidget());
+        if (!nahled)
+            return;
+        hlidac.stop();
+        ukazano = true;
+        // Evaluated before the report was made: the list holds its places.
+        poradiPriTisku << Dotaz::hodnota(m_z.adresar, poradi).toString();
+        const bool cas = nahled->dokument().texty().contains(QStringLiteral("51,00"));
+        nahled->reject();
+        QVERIFY(cas);
+    });
+    hlidac.start();
+    QVERIFY(prvek<QPushButton>("bTisk")->isEnabled());
+    zpravy.vymaz();
+    klikni("bTisk");
+    if (otazka) {
+        QCOMPARE(zpravy.zaznamy.size(), 1);
+        QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Otazka);
+        QCOMPARE(zpravy.zaznamy[0].text,
+                 QStringLiteral("Disciplína není vyhodnocena. Vyhodnotit ji nyní?"));
+    } else {
+        QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+    }
+    hlidac.stop();
+    QCOMPARE(ukazano, tisk);
+    if (tisk) {
+        QCOMPARE(poradiPriTisku, QStringList{"1 2"});
+    } else {
+        QCOMPARE(Dotaz::hodnota(m_z.adresar, poradi).toString(), QStringLiteral("0 0"));
+    }
 }
 
 void TestOknoVysledku::stejnePoradiSeOveri() {
@@ -504,11 +673,18 @@ void TestOknoVysledku::diskvalifikaceNeniVKontrole() {
     QCOMPARE(prvek<QComboBox>("cbDuvod")->currentIndex(), 1);
     QCOMPARE(cas->text(), QStringLiteral("Diskval."));
     QVERIFY(!cas->isEnabled());
-    // Back on the heat at that lane, the keyboard is in the box that can change it: untick,
-    // and the place and time can be typed.
+    // Back on the complete heat: its first lane, the place box ready.
     zalozky()->setCurrentIndex(0);
     zalozky()->setCurrentIndex(1);
-    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[0][1]);
+    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[0][0]);
+    QCOMPARE(QApplication::focusWidget(), poradi);
+    // A disqualified first lane: the keyboard is in the box that can change it. Untick, and
+    // the place and time can be typed.
+    Dotaz::proved(m_z.adresar, "UPDATE Prihlasky SET VyslCas = -1, RozplPoradi = 0 WHERE ID = :id",
+                  {{"id", m_id[0][0]}});
+    m_okno->ObnovVysledky();
+    zalozky()->setCurrentIndex(1);
+    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[0][0]);
     QCOMPARE(QApplication::focusWidget(), prvek<QWidget>("cbDiskvalifikace"));
     klavesa(Qt::Key_Space);
     QVERIFY(poradi->isEnabled());

@@ -126,7 +126,10 @@ void TestOknoVyssiKola::shodaRozhodnutaUzivatelem() {
     });
     QTest::mouseClick(prvek<QPushButton>(rizeni, "bVyssiKola"), Qt::LeftButton);
     QVERIFY(probehlo);
-    QCOMPARE(zpravy.texty().size(), 1);
+    // The refusal, then what was done.
+    QCOMPARE(zpravy.texty().size(), 2);
+    QCOMPARE(zpravy.zaznamy.last().druh, Zpravy::Druh::Zprava);
+    QCOMPARE(zpravy.posledni(), QString("Do finále A postupuje 8 plavců, 2 náhradníci"));
     QCOMPARE(t.prihlasky(t.finale[0]),
              QString("č1:Z č2:Z č3:Z č4:Z č5:Z č6:Z č7:Z č9:Z č8:N č10:N"));
     // Those who advanced still count as accepted in the heats.

@@ -148,6 +148,8 @@ private slots:
     void semifinaleAFinale();
     void opakovanyPostup();
     void odmitnuti_data();
+    void textPostupu_data();
+    void textPostupu();
     void odmitnuti();
 };
 
@@ -282,6 +284,11 @@ void TestPostup::finaleZRozplaveb() {
     QCOMPARE(k.prihlaskyUdalosti(k.dalsi[0]), "č2:Z:60.5 č1:Z:61 č4:Z:62 č3:Z:63 č6:Z:64 "
                                               "č5:Z:65 č8:Z:66 č7:Z:67 č9:N:68 č11:N:69");
     QCOMPARE(k.postoupili(k.dalsi[0]), "č2 č1 č4 č3 č6 č5 č8 č7");
+    // What was done, from the advancement itself.
+    QCOMPARE(v.typKola, 15);
+    QCOMPARE(v.postupujicich, 8);
+    QCOMPARE(v.nahradniku, 2);
+    QCOMPARE(TextPostupu(v), QStringLiteral("Do finále A postupuje 8 plavců, 2 náhradníci"));
     // The heats keep showing everybody who swam them.
     QCOMPARE(Stavy(*k.d, k.prihlasky), "ZZZZZZZZZZZ");
 
@@ -373,6 +380,32 @@ void TestPostup::opakovanyPostup() {
     QVERIFY(k.postup(finale, {"č9"}).uspech);
     QCOMPARE(k.prihlaskyUdalosti(finale),
              "č1:Z:60 č2:Z:61 č3:Z:62 č4:Z:63 č5:Z:64 č6:Z:65 č7:Z:66 č9:Z:67 č8:N:67 č10:N:68");
+}
+
+// The round by its name, lower-case after "Do"; the verb and the nouns in the Czech forms
+// after 1, 2 to 4, and 0 or 5 and more.
+void TestPostup::textPostupu_data() {
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<int>("postupujicich");
+    QTest::addColumn<int>("nahradniku");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("8, 2") << 15 << 8 << 2 << "Do finále A postupuje 8 plavců, 2 náhradníci";
+    QTest::newRow("1, 1") << 14 << 1 << 1 << "Do finále B postupuje 1 plavec, 1 náhradník";
+    QTest::newRow("2, 5") << 13 << 2 << 5 << "Do semifinále postupují 2 plavci, 5 náhradníků";
+    QTest::newRow("4, 0") << 15 << 4 << 0 << "Do finále A postupují 4 plavci, 0 náhradníků";
+    QTest::newRow("16, 3") << 13 << 16 << 3 << "Do semifinále postupuje 16 plavců, 3 náhradníci";
+}
+
+void TestPostup::textPostupu() {
+    QFETCH(int, typ);
+    QFETCH(int, postupujicich);
+    QFETCH(int, nahradniku);
+    QFETCH(QString, text);
+    VysledekPostupu v;
+    v.typKola = typ;
+    v.postupujicich = postupujicich;
+    v.nahradniku = nahradniku;
+    QCOMPARE(TextPostupu(v), text);
 }
 
 void TestPostup::odmitnuti_data() {

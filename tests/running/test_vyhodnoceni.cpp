@@ -136,6 +136,62 @@ private slots:
         QCOMPARE(Vysledek(z.adresar, b).body2, 7.0);
     }
 
+    // What an evaluation did, counted by the evaluation itself: results ranked (a withdrawn
+    // entry's time is none), disqualifications, competitors still without a result.
+    void pocty() {
+        DocasnyProgram prog;
+        const ZavodSVysledky z = ZalozZavodSVysledky(prog.data());
+        PridejVysledek(prog.data(), z, 1, 1, 58.00, 1);
+        PridejVysledek(prog.data(), z, 1, 2, 59.00, 2);
+        PridejVysledek(prog.data(), z, 1, 3, -2, 0);
+        PridejVysledek(prog.data(), z, 2, 1, 0, 0);
+        PridejVysledek(prog.data(), z, 2, 2, 0, 0);
+        PridejVysledek(prog.data(), z, 2, 3, 57.50, 1);
+        const int odhlaseny = PridejVysledek(prog.data(), z, 2, 4, 56.00, 1);
+        Dotaz::proved(z.adresar, "UPDATE Prihlasky SET VyslRozlos = 'O' WHERE ID = :id",
+                      {{"id", odhlaseny}});
+        const VysledekVyhodnoceni v = VyhodnotUdalost(z.adresar, Udalost(z.udalost));
+        QVERIFY2(v.uspech, qPrintable(v.zprava));
+        QCOMPARE(v.vysledku, 3);
+        QCOMPARE(v.diskvalifikaci, 1);
+        QCOMPARE(v.bezVysledku, 2);
+        QCOMPARE(TextVyhodnoceni(v),
+                 QStringLiteral("Vyhodnoceno: 3 výsledky, 1 diskvalifikace, 2 bez výsledku"));
+    }
+
+    // The Czech forms after 1, 2 to 4, and 0 or 5 and more.
+    void textVyhodnoceni_data() {
+        QTest::addColumn<int>("vysledku");
+        QTest::addColumn<int>("diskvalifikaci");
+        QTest::addColumn<int>("bezVysledku");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1 << 1 << 1
+                           << "Vyhodnoceno: 1 výsledek, 1 diskvalifikace, 1 bez výsledku";
+        QTest::newRow("2") << 2 << 2 << 2
+                           << "Vyhodnoceno: 2 výsledky, 2 diskvalifikace, 2 bez výsledku";
+        QTest::newRow("4") << 4 << 4 << 0
+                           << "Vyhodnoceno: 4 výsledky, 4 diskvalifikace, 0 bez výsledku";
+        QTest::newRow("5") << 5 << 5 << 5
+                           << "Vyhodnoceno: 5 výsledků, 5 diskvalifikací, 5 bez výsledku";
+        QTest::newRow("0") << 0 << 0 << 0
+                           << "Vyhodnoceno: 0 výsledků, 0 diskvalifikací, 0 bez výsledku";
+        QTest::newRow("16, 1, 2") << 16 << 1 << 2
+                                  << "Vyhodnoceno: 16 výsledků, 1 diskvalifikace, 2 bez výsledku";
+        QTest::newRow("22, 11, 3")
+            << 22 << 11 << 3 << "Vyhodnoceno: 22 výsledků, 11 diskvalifikací, 3 bez výsledku";
+    }
+    void textVyhodnoceni() {
+        QFETCH(int, vysledku);
+        QFETCH(int, diskvalifikaci);
+        QFETCH(int, bezVysledku);
+        QFETCH(QString, text);
+        VysledekVyhodnoceni v;
+        v.vysledku = vysledku;
+        v.diskvalifikaci = diskvalifikaci;
+        v.bezVysledku = bezVysledku;
+        QCOMPARE(TextVyhodnoceni(v), text);
+    }
+
     // The shipped points table: 50 m freestyle, men, short course, base time 19,90.
     void radekBodTabulky() {
         DocasnyProgram prog;

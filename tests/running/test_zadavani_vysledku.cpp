@@ -71,6 +71,8 @@ private slots:
     void chybejiciSeznamDuvodu();
     void jmenaRadku_data();
     void jmenaRadku();
+    void poznamkaUpravy_data();
+    void poznamkaUpravy();
 };
 
 void TestZadavaniVysledku::ulozeni_data() {
@@ -271,6 +273,32 @@ void TestZadavaniVysledku::jmenaRadku() {
     const JmenaRadku j = TextJmenRadku(prijmeni, jmeno, rocnik, QStringLiteral("KOM"));
     QCOMPARE(j.text, text);
     QCOMPARE(j.chyba, chyba);
+}
+
+// The grid's mark of an adjusted time: only where a typed time is kept and differs from the
+// stored one.
+void TestZadavaniVysledku::poznamkaUpravy_data() {
+    QTest::addColumn<QVariant>("zadany");
+    QTest::addColumn<double>("vyslCas");
+    QTest::addColumn<int>("desetinna");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("upraveno") << QVariant(106.20) << 106.05 << 2
+                              << QStringLiteral("upraveno z 1:06,20");
+    QTest::newRow("desetiny") << QVariant(59.1) << 59.0 << 1 << QStringLiteral("upraveno z 59,1");
+    QTest::newRow("zadany je ulozeny") << QVariant() << 106.05 << 2 << QString();
+    QTest::newRow("NULL z tabulky")
+        << QVariant(QMetaType::fromType<double>()) << 106.05 << 2 << QString();
+    QTest::newRow("stejny cas") << QVariant(59.0) << 59.0 << 2 << QString();
+    QTest::newRow("bez vysledku") << QVariant(59.0) << 0.0 << 2 << QString();
+    QTest::newRow("diskvalifikace") << QVariant(59.0) << -1.0 << 2 << QString();
+}
+
+void TestZadavaniVysledku::poznamkaUpravy() {
+    QFETCH(QVariant, zadany);
+    QFETCH(double, vyslCas);
+    QFETCH(int, desetinna);
+    QFETCH(QString, text);
+    QCOMPARE(PoznamkaUpravy(zadany, vyslCas, desetinna), text);
 }
 
 void TestZadavaniVysledku::stavOvladani_data() {

@@ -121,6 +121,48 @@ private slots:
         QCOMPARE(pocetZavodu(prog.data()), 2);
     }
 
+    // A meet (and a meet template) from before the typed time of an adjusted result: opened,
+    // its entries gain the empty column, and every row and value they had stays.
+    void starsiZavodDostaneNoveSloupce() {
+        DocasnyProgram prog;
+        const int id = ZalozZavod(prog.data(), parametry("Stará cena"));
+        const QString adresar = prog.data().cestaZavody() + NazevAdresareZavodu(id);
+        const QString empty = prog.data().cestaEmpty();
+        const auto sloupce = [](const QString& a) {
+            Dotaz q(a, "SELECT name FROM pragma_table_info('Prihlasky')");
+            q.otevri();
+            QStringList t;
+            for (bool je = q.prvni(); je; je = q.dalsi())
+                t << q.text("name");
+            return t;
+        };
+        QVERIFY(sloupce(adresar).contains("ZadanyCas"));
+        QVERIFY(sloupce(empty).contains("ZadanyCas"));
+        for (const QString& a : {adresar, empty})
+            Dotaz::proved(a, "ALTER TABLE Prihlasky DROP COLUMN ZadanyCas");
+        Dotaz::proved(adresar, "INSERT INTO Prihlasky (ID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, "
+                               "VyslRozlos, RozpDiscID, VyslCas) VALUES (5, 1, 'Novák', 'Jan', "
+                               "'1990', 61.5, 'Z', 1, 60.25)");
+        prog.ukonci();
+
+        TData& d = prog.data();
+        QVERIFY(sloupce(empty).contains("ZadanyCas"));
+        QVERIFY(!sloupce(adresar).contains("ZadanyCas"));
+        QVERIFY(d.otevriZavod(id));
+        QVERIFY(sloupce(adresar).contains("ZadanyCas"));
+        Dotaz q(adresar, "SELECT * FROM Prihlasky");
+        q.otevri();
+        QCOMPARE(q.pocet(), 1);
+        QCOMPARE(q.cislo("ID"), 5);
+        QCOMPARE(q.text("Prijmeni"), QString("Novák"));
+        QCOMPARE(q.desetinne("VyslCas"), 60.25);
+        QVERIFY(q.hodnota("ZadanyCas").isNull());
+        // Opened again, nothing more is added.
+        d.zavriZavod();
+        QVERIFY(d.otevriZavod(id));
+        QCOMPARE(sloupce(adresar).count("ZadanyCas"), 1);
+    }
+
     void radekAAdresarVJedneTransakci() {
         DocasnyProgram prog;
         TData& d = prog.data();

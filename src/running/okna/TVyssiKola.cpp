@@ -213,5 +213,7 @@ void TVyssiKola::bProvestClick() {
         cbDalsiKoloChange();
         return;
     }
+    // Only the next event's entries change, out of sight: say what was done.
+    Zpravy::zprava(TextPostupu(v));
     accept();
 }

@@ -13,7 +13,9 @@
 #include "zavod/TData.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,6 +94,29 @@ void TZadavaniVysledku::postavOkno() {
             return TextVysledku(q.hodnota(r, QStringLiteral("VyslCas")).toDouble(),
                                 m_jadro->desetinnaMista());
         });
+    // A time the heat check adjusted stands out, with the time typed, until the evaluation.
+    m_model->nastavVzhled(QStringLiteral("VyslCas"),
+                          [this](const Dotaz& q, int r, int role) -> QVariant {
+                              const QString poznamka =
+                                  PoznamkaUpravy(q.hodnota(r, QStringLiteral("ZadanyCas")),
+                                                 q.hodnota(r, QStringLiteral("VyslCas")).toDouble(),
+                                                 m_jadro->desetinnaMista());
+                              if (poznamka.isEmpty())
+                                  return {};
+                              switch (role) {
+                              case Qt::ToolTipRole:
+                                  return poznamka;
+                              case Qt::ForegroundRole:
+                                  return QColor(Qt::darkRed);
+                              case Qt::FontRole: {
+                                  QFont tucne = dbgVysledky->font();
+                                  tucne.setBold(true);
+                                  return tucne;
+                              }
+                              default:
+                                  return {};
+                              }
+                          });
     m_model->pridejSloupec(QStringLiteral("RozplPoradi"), QStringLiteral("Poř. roz."), stred);
     m_model->pridejSloupec(QStringLiteral("DiscPoradi"), QStringLiteral("Poř. dis."), stred);
     m_model->pridejSloupec(QStringLiteral("WP"), QStringLiteral("WP"), vpravo,
@@ -194,6 +219,9 @@ void TZadavaniVysledku::postavOkno() {
         Okna::tlacitko(this, "bVyhodnoceni", QStringLiteral("Vyhodnocení"), KlavesaEnter);
     bTisk = Okna::tlacitko(this, "bTisk", QStringLiteral("Tisk"), KlavesaEnter);
     bZavrit = Okna::tlacitko(this, "bZavrit", QStringLiteral("Zavřít"), KlavesaEnter);
+    lStav = new QLabel(this);
+    lStav->setObjectName(QStringLiteral("lStav"));
+    lStav->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* tlacitka = new QHBoxLayout;
     for (QPushButton* b : {bUlozDalsi, bUloz, bNactiZOmegy, bVyhodnoceni, bTisk})
         tlacitka->addWidget(b);
@@ -202,7 +230,8 @@ void TZadavaniVysledku::postavOkno() {
     connect(bUlozDalsi, &QPushButton::clicked, this, &TZadavaniVysledku::bUlozDalsiClick);
     connect(bUloz, &QPushButton::clicked, this, &TZadavaniVysledku::bUlozClick);
     connect(bVyhodnoceni, &QPushButton::clicked, this, &TZadavaniVysledku::bVyhodnoceniClick);
-    connect(bTisk, &QPushButton::clicked, this, &TZadavaniVysledku::bTiskClick);
+    connect(bTisk, &QPushButton::clicked, this,
+            Okna::chranenySlot(this, &TZadavaniVysledku::bTiskClick));
     connect(bNactiZOmegy, &QPushButton::clicked, this, &TZadavaniVysledku::bNactiZOmegyClick);
     connect(bZavrit, &QPushButton::clicked, this, &QWidget::close);
 
@@ -212,6 +241,7 @@ void TZadavaniVysledku::postavOkno() {
     hlavni->addWidget(dbgVysledky, 1);
     hlavni->addWidget(pDetail);
     hlavni->addLayout(tlacitka);
+    hlavni->addWidget(lStav);
 
     m_dalsi = new TDalsiMezicasy(this);
     NastavMezicasy();
@@ -219,6 +249,7 @@ void TZadavaniVysledku::postavOkno() {
 
 void TZadavaniVysledku::NastavDisciplinu(const DisciplinaVysledku& d) {
     setWindowTitle(d.text);
+    lStav->clear();
     try {
         m_jadro->nastavDisciplinu(d);
     } catch (const ChybaDb& e) {
@@ -304,8 +335,11 @@ void TZadavaniVysledku::ZmenaZalozky() {
     const int id = radky.aktualniId();
     dbgVysledky->setUpdatesEnabled(false);
     m_jadro->nastavRozplavbu(m_zalozka);
-    const bool naId = radky.naId(id);
-    if (m_zalozka > 0 && !naId && !radky.naPrvniBezVysledku())
+    // A heat is typed in lane order: entering it starts at its first lane lacking a result,
+    // whatever row was selected before, so that results never go onto another swimmer.
+    if (m_zalozka == 0)
+        radky.naId(id);
+    else if (!radky.naPrvniBezVysledku())
         radky.dotaz()->prvni();
     dbgVysledky->setUpdatesEnabled(true);
     NastavTlacitka();
@@ -335,6 +369,8 @@ bool TZadavaniVysledku::KontrolaRozplavby() {
                 obnovRadky(m_jadro->radky().aktualniId());
                 emit vysledkyZmeneny();
             }
+            if (!v.zprava.isEmpty())
+                Zpravy::zprava(v.zprava);
             return true;
         case VysledekKontroly::Stav::Konflikt:
             Zpravy::varovani(v.zprava);
@@ -364,7 +400,8 @@ void TZadavaniVysledku::ZobrazRadek() {
         const JmenaRadku jmena =
             TextJmenRadku(q->text(QStringLiteral("Prijmeni")), q->text(QStringLiteral("Jmeno")),
                           q->text(QStringLiteral("Rocnik")), q->text(QStringLiteral("Zkratka")));
-        lJmena->setText(jmena.text);
+        lJmena->setText(QStringLiteral("Dráha %1: ").arg(q->cislo(QStringLiteral("Draha"))) +
+                        jmena.text);
         if (jmena.chyba)
             Zpravy::varovani(QString::fromUtf8(ZpravaChybyJmen));
         const double vysledek = q->desetinne(QStringLiteral("VyslCas"));
@@ -445,6 +482,8 @@ bool TZadavaniVysledku::UlozVysledek() {
     const VysledekUlozeni v = m_jadro->uloz(z);
     switch (v.stav) {
     case VysledekUlozeni::Stav::Ulozeno:
+        // A saved result clears the evaluation: what the status line said no longer holds.
+        lStav->clear();
         emit vysledkyZmeneny();
         return true;
     case VysledekUlozeni::Stav::Odmitnuto:
@@ -499,23 +538,38 @@ void TZadavaniVysledku::bUlozClick() {
 }
 
 void TZadavaniVysledku::bVyhodnoceniClick() {
+    Vyhodnot();
+}
+
+bool TZadavaniVysledku::Vyhodnot() {
     // Places across heats rest on the checked times of every heat: the shown heat, the only
     // one that may hold unchecked results, is checked first.
     if (m_zalozka > 0 && m_jadro->radky().vseZadano() && !KontrolaRozplavby())
-        return;
+        return false;
     const VysledekVyhodnoceni v = m_jadro->vyhodnot();
-    if (!v.uspech)
+    if (!v.uspech) {
+        lStav->clear();
         Zpravy::varovani(v.zprava);
-    else
+    } else {
+        lStav->setText(TextVyhodnoceni(v));
         emit udalostVyhodnocena();
+    }
     obnovRadky(m_jadro->radky().aktualniId());
     NastavTlacitka();
     emit vysledkyZmeneny();
+    return v.uspech;
 }
 
 void TZadavaniVysledku::bTiskClick() {
-    if (m_jadro->disciplina().id > 0)
-        PrikazySestav::vysledkyUdalosti(m_data, m_jadro->disciplina().id, this);
+    const int id = m_jadro->disciplina().id;
+    if (id == 0)
+        return;
+    // A list of an event not evaluated would print no places and points, or old ones.
+    if (!JeVyhodnocena(m_data.cestaZavodu(), id)) {
+        if (!Zpravy::otazka(QString::fromUtf8(OtazkaTiskuNevyhodnocene)) || !Vyhodnot())
+            return;
+    }
+    PrikazySestav::vysledkyUdalosti(m_data, id, this);
 }
 
 QString TZadavaniVysledku::vyberSlozkuCasomiry(const QString& puvodni) {

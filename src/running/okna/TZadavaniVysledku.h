@@ -60,6 +60,9 @@ private:
     // the heat may be left.
     bool KontrolaRozplavby();
     bool UlozVysledek();
+    // The evaluation of "Vyhodnocení", the shown heat checked first; said in the status line.
+    // Whether the event was evaluated.
+    bool Vyhodnot();
     void ZobrazRadek();
     void cbDiskvalifikaceClick(bool zaskrtnuto);
     void NastavTlacitka();
@@ -95,5 +98,6 @@ private:
     QPushButton* bVyhodnoceni = nullptr;
     QPushButton* bTisk = nullptr;
     QPushButton* bZavrit = nullptr;
+    QLabel* lStav = nullptr; // what the last command did
     TDalsiMezicasy* m_dalsi = nullptr;
 };
