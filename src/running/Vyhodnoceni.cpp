@@ -1,5 +1,6 @@
 #include "running/Vyhodnoceni.h"
 
+#include "running/VyhodnoceniZavodu.h"
 #include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -31,6 +32,7 @@ void ZrusVyhodnoceni(const QString& adresarZavodu, int rozpDiscId) {
                   QStringLiteral("UPDATE Prihlasky SET DiscPoradi = 0, Body1 = 0, Body2 = 0 "
                                  "WHERE RozpDiscID = :paramRozpDiscID"),
                   {{QStringLiteral("paramRozpDiscID"), rozpDiscId}});
+    VyhodnoceniZavodu::ZrusVyhodnoceniZavodu(adresarZavodu, rozpDiscId);
 }
 
 bool JeVyhodnocena(const QString& adresarZavodu, int rozpDiscId) {
@@ -46,7 +48,18 @@ QString TextVyhodnoceni(const VysledekVyhodnoceni& v) {
     return QStringLiteral("Vyhodnoceno: ") +
            Cesky::pocet(v.vysledku, "výsledek", "výsledky", "výsledků") + QStringLiteral(", ") +
            Cesky::pocet(v.diskvalifikaci, "diskvalifikace", "diskvalifikace", "diskvalifikací") +
-           QStringLiteral(", %1 bez výsledku").arg(v.bezVysledku);
+           QStringLiteral(", %1 bez výsledku").arg(v.bezVysledku) + [&v] {
+               switch (v.zavod) {
+               case VysledekVyhodnoceni::Zavod::CekaNaKolo:
+                   return QStringLiteral(" (body za umístění až z celkového pořadí po "
+                                         "vyhodnocení všech kol)");
+               case VysledekVyhodnoceni::Zavod::Vyhodnocen:
+                   return QStringLiteral(" (body za umístění podle celkového pořadí všech kol)");
+               case VysledekVyhodnoceni::Zavod::JedenZavod:
+                   break;
+               }
+               return QString();
+           }();
 }
 
 VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const DisciplinaVysledku& u) {
@@ -113,6 +126,16 @@ VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const Discipli
             for (const UmisteniPlavce& m : VyhodnotDisciplinu(rocnik, tabulka, nasobitel, true))
                 body2(QStringLiteral("paramBody2"), m.body)(QStringLiteral("paramID"), m.id)
                     .proved();
+        }
+        // In a race of rounds the points just written give way to the race's.
+        const QList<VyhodnoceniZavodu::KoloVRozpisu> kola =
+            VyhodnoceniZavodu::KolaZavodu(adresarZavodu, u.id);
+        if (kola.size() > 1) {
+            VyhodnoceniZavodu::OhodnotZavod(adresarZavodu, u.id, tabulka, nasobitel,
+                                            RocnikyHodnoceni(u));
+            vysledek.zavod = VyhodnoceniZavodu::JeZavodVyhodnocen(adresarZavodu, kola)
+                                 ? VysledekVyhodnoceni::Zavod::Vyhodnocen
+                                 : VysledekVyhodnoceni::Zavod::CekaNaKolo;
         }
         transakce.potvrd();
         return vysledek;

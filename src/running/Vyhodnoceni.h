@@ -16,9 +16,14 @@ struct VysledekVyhodnoceni {
     int vysledku = 0;
     int diskvalifikaci = 0;
     int bezVysledku = 0;
+    // A round of a race swum in rounds: whether this evaluation completed the race's final
+    // ranking (its place points awarded) or the race still waits for a round.
+    enum class Zavod { JedenZavod, CekaNaKolo, Vyhodnocen };
+    Zavod zavod = Zavod::JedenZavod;
 };
 
-// What an evaluation did: "Vyhodnoceno: 16 výsledků, 1 diskvalifikace, 2 bez výsledku".
+// What an evaluation did: "Vyhodnoceno: 16 výsledků, 1 diskvalifikace, 2 bez výsledku", and
+// for a round of a race what became of the race's place points.
 QString TextVyhodnoceni(const VysledekVyhodnoceni& v);
 
 // The place points table of the meet, place 1 first. Throws ChybaDb.
@@ -32,12 +37,15 @@ QList<int> RocnikyHodnoceni(const DisciplinaVysledku& udalost);
 // Ranks every result of the event that takes part (status "Z" or "P", a positive time) and
 // writes place and Body1 of the whole event (relays earn double points), then Body2 of each
 // ranked year. Every other entry of the event ends with place and points 0, and no entry keeps
-// the mark of an adjusted time (ZadanyCas): the times now stand. Stored whole or not at all;
-// a failure gives the message to show.
+// the mark of an adjusted time (ZadanyCas): the times now stand. A round of a race swum in
+// rounds keeps its places, but the place points are the race's: awarded by its final ranking
+// once every round is evaluated, none before (VyhodnoceniZavodu.h). Stored whole or not at
+// all; a failure gives the message to show.
 VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu,
                                     const DisciplinaVysledku& udalost);
 
-// Clears the evaluation of the whole event (DiscPoradi, Body1, Body2 of every entry), so that
+// Clears the evaluation of the whole event (DiscPoradi, Body1, Body2 of every entry), and the
+// place points of the race the event is a round of, so that
 // no place or points outlive a changed result. Runs on the directory's connection without a
 // transaction of its own: call it inside the transaction that changes the result. Throws
 // ChybaDb.

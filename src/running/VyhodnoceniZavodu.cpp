@@ -1,0 +1,144 @@
+#include "running/VyhodnoceniZavodu.h"
+
+#include "running/Vyhodnoceni.h"
+#include "store/Dotaz.h"
+
+namespace VyhodnoceniZavodu {
+
+namespace {
+
+constexpr int FinaleB = 14;
+constexpr int FinaleA = 15;
+
+bool jeFinale(int typ) {
+    return typ == FinaleA || typ == FinaleB;
+}
+
+QString klicPlavce(const Dotaz& q) {
+    // Rounds after the first hold copies of the entry: the same club, names and years.
+    return QStringList{q.text(QStringLiteral("KlubID")), q.text(QStringLiteral("Prijmeni")),
+                       q.text(QStringLiteral("Jmeno")), q.text(QStringLiteral("Rocnik"))}
+        .join(QChar(0x1f));
+}
+
+QList<KoloZavodu> nactiKola(const QString& adresar, const QList<KoloVRozpisu>& kola) {
+    Dotaz q(adresar, QStringLiteral("SELECT ID, KlubID, Prijmeni, Jmeno, Rocnik, VyslRozlos, "
+                                    "VyslCas, DiscPoradi FROM Prihlasky "
+                                    "WHERE RozpDiscID = :paramRozpDiscID ORDER BY ID"));
+    QList<KoloZavodu> vysledek;
+    for (const KoloVRozpisu& k : kola) {
+        KoloZavodu kolo{k.typ, {}};
+        q(QStringLiteral("paramRozpDiscID"), k.id);
+        q.otevri();
+        for (bool je = q.prvni(); je; je = q.dalsi()) {
+            const QString stav = q.text(QStringLiteral("VyslRozlos"));
+            // Withdrawn and not drawn entries did not swim; a reserve of a later round took
+            // no part in it.
+            if (stav != QStringLiteral("Z") && stav != QStringLiteral("P") &&
+                stav != QStringLiteral("N"))
+                continue;
+            const bool ranked = q.desetinne(QStringLiteral("VyslCas")) > 0;
+            kolo.plavby.append(
+                {q.cislo(QStringLiteral("ID")), klicPlavce(q), q.text(QStringLiteral("Rocnik")),
+                 ranked ? q.cislo(QStringLiteral("DiscPoradi")) : 0, stav != QStringLiteral("N")});
+        }
+        q.zavri();
+        vysledek.append(kolo);
+    }
+    return vysledek;
+}
+
+void vynulujBody(const QString& adresar, const QList<KoloVRozpisu>& kola) {
+    for (const KoloVRozpisu& k : kola)
+        Dotaz::proved(adresar,
+                      QStringLiteral("UPDATE Prihlasky SET Body1 = 0, Body2 = 0 "
+                                     "WHERE RozpDiscID = :paramRozpDiscID"),
+                      {{QStringLiteral("paramRozpDiscID"), k.id}});
+}
+
+} // namespace
+
+QList<KoloVRozpisu> KolaZavodu(const QString& adresarZavodu, int rozpDiscId) {
+    Dotaz q(adresarZavodu,
+            QStringLiteral("SELECT D.ID, D.TypDiscipliny FROM RozpisDisciplin D, "
+                           "RozpisDisciplin R WHERE R.ID = :paramRozpDiscID AND "
+                           "D.DisciplinaID = R.DisciplinaID AND D.KategorieID = R.KategorieID "
+                           "AND R.TypDiscipliny > 0 AND D.TypDiscipliny > 0 AND "
+                           "(D.Vynechat = 0 OR D.ID = R.ID) ORDER BY D.TypDiscipliny, D.ID"));
+    q(QStringLiteral("paramRozpDiscID"), rozpDiscId);
+    q.otevri();
+    QList<KoloVRozpisu> kola;
+    for (bool je = q.prvni(); je; je = q.dalsi())
+        kola.append({q.cislo(QStringLiteral("ID")), q.cislo(QStringLiteral("TypDiscipliny"))});
+    if (kola.size() < 2)
+        return {{rozpDiscId, kola.isEmpty() ? 0 : kola.first().typ}};
+    return kola;
+}
+
+QList<KoloVRozpisu> PosledniKola(const QList<KoloVRozpisu>& kola) {
+    QList<KoloVRozpisu> finale, nejvyssi;
+    int typ = 0;
+    for (const KoloVRozpisu& k : kola)
+        typ = qMax(typ, k.typ);
+    for (const KoloVRozpisu& k : kola) {
+        if (jeFinale(k.typ))
+            finale.append(k);
+        if (k.typ == typ)
+            nejvyssi.append(k);
+    }
+    return finale.isEmpty() ? nejvyssi : finale;
+}
+
+bool JeZavodVyhodnocen(const QString& adresarZavodu, const QList<KoloVRozpisu>& kola) {
+    const auto maVysledek = [&](int id) {
+        return Dotaz::hodnota(adresarZavodu,
+                              QStringLiteral("SELECT 1 FROM Prihlasky WHERE RozpDiscID = :id AND "
+                                             "VyslCas <> 0 AND (VyslRozlos = 'Z' OR "
+                                             "VyslRozlos = 'P') LIMIT 1"),
+                              {{QStringLiteral("id"), id}})
+            .isValid();
+    };
+    for (const KoloVRozpisu& k : PosledniKola(kola))
+        if (!maVysledek(k.id))
+            return false;
+    for (const KoloVRozpisu& k : kola)
+        if (!JeVyhodnocena(adresarZavodu, k.id))
+            return false;
+    return true;
+}
+
+QList<MistoVZavode> PoradiZavodu(const QString& adresarZavodu, int rozpDiscId,
+                                 const TabulkaBodu& tabulka, int nasobitel,
+                                 const QList<int>& rocniky) {
+    const QList<KoloVRozpisu> kola = KolaZavodu(adresarZavodu, rozpDiscId);
+    if (kola.size() < 2)
+        return {};
+    return CelkovePoradi(nactiKola(adresarZavodu, kola), tabulka, nasobitel, rocniky);
+}
+
+void OhodnotZavod(const QString& adresarZavodu, int rozpDiscId, const TabulkaBodu& tabulka,
+                  int nasobitel, const QList<int>& rocniky) {
+    const QList<KoloVRozpisu> kola = KolaZavodu(adresarZavodu, rozpDiscId);
+    if (kola.size() < 2)
+        return;
+    vynulujBody(adresarZavodu, kola);
+    if (!JeZavodVyhodnocen(adresarZavodu, kola))
+        return;
+    Dotaz zapis(adresarZavodu, QStringLiteral("UPDATE Prihlasky SET Body1 = :paramBody1, "
+                                              "Body2 = :paramBody2 WHERE ID = :paramID"));
+    for (const MistoVZavode& m :
+         CelkovePoradi(nactiKola(adresarZavodu, kola), tabulka, nasobitel, rocniky)) {
+        if (m.body1 == 0 && m.body2 == 0)
+            continue;
+        zapis(QStringLiteral("paramBody1"), m.body1)(QStringLiteral("paramBody2"), m.body2);
+        zapis(QStringLiteral("paramID"), m.id).proved();
+    }
+}
+
+void ZrusVyhodnoceniZavodu(const QString& adresarZavodu, int rozpDiscId) {
+    const QList<KoloVRozpisu> kola = KolaZavodu(adresarZavodu, rozpDiscId);
+    if (kola.size() > 1)
+        vynulujBody(adresarZavodu, kola);
+}
+
+} // namespace VyhodnoceniZavodu
