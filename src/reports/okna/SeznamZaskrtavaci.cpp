@@ -11,10 +11,6 @@ SeznamZaskrtavaci::SeznamZaskrtavaci(int sloupcu, QWidget* parent)
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
-        m_sirkaPolozky = 0;
-        upravMrizku();
-    });
     upravMrizku();
 }
 
@@ -24,7 +20,9 @@ void SeznamZaskrtavaci::pridej(const QString& text, int klic) {
     polozka->setCheckState(Qt::Unchecked);
     polozka->setData(Qt::UserRole, klic);
     polozka->setToolTip(text);
-    m_sirkaPolozky = qMax(m_sirkaPolozky, sizeHintForIndex(indexFromItem(polozka)).width());
+    // The first item of a list just cleared starts the measure anew.
+    const int sirka = sizeHintForIndex(indexFromItem(polozka)).width();
+    m_sirkaPolozky = count() == 1 ? sirka : qMax(m_sirkaPolozky, sirka);
     upravMrizku();
 }
 
