@@ -1,5 +1,6 @@
 #include "reports/Ciselniky.h"
 
+#include "reports/NadpisUdalosti.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -27,11 +28,13 @@ Ciselniky::Ciselniky(TData& data) {
     if (data.cestaZavodu().isEmpty())
         return;
     Dotaz udalosti(data.cestaZavodu(),
-                   QStringLiteral("SELECT ID, DisciplinaID, KategorieID FROM RozpisDisciplin"));
+                   QStringLiteral("SELECT ID, DisciplinaID, KategorieID, TypDiscipliny "
+                                  "FROM RozpisDisciplin"));
     udalosti.otevri();
     for (bool ok = !udalosti.prazdny(); ok; ok = udalosti.dalsi())
         m_udalosti.insert(udalosti.cislo("ID"),
-                          {udalosti.cislo("DisciplinaID"), udalosti.cislo("KategorieID")});
+                          {udalosti.cislo("DisciplinaID"), udalosti.cislo("KategorieID"),
+                           udalosti.cislo("TypDiscipliny")});
 }
 
 QString Ciselniky::discTextUdalosti(int udalostId) const {
@@ -45,4 +48,8 @@ QString Ciselniky::kategorieUdalosti(int udalostId) const {
 QString Ciselniky::textUdalosti(int udalostId) const {
     return QString::number(udalostId) + QStringLiteral(". ") + discTextUdalosti(udalostId) +
            QLatin1Char(' ') + kategorieUdalosti(udalostId);
+}
+
+QString Ciselniky::nadpisUdalosti(int udalostId, bool nevyhodnocena) const {
+    return NadpisUdalosti(textUdalosti(udalostId), typUdalosti(udalostId), nevyhodnocena);
 }

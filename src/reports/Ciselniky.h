@@ -25,6 +25,11 @@ public:
     QString kategorieUdalosti(int udalostId) const;
     // "4. 100 VZ Žáci": number, ". ", discipline text, a blank, category name.
     QString textUdalosti(int udalostId) const;
+    // Round type (TypDiscipliny) of the event.
+    int typUdalosti(int udalostId) const { return m_udalosti.value(udalostId).typDiscipliny; }
+    // The event's text with its round and, when asked, the mark of results not evaluated
+    // (NadpisUdalosti): what every report heads an event with.
+    QString nadpisUdalosti(int udalostId, bool nevyhodnocena = false) const;
 
 private:
     struct Klub {
@@ -38,6 +43,7 @@ private:
     struct Udalost {
         int disciplinaId = 0;
         int kategorieId = 0;
+        int typDiscipliny = 0;
     };
     QHash<int, Klub> m_kluby;
     QHash<int, Kategorie> m_kategorie;

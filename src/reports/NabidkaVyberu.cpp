@@ -20,7 +20,7 @@ QList<PolozkaVyberu> NabidkaDisciplin(TData& data, DruhDisciplin druh) {
     QList<PolozkaVyberu> vysledek;
     for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
         const int udalost = q.cislo(q.pole().first());
-        vysledek << PolozkaVyberu{udalost, ciselniky.textUdalosti(udalost)};
+        vysledek << PolozkaVyberu{udalost, ciselniky.nadpisUdalosti(udalost)};
     }
     return vysledek;
 }

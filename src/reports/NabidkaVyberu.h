@@ -16,7 +16,8 @@ enum class DruhDisciplin {
     Odplavane    // events with accepted entries, none of them still without a result
 };
 
-// The events of the open meet: "4. 100 VZ Žáci", in order of number.
+// The events of the open meet as the reports head them ("4. 100 VZ Žáci", "6. 100 VZ Žáci
+// — Finále A"), in order of number.
 QList<PolozkaVyberu> NabidkaDisciplin(TData& data, DruhDisciplin druh);
 // The categories that events of the open meet name, by name: "Žáci 2010-2011".
 QList<PolozkaVyberu> NabidkaKategorii(TData& data);

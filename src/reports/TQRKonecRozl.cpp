@@ -47,8 +47,9 @@ void TQRKonecRozl::rozvrhni(Sazec& sazec) {
             udalost = id;
             cislo = -1;
             Pas hlavicka(7, QStringLiteral("Skupina"));
-            hlavicka.text(0, 0, sazec.sirkaSloupce(), 6, m_ciselniky.textUdalosti(id),
-                          Pismo::velikost(10, true));
+            // A long heading with its round gets smaller rather than cut off in the column.
+            hlavicka.textVeRamecku(0, 0, sazec.sirkaSloupce(), 6, m_ciselniky.nadpisUdalosti(id),
+                                   Pismo::velikost(10, true), 8);
             hlavicka.vodorovna(6.3, 0, sazec.sirkaSloupce(), DruhCary::CarkaTecka);
             sazec.pridejHlavickuSkupiny(hlavicka);
         }

@@ -30,7 +30,7 @@ void TQRPredbRozl::rozvrhni(Sazec& sazec) {
     for (bool ok = !udalosti.prazdny(); ok; ok = udalosti.dalsi()) {
         const int id = udalosti.cislo("RozpDiscID");
         Pas hlavicka(7, QStringLiteral("Skupina"));
-        hlavicka.text(0, 0, 140, 6, m_ciselniky.textUdalosti(id), Pismo::velikost(10, true));
+        hlavicka.text(0, 0, 140, 6, m_ciselniky.nadpisUdalosti(id), Pismo::velikost(10, true));
         hlavicka.text(Rozplavba.x, 1.5, Rozplavba.sirka, 4.5, QStringLiteral("Rozplavba"),
                       Pismo::velikost(8), Qt::AlignRight);
         hlavicka.text(Draha.x, 1.5, Draha.sirka, 4.5, QStringLiteral("Dráha"), Pismo::velikost(8),

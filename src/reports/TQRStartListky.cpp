@@ -98,7 +98,7 @@ void TQRStartListky::rozvrhni(Sazec& sazec) {
     q.otevri();
     for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
         Listek l;
-        l.udalost = m_ciselniky.textUdalosti(q.cislo("RozpDiscID"));
+        l.udalost = m_ciselniky.nadpisUdalosti(q.cislo("RozpDiscID"));
         // A relay's lists wrap between the members.
         l.prijmeni = q.text("Prijmeni").replace(QLatin1Char(';'), QStringLiteral("; "));
         l.jmeno = q.text("Jmeno").replace(QLatin1Char(';'), QStringLiteral("; "));

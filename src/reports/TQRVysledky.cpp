@@ -1,7 +1,9 @@
 #include "reports/TQRVysledky.h"
 
 #include "reports/Formaty.h"
+#include "reports/NadpisUdalosti.h"
 #include "reports/TextyPoradi.h"
+#include "running/Vyhodnoceni.h"
 #include "store/Dotaz.h"
 #include "store/TextoveSoubory.h"
 #include "zavod/TData.h"
@@ -48,32 +50,39 @@ void TQRVysledky::rozvrhni(Sazec& sazec) {
     sazec.nastavPaticku(pasPaticky(sazec.sirkaStrany()));
 
     const QString podminka = PodminkaVyberu(QStringLiteral("RozpDiscID"), m_vyber);
+    // Whether each event is evaluated, by the evaluation's own rule.
+    const QString nevyhodnocena = QStringLiteral(", (") +
+                                  QString::fromLatin1(PodminkaNevyhodnoceneUdalosti) +
+                                  QStringLiteral(") AS Nevyhodnocena ");
     Dotaz udalosti;
     udalosti.nastavAdresar(m_data.cestaZavodu());
     if (m_podleRocniku)
-        udalosti.nastavSql(QStringLiteral("SELECT DISTINCT P.RozpDiscID, P.Rocnik "
-                                          "FROM Prihlasky P, RozpisDisciplin RD "
+        udalosti.nastavSql(QStringLiteral("SELECT DISTINCT P.RozpDiscID, P.Rocnik") +
+                           nevyhodnocena +
+                           QStringLiteral("FROM Prihlasky P, RozpisDisciplin RD "
                                           "WHERE P.RozpDiscID = RD.ID AND RD.Vynechat = 0 "
                                           "AND VyslRozlos = 'Z' AND ") +
                            podminka + QStringLiteral(" ORDER BY P.RozpDiscID, P.Rocnik"));
     else
-        udalosti.nastavSql(QStringLiteral("SELECT DISTINCT P.RozpDiscID "
-                                          "FROM Prihlasky P, RozpisDisciplin RD "
+        udalosti.nastavSql(QStringLiteral("SELECT DISTINCT P.RozpDiscID") + nevyhodnocena +
+                           QStringLiteral("FROM Prihlasky P, RozpisDisciplin RD "
                                           "WHERE P.RozpDiscID = RD.ID AND RD.Vynechat = 0 AND ") +
                            podminka + QStringLiteral(" ORDER BY P.RozpDiscID"));
     udalosti.otevri();
     for (bool ok = !udalosti.prazdny(); ok; ok = udalosti.dalsi()) {
         const QString rocnik = m_podleRocniku ? udalosti.text("Rocnik") : QString();
-        blok(sazec, udalosti.cislo("RozpDiscID"), m_podleRocniku ? &rocnik : nullptr);
+        blok(sazec, udalosti.cislo("RozpDiscID"), m_podleRocniku ? &rocnik : nullptr,
+             udalosti.cislo("Nevyhodnocena") != 0);
     }
 }
 
-void TQRVysledky::blok(Sazec& sazec, int udalost, const QString* rocnik) {
+void TQRVysledky::blok(Sazec& sazec, int udalost, const QString* rocnik, bool nevyhodnocena) {
     const double sirka = sazec.sirkaStrany();
     Pas hlavicka(10, QStringLiteral("Skupina"));
-    QString titul = m_ciselniky.textUdalosti(udalost);
+    QString text = m_ciselniky.textUdalosti(udalost);
     if (rocnik)
-        titul += QStringLiteral(" - ročník ") + *rocnik;
+        text += QStringLiteral(" - ročník ") + *rocnik;
+    const QString titul = NadpisUdalosti(text, m_ciselniky.typUdalosti(udalost), nevyhodnocena);
     hlavicka.text(0, 2, sirka, 6.5, titul, Pismo::velikost(12, true));
     hlavicka.vodorovna(8.8, 0, sirka);
     sazec.pridejHlavickuSkupiny(hlavicka);
@@ -99,8 +108,9 @@ void TQRVysledky::blok(Sazec& sazec, int udalost, const QString* rocnik) {
         const Plavec p =
             plavec(vysledky.text("Prijmeni"), vysledky.text("Jmeno"), vysledky.text("Rocnik"));
         Pas pas(vyskaRadku(p.jmena, Radek, Jmeno.sirka, VyskaRadku));
-        pas.text(Misto.x, 0, Misto.sirka, VyskaRadku, poradi.dalsi(vysledky.cislo("DiscPoradi")),
-                 Radek);
+        // Until the event is evaluated its places are heat places at best: none is printed.
+        const QString misto = poradi.dalsi(vysledky.cislo("DiscPoradi"));
+        pas.text(Misto.x, 0, Misto.sirka, VyskaRadku, nevyhodnocena ? QString() : misto, Radek);
         pas.text(Jmeno.x, 0, Jmeno.sirka, pas.vyska(), p.jmena, Radek, Qt::AlignLeft,
                  pas.vyska() > VyskaRadku);
         pas.text(Rocnik.x, 0, Rocnik.sirka, VyskaRadku, p.rocnik, Radek);

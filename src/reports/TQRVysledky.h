@@ -20,8 +20,9 @@ protected:
     void rozvrhni(Sazec& sazec) override;
 
 private:
-    // One event (of one year when rocnik is given): heading, results, disqualified.
-    void blok(Sazec& sazec, int udalost, const QString* rocnik);
+    // One event (of one year when rocnik is given): heading, results, disqualified. An event
+    // not evaluated says so in its heading and prints no places.
+    void blok(Sazec& sazec, int udalost, const QString* rocnik, bool nevyhodnocena);
     // The split line under a result, when the result has splits.
     void mezicasy(Sazec& sazec, const QString& mezicasy);
 

@@ -1,6 +1,7 @@
 #include "reports/VykonyJednotlivcu.h"
 
 #include "reports/Formaty.h"
+#include "reports/NadpisUdalosti.h"
 #include "store/Cesky.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
@@ -178,16 +179,18 @@ Pas VykonyJednotlivcu::radek(const QString& poradi, const QString& prijmeni, con
                              const QString& rocnik, int klubId, int udalost, double cas,
                              double body) const {
     const bool kratkyText = m_druh == Druh::Nejlepsi && m_poKategoriich;
-    const QString textUdalosti = kratkyText
-                                     ? m_ciselniky.discTextUdalosti(udalost)
-                                     : m_ciselniky.discTextUdalosti(udalost) + QLatin1Char(' ') +
-                                           m_ciselniky.kategorieUdalosti(udalost);
+    // The round tells a swimmer's heat from the final of the same discipline.
+    const QString textUdalosti =
+        NadpisUdalosti(kratkyText ? m_ciselniky.discTextUdalosti(udalost)
+                                  : m_ciselniky.discTextUdalosti(udalost) + QLatin1Char(' ') +
+                                        m_ciselniky.kategorieUdalosti(udalost),
+                       m_ciselniky.typUdalosti(udalost));
     Pas pas(VyskaRadku);
     pas.text(Poradi.x, Poradi.sirka, poradi, Radek, Poradi.zarovnani);
     pas.text(Jmeno.x, Jmeno.sirka, prijmeni + QLatin1Char(' ') + jmeno, Radek);
     pas.text(Rocnik.x, Rocnik.sirka, rocnik, Radek);
     pas.text(Klub.x, Klub.sirka, m_ciselniky.zkratkaKlubu(klubId), Radek);
-    pas.text(Udalost.x, Udalost.sirka, textUdalosti, Radek);
+    pas.textVeRamecku(Udalost.x, 0, Udalost.sirka, VyskaRadku, textUdalosti, Radek, 7);
     pas.text(Cas.x, Cas.sirka, casVysledku(cas), Radek, Cas.zarovnani);
     pas.text(Body.x, Body.sirka, FormatujVzorem(body, QStringLiteral("#,##0.00")), Radek,
              Body.zarovnani);

@@ -1,5 +1,6 @@
 #include "TestProstredi.h"
 #include "reports/Formaty.h"
+#include "reports/NadpisUdalosti.h"
 #include "reports/PodminkaVyberu.h"
 #include "reports/Sazec.h"
 #include "reports/Vykresleni.h"
@@ -57,6 +58,35 @@ private slots:
         QFETCH(QList<int>, vyber);
         QFETCH(QString, podminka);
         QCOMPARE(PodminkaVyberu(sloupec, vyber), podminka);
+    }
+
+    // Every round but the plain single one is named, so heats and finals differ on paper;
+    // the mark of an event not evaluated comes last.
+    void nadpisUdalosti_data() {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<bool>("nevyhodnocena");
+        QTest::addColumn<QString>("nadpis");
+        const QString t = "6. 100 VZ Starší žákyně";
+        QTest::newRow("jediné kolo") << 0 << false << t;
+        QTest::newRow("jediné kolo nevyhodnocené") << 0 << true << t + " — nevyhodnoceno";
+        QTest::newRow("kvalifikace") << 1 << false << t + " — Kvalifikace";
+        QTest::newRow("oprava kvalifikace") << 2 << false << t + " — Kv. - oprava";
+        QTest::newRow("1. kolo") << 3 << false << t + " — 1.Kolo";
+        QTest::newRow("oprava 1. kola") << 4 << false << t + " — 1.K - oprava";
+        QTest::newRow("5. kolo") << 11 << false << t + " — 5.Kolo";
+        QTest::newRow("oprava 5. kola") << 12 << false << t + " — 5.K - oprava";
+        QTest::newRow("semifinále") << 13 << false << t + " — Semifinále";
+        QTest::newRow("finále B") << 14 << false << t + " — Finále B";
+        QTest::newRow("finále A") << 15 << false << t + " — Finále A";
+        QTest::newRow("finále A nevyhodnocené") << 15 << true << t + " — Finále A — nevyhodnoceno";
+        QTest::newRow("neznámý kód") << 16 << false << t;
+        QTest::newRow("záporný kód nevyhodnocený") << -1 << true << t + " — nevyhodnoceno";
+    }
+    void nadpisUdalosti() {
+        QFETCH(int, typ);
+        QFETCH(bool, nevyhodnocena);
+        QFETCH(QString, nadpis);
+        QCOMPARE(NadpisUdalosti("6. 100 VZ Starší žákyně", typ, nevyhodnocena), nadpis);
     }
 
     void formatujVzorem_data() {

@@ -313,7 +313,9 @@ private slots:
             ukazan = true;
             auto* n = qobject_cast<TNahled*>(okno);
             QCOMPARE(n->windowTitle(), QString("Náhled - Výsledková listina"));
-            QCOMPARE(textyPasu(n->dokument(), "Skupina"), QStringList{"2. 100 VZ Dorost"});
+            // Results saved but not evaluated: the heading says so.
+            QCOMPARE(textyPasu(n->dokument(), "Skupina"),
+                     QStringList{"2. 100 VZ Dorost — nevyhodnoceno"});
             n->findChild<QPushButton*>("bZavrit")->click();
         });
         PrikazySestav::vysledkyUdalosti(*d, 2, nullptr);

@@ -77,8 +77,8 @@ private slots:
 
         // Events in order; the left-out event is not printed although chosen.
         const QStringList udalosti = textyPasu(dok, "Skupina");
-        QCOMPARE(udalosti, (QStringList{"1. 100 VZ Žáci", "2. 100 P Žáci", "3. 4x100 VZ Žáci",
-                                        "4. 100 VZ Dorost", "5. 50 Z Žáci"}));
+        QCOMPARE(udalosti, (QStringList{"1. 100 VZ Žáci", "2. 100 P Žáci — nevyhodnoceno",
+                                        "3. 4x100 VZ Žáci", "4. 100 VZ Dorost", "5. 50 Z Žáci"}));
         QVERIFY(!najdi(dok, "Vynechaný Jan"));
 
         // Places 1, 1, 3: "1.", blank, "3.".
@@ -108,18 +108,47 @@ private slots:
         QVERIFY(!najdi(dok, "Pomalý Olda"));
     }
 
-    // Not evaluated: every place 0, alphabetical, a place on the first line only; a result
-    // without points prints 0,00 and no place points.
+    // Beside an evaluated event, one not evaluated yet (every place 0) says so in its heading
+    // and prints no place at all, since what it holds are heat places at best; its results
+    // are alphabetical, and a result without points prints 0,00 and no place points. The
+    // evaluated event keeps its heading and places.
+    void neVyhodnocena_data() {
+        QTest::addColumn<bool>("podleRocniku");
+        QTest::addColumn<QStringList>("nadpisy");
+        QTest::newRow("celkové") << false
+                                 << QStringList{"1. 100 VZ Žáci", "2. 100 P Žáci — nevyhodnoceno"};
+        QTest::newRow("podle ročníků")
+            << true
+            << QStringList{"1. 100 VZ Žáci - ročník 2010", "1. 100 VZ Žáci - ročník 2011",
+                           "2. 100 P Žáci - ročník 2010 — nevyhodnoceno",
+                           "2. 100 P Žáci - ročník 2011 — nevyhodnoceno"};
+    }
     void neVyhodnocena() {
-        TQRVysledky r(*d, {2});
-        const Dokument dok = r.sestav();
-        QCOMPARE(textyPasu(dok, "Skupina"), QStringList{"2. 100 P Žáci"});
-        QCOMPARE(radek(dok, "Adámek Petr").first(), QString("1."));
-        QCOMPARE(radek(dok, "Malý Filip").first(), QString(""));
-        QCOMPARE(radek(dok, "Zelený Jan"),
-                 (QStringList{"", "Zelený Jan", "2010", "KOM", "1:15,00", "0,00", "", ""}));
-        QVERIFY(poradi(dok, "Adámek Petr") < poradi(dok, "Malý Filip"));
-        QVERIFY(poradi(dok, "Malý Filip") < poradi(dok, "Zelený Jan"));
+        QFETCH(bool, podleRocniku);
+        QFETCH(QStringList, nadpisy);
+        const Dokument dok =
+            podleRocniku ? TQRVysledkyRoc(*d, {1, 2}).sestav() : TQRVysledky(*d, {1, 2}).sestav();
+        QCOMPARE(textyPasu(dok, "Skupina"), nadpisy);
+
+        QCOMPARE(radek(dok, "Adámek Petr").value(0, "?"), QString());
+        const QStringList zeleny = radek(dok, "Zelený Jan");
+        QCOMPARE(zeleny.mid(0, 6),
+                 (QStringList{"", "Zelený Jan", "2010", "KOM", "1:15,00", "0,00"}));
+        QVERIFY(zeleny.mid(6).join(QString()).isEmpty());
+        if (!podleRocniku) {
+            const Dokument samotna = TQRVysledky(*d, {2}).sestav();
+            QCOMPARE(radky(samotna).size(), 3);
+            for (const QString& r : radky(samotna))
+                QVERIFY2(r.startsWith('|'), qPrintable(r));
+            QVERIFY(poradi(samotna, "Adámek Petr") < poradi(samotna, "Malý Filip"));
+            QVERIFY(poradi(samotna, "Malý Filip") < poradi(samotna, "Zelený Jan"));
+        }
+
+        // The evaluated event as before: places, a shared place printed once.
+        QCOMPARE(radek(dok, "Novák Adam").first(), QString("1."));
+        QCOMPARE(radek(dok, "Hrubý Hugo").first(), podleRocniku ? QString("3.") : QString("5."));
+        if (!podleRocniku)
+            QCOMPARE(radek(dok, "Svoboda Bedřich").first(), QString());
     }
 
     // A relay prints its members with their years and no year column.

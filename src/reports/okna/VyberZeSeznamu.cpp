@@ -3,9 +3,11 @@
 #include "okna/Prvky.h"
 #include "reports/okna/SeznamZaskrtavaci.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 VyberZeSeznamu::VyberZeSeznamu(SeznamVyberu& vyber, const QString& titulek,
@@ -41,6 +43,15 @@ VyberZeSeznamu::VyberZeSeznamu(SeznamVyberu& vyber, const QString& titulek,
     connect(m_bVybrat, &QPushButton::clicked, this, &VyberZeSeznamu::bVybratClick);
     connect(bZrusit, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, [this] { m_vyber.clear(); });
+}
+
+QSize VyberZeSeznamu::sizeHint() const {
+    int sirka = m_seznam->sirkaVsechSloupcu();
+    if (const QLayout* l = layout())
+        sirka += l->contentsMargins().left() + l->contentsMargins().right();
+    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+        sirka = qMin(sirka, s->availableGeometry().width() * 9 / 10);
+    return QSize(qMax(500, sirka), 250);
 }
 
 void VyberZeSeznamu::naplnit(const QList<PolozkaVyberu>& polozky) {

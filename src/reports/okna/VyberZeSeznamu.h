@@ -16,7 +16,9 @@ class VyberZeSeznamu : public QDialog {
     Q_OBJECT
 public:
     QLabel* lPopis = nullptr;
-    QSize sizeHint() const override { return QSize(500, 250); }
+    // 500 × 250, wider when the list needs it to show its columns whole (at most nine
+    // tenths of the screen).
+    QSize sizeHint() const override;
 
 public slots:
     void bOznacitVseClick();
