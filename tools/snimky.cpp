@@ -1,17 +1,24 @@
 // Takes the README's screenshots into a folder: the main window with a small meet open
-// (hlavni_okno.png) and the meet control window (rizeni_zavodu.png), which the main
-// window's command "Hlavní okno" opens once the program has it.
+// (hlavni_okno.png), the meet control window (rizeni_zavodu.png), which the main
+// window's command "Hlavní okno" opens, and the results entry of its first event after a
+// heat typed in, with the pair of times that the automatic adjustment evened out marked
+// (zadavani_vysledku.png).
 // Usage: zelvon_snimky <output folder>   (run by tools/snimky.sh)
 #include "Fixture.h"
 #include "TestProstredi.h"
 #include "app/okna/TMainForm.h"
+#include "okna/CasovyBox.h"
 #include "running/okna/TRizeniZavodu.h"
+#include "running/okna/TZadavaniVysledku.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTest>
 #include <cstdio>
 
@@ -69,5 +76,23 @@ int main(int argc, char** argv) {
                     "rizeni_zavodu.png vynechán.\n");
         return 0;
     }
-    return uloz(rizeni, cil.filePath(QStringLiteral("rizeni_zavodu.png"))) ? 0 : 1;
+    if (!uloz(rizeni, cil.filePath(QStringLiteral("rizeni_zavodu.png"))))
+        return 1;
+
+    rizeni->findChild<QPushButton*>(QStringLiteral("bRozlosovat"))->click();
+    rizeni->findChild<QPushButton*>(QStringLiteral("bVysledky"))->click();
+    QWidget* vysledky = rizeni->findChild<TZadavaniVysledku*>();
+    if (!vysledky)
+        return 1;
+    vysledky->findChild<QTabBar*>(QStringLiteral("tcRozplavby"))->setCurrentIndex(1);
+    // Lane by lane as the heat finished: the third and the fourth placed were timed the
+    // wrong way round, which the automatic adjustment evens out.
+    const QList<QPair<int, QString>> heat{
+        {4, "58,91"}, {1, "55,20"}, {2, "56,30"}, {3, "56,25"}, {5, "59,40"}};
+    for (const auto& [misto, cas] : heat) {
+        vysledky->findChild<QSpinBox*>(QStringLiteral("eRozplPoradi"))->setValue(misto);
+        vysledky->findChild<TCasovyBox*>(QStringLiteral("eVyslCas"))->setText(cas);
+        vysledky->findChild<QPushButton*>(QStringLiteral("bUlozDalsi"))->click();
+    }
+    return uloz(vysledky, cil.filePath(QStringLiteral("zadavani_vysledku.png"))) ? 0 : 1;
 }
