@@ -142,7 +142,8 @@ void vyhodChybu(const QString& soubor, const QSqlError& e) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         druh = ChybaSouboruDb::Druh::Zamcena;
-        text = QStringLiteral("Databázi „%1“ právě používá jiný program, který ji zamkl.");
+        text = QStringLiteral("Databázi „%1“ právě používá jiný program, který ji zamkl "
+                              "(může to být i jiná spuštěná kopie programu Zelvon).");
         break;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
@@ -323,8 +324,11 @@ Transakce::Transakce(const QString& adresar) : m_db(Databaze::spojeni(adresar)) 
         static int citac = 0;
         m_bod = QStringLiteral("zelvon_%1").arg(++citac);
         provedPrimo(m_db, QStringLiteral("SAVEPOINT ") + m_bod);
-    } else if (!m_db.transaction()) {
-        Databaze::vyhodChybu(m_db.databaseName(), m_db.lastError());
+    } else {
+        // Immediate: the write lock is taken now, waiting the busy timeout while another
+        // program or copy writes. A deferred transaction that has read first would be
+        // refused at once when it came to write while the other one holds the lock.
+        provedPrimo(m_db, QStringLiteral("BEGIN IMMEDIATE"));
     }
     m_aktivni = true;
 }

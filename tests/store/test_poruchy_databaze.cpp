@@ -11,7 +11,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -106,7 +108,8 @@ private slots:
             } catch (const ChybaDb& e) {
                 QVERIFY(druh(e) == ChybaSouboruDb::Druh::Zamcena);
                 QVERIFY2(e.zprava().startsWith(QString("Databázi „%1“ právě používá jiný program, "
-                                                       "který ji zamkl. (")
+                                                       "který ji zamkl (může to být i jiná "
+                                                       "spuštěná kopie programu Zelvon). (")
                                                    .arg(nativni(soubor))),
                          qPrintable(e.zprava()));
                 ZachytZpravy zpravy;
@@ -129,6 +132,54 @@ private slots:
         }
         TData& znovu = program.data();
         QVERIFY(Fixture::pridejKlub(znovu, "A") > 0);
+    }
+
+    // Another copy of the program writes while a transaction of this one has read and is
+    // about to write: this one waits its turn instead of being refused, and both writes
+    // are stored.
+    void dveKopieZapisuji() {
+        DocasnyProgram program;
+        TData& d = program.data();
+        const QString soubor = Databaze::souborDb(d.cestaObecne());
+        std::atomic<bool> zacina = false;
+        std::atomic<bool> ulozeno = false;
+        std::thread druhaKopie;
+        {
+            Transakce transakce(d.cestaObecne());
+            Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Kluby");
+            druhaKopie = std::thread([&] {
+                {
+                    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "druha kopie");
+                    db.setDatabaseName(soubor);
+                    zacina = db.open();
+                    QSqlQuery q(db);
+                    ulozeno =
+                        q.exec("BEGIN IMMEDIATE") &&
+                        q.exec("INSERT INTO Kluby (Zkratka, Nazev) VALUES ('DRU', 'Druhá')") &&
+                        q.exec("COMMIT");
+                    db.close();
+                }
+                QSqlDatabase::removeDatabase("druha kopie");
+            });
+            QTRY_VERIFY(zacina.load());
+            // Time for the other copy to take the write lock, were it free.
+            QTest::qWait(200);
+            try {
+                Fixture::pridejKlub(d, "PRV");
+                transakce.potvrd();
+            } catch (const ChybaDb& e) {
+                druhaKopie.join();
+                QFAIL(qPrintable(e.zprava()));
+            }
+        }
+        druhaKopie.join();
+        QVERIFY(ulozeno.load());
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(),
+                                "SELECT COUNT(*) FROM Kluby WHERE Zkratka IN ('PRV', 'DRU')")
+                     .toInt(),
+                 2);
+        QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "PRAGMA integrity_check").toString(),
+                 QString("ok"));
     }
 
     // A file that cannot be written is read, and every change is refused with the reason.
