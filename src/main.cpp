@@ -7,6 +7,7 @@
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
 #include "zavod/UmisteniDat.h"
+#include "zavod/ZamekDat.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
     // Relative names (help.htm, diskvalifikace.dat) are resolved in the data directory,
     // wherever the program was started from.
     QDir::setCurrent(umisteni.adresar);
+    // Held until the program ends; another copy that starts meanwhile is warned.
+    const ZamekDat zamek(umisteni.adresar);
+    if (zamek.drziJina() && !Zpravy::otazka(ZamekDat::otazka(zamek.jinaKopie())))
+        return 0;
     int vysledek = 1;
     try {
         // A database locked by another program may be released: the user may try again.
