@@ -1,6 +1,7 @@
 #include "reports/BodyDruzstev.h"
 
 #include "reports/Formaty.h"
+#include "reports/KlicZavodu.h"
 #include "reports/TextyPoradi.h"
 #include "store/Cesky.h"
 #include "store/Dotaz.h"
@@ -25,6 +26,19 @@ QString TitulBoduDruzstev(PoleBodu pole) {
     return pole == PoleBodu::WP
                ? QStringLiteral("Bodové hodnocení družstev podle FINA bodů")
                : QStringLiteral("Bodové hodnocení družstev podle umístění v disciplínách");
+}
+
+QString PrihlaskyBodu(PoleBodu pole) {
+    if (pole == PoleBodu::Body1)
+        return QStringLiteral("Prihlasky");
+    // A swimmer is club, names and year, as the rounds after the first copy them.
+    return QStringLiteral("(SELECT P.ID, P.RozpDiscID, P.KlubID, P.VyslCas, "
+                          "CASE WHEN ROW_NUMBER() OVER (PARTITION BY P.KlubID, P.Prijmeni, "
+                          "P.Jmeno, P.Rocnik, ") +
+           KlicZavodu(QStringLiteral("P.ID")) +
+           QStringLiteral(" ORDER BY P.VyslCas > 0 DESC, P.WP DESC, RD.TypDiscipliny DESC, "
+                          "RD.ID DESC) = 1 THEN P.WP ELSE 0 END AS WP "
+                          "FROM Prihlasky P LEFT JOIN RozpisDisciplin RD ON RD.ID = P.RozpDiscID)");
 }
 
 BodyDruzstev::BodyDruzstev(TData& data, const SeznamVyberu& kategorie)

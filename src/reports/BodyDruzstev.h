@@ -12,6 +12,13 @@ enum class PoleBodu { Body1, WP };
 QString NazevPole(PoleBodu pole);
 // "Bodové hodnocení družstev podle umístění v disciplínách" or "... podle FINA bodů".
 QString TitulBoduDruzstev(PoleBodu pole);
+// The entries whose points the team reports sum, as a source of a statement (alias it "P"):
+// columns ID, RozpDiscID, KlubID, VyslCas and the points field. Place points are the
+// entries' own, the evaluation awards them once per race. WP of a race swum in rounds count
+// once per swimmer: the swimmer's best swim of the race (a result before none, the later
+// round of equal points) keeps its WP, the other swims of the race add 0. Every other entry
+// keeps its WP.
+QString PrihlaskyBodu(PoleBodu pole);
 
 // What the team points reports share: the chosen categories, the page header and footer,
 // the years of birth and the club lines ranked by their sums.

@@ -16,3 +16,8 @@ QString NadpisUdalosti(const QString& textUdalosti, int typDiscipliny, bool nevy
         nadpis += Oddelovac + QStringLiteral("nevyhodnoceno");
     return nadpis;
 }
+
+QString NadpisZavodu(const QString& textZavodu, bool nevyhodnoceny) {
+    return NadpisUdalosti(textZavodu + Oddelovac + QStringLiteral("Celkové pořadí"), 0,
+                          nevyhodnoceny);
+}

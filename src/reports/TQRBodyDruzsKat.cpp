@@ -82,8 +82,8 @@ void TQRBodyDruzsKat::kategorie(Sazec& sazec, const Kategorie& k) {
     // The clubs of the category take the first columns, by abbreviation.
     Dotaz kluby(m_data.cestaZavodu(),
                 QStringLiteral("SELECT P.KlubID, K.Zkratka, SUM(P.") + pole +
-                    QStringLiteral(") AS Soucet "
-                                   "FROM Prihlasky P, RozpisDisciplin RD, Obecne.Kluby K "
+                    QStringLiteral(") AS Soucet FROM ") + PrihlaskyBodu(m_pole) +
+                    QStringLiteral(" AS P, RozpisDisciplin RD, Obecne.Kluby K "
                                    "WHERE P.RozpDiscID = RD.ID AND RD.KategorieID = :ID "
                                    "AND P.KlubID = K.ID GROUP BY P.KlubID, K.Zkratka "
                                    "ORDER BY K.Zkratka COLLATE CZ, P.KlubID"));
@@ -111,9 +111,10 @@ void TQRBodyDruzsKat::kategorie(Sazec& sazec, const Kategorie& k) {
                                   "WHERE Vynechat = 0 AND KategorieID = :ID ORDER BY ID"));
     udalosti.nastavParametr("ID", k.id);
     udalosti.otevri();
-    Dotaz body(m_data.cestaZavodu(), QStringLiteral("SELECT KlubID, SUM(") + pole +
-                                         QStringLiteral(") AS Soucet FROM Prihlasky "
-                                                        "WHERE RozpDiscID = :ID GROUP BY KlubID"));
+    Dotaz body(m_data.cestaZavodu(),
+               QStringLiteral("SELECT P.KlubID, SUM(P.") + pole +
+                   QStringLiteral(") AS Soucet FROM ") + PrihlaskyBodu(m_pole) +
+                   QStringLiteral(" AS P WHERE P.RozpDiscID = :ID GROUP BY P.KlubID"));
     for (bool ok = !udalosti.prazdny(); ok; ok = udalosti.dalsi()) {
         const int id = udalosti.cislo("ID");
         body.nastavParametr("ID", id);

@@ -6,7 +6,8 @@
 QList<BodyDruzstev::SoucetKlubu> TQRBodyDruzstva::soucty() const {
     Dotaz q(m_data.cestaZavodu(),
             QStringLiteral("SELECT P.KlubID, SUM(P.") + NazevPole(m_pole) +
-                QStringLiteral(") AS Soucet FROM Prihlasky AS P, RozpisDisciplin RD "
+                QStringLiteral(") AS Soucet FROM ") + PrihlaskyBodu(m_pole) +
+                QStringLiteral(" AS P, RozpisDisciplin RD "
                                "WHERE P.RozpDiscID = RD.ID AND P.VyslCas > 0 AND ") +
                 podminka(QStringLiteral("RD.KategorieID")) + QStringLiteral(" GROUP BY P.KlubID"));
     q.otevri();

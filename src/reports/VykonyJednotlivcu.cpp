@@ -1,6 +1,7 @@
 #include "reports/VykonyJednotlivcu.h"
 
 #include "reports/Formaty.h"
+#include "reports/KlicZavodu.h"
 #include "reports/NadpisUdalosti.h"
 #include "store/Cesky.h"
 #include "store/Dotaz.h"
@@ -114,8 +115,9 @@ void VykonyJednotlivcu::nejlepsi(Sazec& sazec, const QString& podminka, PoradiVy
     // the chosen categories' events count, also for the events of the maximum.
     Dotaz q(m_data.cestaZavodu(),
             QStringLiteral("SELECT P.KlubID, P.Prijmeni, P.Jmeno, P.Rocnik, P.RozpDiscID, "
-                           "P.VyslCas, P.WP, P.DiscPoradi ") +
-                ZdrojeJednotlivcu + QStringLiteral("P.WP > 0 AND ") + podminka +
+                           "P.VyslCas, P.WP, P.DiscPoradi, RD.TypDiscipliny, ") +
+                KlicZavodu() + QStringLiteral(" AS Zavod ") + ZdrojeJednotlivcu +
+                QStringLiteral("P.WP > 0 AND ") + podminka +
                 QStringLiteral(" ORDER BY P.RozpDiscID, P.ID"));
     q.pripoj(QStringLiteral("Obecne"), m_data.cestaObecne());
     q.otevri();
@@ -124,6 +126,8 @@ void VykonyJednotlivcu::nejlepsi(Sazec& sazec, const QString& podminka, PoradiVy
         int udalost;
         double cas;
         int discPoradi;
+        QString zavod;
+        int typKola;
     };
     struct Plavec {
         int klubId;
@@ -144,14 +148,25 @@ void VykonyJednotlivcu::nejlepsi(Sazec& sazec, const QString& podminka, PoradiVy
         }
         Plavec& p = plavci[*it];
         const double body = q.desetinne("WP");
-        const Vykon v{q.cislo("RozpDiscID"), q.desetinne("VyslCas"), q.cislo("DiscPoradi")};
+        const Vykon v{q.cislo("RozpDiscID"), q.desetinne("VyslCas"), q.cislo("DiscPoradi"),
+                      q.text("Zavod"), q.cislo("TypDiscipliny")};
         if (p.vykony.isEmpty() || body > p.max) {
             p.max = body;
             p.vykony = {v};
         } else if (body == p.max) {
-            p.vykony << v;
+            // The rounds of one race are one performance: the maximum reached in the heats
+            // and again in the final prints once, with the later round.
+            auto stejny = std::find_if(p.vykony.begin(), p.vykony.end(),
+                                       [&](const Vykon& w) { return w.zavod == v.zavod; });
+            if (stejny == p.vykony.end())
+                p.vykony << v;
+            else if (std::pair(v.typKola, v.udalost) > std::pair(stejny->typKola, stejny->udalost))
+                *stejny = v;
         }
     }
+    for (Plavec& p : plavci)
+        std::sort(p.vykony.begin(), p.vykony.end(),
+                  [](const Vykon& a, const Vykon& b) { return a.udalost < b.udalost; });
     std::stable_sort(plavci.begin(), plavci.end(), [](const Plavec& a, const Plavec& b) {
         if (a.max != b.max)
             return a.max > b.max;

@@ -127,6 +127,7 @@ private slots:
             {"miSestavyRozpisDisciplin", "Rozpis disciplín"},
             {"miVyslCelkove", "Celkové"},
             {"miVyslRocniky", "Podle ročníků"},
+            {"miVysledkyCelkovePoradi", "Celkové pořadí"},
             {"miVyslJednNej", "Přehled nejlepších výkonů"},
             {"miVyslJednVse", "Přehled všech výkonů"},
             {"miVyslDruzDisc", "Podle umístění v disciplínách"},
@@ -311,8 +312,8 @@ private slots:
                                  << "TVyberDisciplin" << discipliny;
         QTest::newRow("Podle ročníků") << "miVyslRocniky"
                                        << "TVyberDisciplin" << discipliny;
-        for (const char* p : {"miVyslJednNej", "miVyslJednVse", "miVyslDruzDisc", "miVyslDruzRoc",
-                              "miVyslDruzFINA"})
+        for (const char* p : {"miVysledkyCelkovePoradi", "miVyslJednNej", "miVyslJednVse",
+                              "miVyslDruzDisc", "miVyslDruzRoc", "miVyslDruzFINA"})
             QTest::newRow(p) << p << "TVyberKategorii" << kategorie;
     }
     void vysledkoveSestavyZMenu() {

@@ -223,6 +223,8 @@ void TMainForm::vytvorMenu() {
     QMenu* vyslDisc = pridejMenu(vysledky, "miVyslDiscipliny", "Disciplíny");
     pridejPolozku(vyslDisc, "miVyslCelkove", "Celkové", &TMainForm::miVyslCelkoveClick);
     pridejPolozku(vyslDisc, "miVyslRocniky", "Podle ročníků", &TMainForm::miVyslRocnikyClick);
+    pridejPolozku(vyslDisc, "miVysledkyCelkovePoradi", "Celkové pořadí",
+                  &TMainForm::miVysledkyCelkovePoradiClick);
     QMenu* jednotlivci = pridejMenu(vysledky, "miBodyJednotlivcu", "Jednotlivci");
     pridejPolozku(jednotlivci, "miVyslJednNej", "Přehled nejlepších výkonů",
                   &TMainForm::miVyslJednNejClick);
@@ -540,6 +542,10 @@ void TMainForm::miVyslCelkoveClick() {
 
 void TMainForm::miVyslRocnikyClick() {
     PrikazySestav::vysledkyPodleRocniku(m_data, this);
+}
+
+void TMainForm::miVysledkyCelkovePoradiClick() {
+    PrikazySestav::celkovePoradi(m_data, this);
 }
 
 void TMainForm::miVyslJednNejClick() {

@@ -77,6 +77,7 @@ public slots:
     void miSestavyRozpisDisciplinClick();  // TQRRozpisDisc
     void miVyslCelkoveClick();             // TVyberDisciplin, then the overall results
     void miVyslRocnikyClick();             // TVyberDisciplin, then the results by years
+    void miVysledkyCelkovePoradiClick();   // TVyberKategorii, then the races' final rankings
     void miVyslJednNejClick();             // TVyberKategorii, then the best performances
     void miVyslJednVseClick();             // TVyberKategorii, then all performances
     void miVyslDruzDiscClick();            // TVyberKategorii, then team points by places

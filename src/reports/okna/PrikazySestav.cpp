@@ -5,6 +5,7 @@
 #include "reports/TQRBodyDruzRoc.h"
 #include "reports/TQRBodyDruzsKat.h"
 #include "reports/TQRBodyDruzstva.h"
+#include "reports/TQRCelkovePoradi.h"
 #include "reports/TQRDiscPrihl.h"
 #include "reports/TQRKlubyPrihl.h"
 #include "reports/TQRKlubyPrijati.h"
@@ -164,6 +165,13 @@ void vysledkyPodleRocniku(TData& data, QWidget* rodic) {
         VyberDisciplin(data, DruhDisciplin::Odplavane, VyzvaDisciplinVysledku, rodic);
     if (!vyber.isEmpty())
         ukaz<TQRVysledkyRoc>(data, rodic, vyber);
+}
+
+void celkovePoradi(TData& data, QWidget* rodic) {
+    // One section per race: "Každou kategorii zvlášť" changes nothing here.
+    const SeznamVyberu vyber = VyberKategorii(data, VyzvaKategoriiVysledku, nullptr, rodic);
+    if (!vyber.isEmpty())
+        ukaz<TQRCelkovePoradi>(data, rodic, vyber);
 }
 
 void vysledkyUdalosti(TData& data, int udalost, QWidget* rodic) {

@@ -33,6 +33,8 @@ void startovniListky(TData& data, const SeznamVyberu& udalosti, QWidget* rodic);
 void rozpisDisciplin(TData& data, QWidget* rodic);
 void vysledkyCelkove(TData& data, QWidget* rodic);
 void vysledkyPodleRocniku(TData& data, QWidget* rodic);
+// The final ranking of the races swum in rounds of the chosen categories.
+void celkovePoradi(TData& data, QWidget* rodic);
 // The results list of one event, without a choice (the results entry window's "Tisk").
 void vysledkyUdalosti(TData& data, int udalost, QWidget* rodic);
 void nejlepsiVykony(TData& data, QWidget* rodic);
