@@ -341,34 +341,41 @@ void Zapisovac::vekoveSkupiny(const UdalostVysledku& u) {
     atribut("agemin", doRoku < std::numeric_limits<int>::max() ? vek(doRoku) : -1);
     if (!u.katNazev.isEmpty())
         atribut("name", u.katNazev);
-    QList<const PrihlaskaVysledku*> hodnoceni;
+    // Ranked swims with their places; the event that closes a race swum in rounds ranks the
+    // race (each place pointing at the swim it comes from, in whichever round), every other
+    // event ranks its own results.
+    QList<QPair<const PrihlaskaVysledku*, int>> hodnoceni;
     QList<const PrihlaskaVysledku*> diskvalifikovani;
-    if (m_vysledky) {
+    if (m_vysledky && u.konciZavod && u.zavodVyhodnocen) {
+        for (const MistoZavodu& m : u.poradiZavodu) {
+            if (m.misto > 0)
+                hodnoceni.append({&m.prihlaska, m.misto});
+            else if (m.prihlaska.diskvalifikace())
+                diskvalifikovani.append(&m.prihlaska);
+        }
+    } else if (m_vysledky) {
         for (const PrihlaskaVysledku& p : u.prihlasky) {
             if (!p.zavodnik())
                 continue;
             if (p.poradi > 0 && p.maCas())
-                hodnoceni.append(&p);
+                hodnoceni.append({&p, p.poradi});
             else if (p.diskvalifikace())
                 diskvalifikovani.append(&p);
         }
         std::stable_sort(hodnoceni.begin(), hodnoceni.end(),
-                         [](const PrihlaskaVysledku* a, const PrihlaskaVysledku* b) {
-                             return a->poradi < b->poradi;
-                         });
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
     }
-    const auto poradi = [this](const QList<const PrihlaskaVysledku*>& seznam,
-                               const QList<const PrihlaskaVysledku*>& dsq,
-                               const QList<int>& mista) {
+    const auto poradi = [this](const QList<QPair<const PrihlaskaVysledku*, int>>& seznam,
+                               const QList<const PrihlaskaVysledku*>& dsq) {
         if (seznam.isEmpty() && dsq.isEmpty())
             return;
         m_xml.writeStartElement(QStringLiteral("RANKINGS"));
         int order = 1;
-        for (qsizetype i = 0; i < seznam.size(); ++i) {
+        for (const auto& [p, misto] : seznam) {
             m_xml.writeEmptyElement(QStringLiteral("RANKING"));
             atribut("order", order++);
-            atribut("place", mista[i]);
-            atribut("resultid", seznam[i]->id);
+            atribut("place", misto);
+            atribut("resultid", p->id);
         }
         for (const PrihlaskaVysledku* p : dsq) {
             m_xml.writeEmptyElement(QStringLiteral("RANKING"));
@@ -378,10 +385,7 @@ void Zapisovac::vekoveSkupiny(const UdalostVysledku& u) {
         }
         m_xml.writeEndElement();
     };
-    QList<int> mista;
-    for (const PrihlaskaVysledku* p : hodnoceni)
-        mista.append(p->poradi);
-    poradi(hodnoceni, diskvalifikovani, mista);
+    poradi(hodnoceni, diskvalifikovani);
     m_xml.writeEndElement(); // AGEGROUP
 
     const QList<int> rocniky = u.rocnikyHodnoceni();
@@ -392,22 +396,21 @@ void Zapisovac::vekoveSkupiny(const UdalostVysledku& u) {
         atribut("agemax", vek(rok));
         atribut("agemin", vek(rok));
         atribut("name", u.katNazev + QStringLiteral(" - ročník ") + QString::number(rok));
-        QList<const PrihlaskaVysledku*> roku;
+        QList<QPair<const PrihlaskaVysledku*, int>> roku;
         QList<const PrihlaskaVysledku*> dsqRoku;
-        for (const PrihlaskaVysledku* p : hodnoceni)
+        for (const auto& [p, misto] : hodnoceni)
             if (RokNarozeni(p->rocnik) == rok)
-                roku.append(p);
+                roku.append({p, misto});
         for (const PrihlaskaVysledku* p : diskvalifikovani)
             if (RokNarozeni(p->rocnik) == rok)
                 dsqRoku.append(p);
         // A place within the year: one more than those of the year ranked before.
-        QList<int> mistaRoku;
-        for (const PrihlaskaVysledku* p : roku)
+        QList<QPair<const PrihlaskaVysledku*, int>> mistaRoku;
+        for (const auto& [p, misto] : roku)
             mistaRoku.append(
-                1 + int(std::count_if(roku.begin(), roku.end(), [p](const PrihlaskaVysledku* q) {
-                    return q->poradi < p->poradi;
-                })));
-        poradi(roku, dsqRoku, mistaRoku);
+                {p, 1 + int(std::count_if(roku.begin(), roku.end(),
+                                          [misto](const auto& q) { return q.second < misto; }))});
+        poradi(mistaRoku, dsqRoku);
         m_xml.writeEndElement(); // AGEGROUP
     }
     m_xml.writeEndElement(); // AGEGROUPS

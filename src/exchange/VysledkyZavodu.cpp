@@ -4,12 +4,52 @@
 #include "reports/Formaty.h"
 #include "running/Mezicasy.h"
 #include "running/Vyhodnoceni.h"
+#include "running/VyhodnoceniZavodu.h"
 #include "store/Casy.h"
 #include "store/Dotaz.h"
 
 #include <QPair>
 #include <QSet>
 #include <algorithm>
+
+namespace {
+
+// Each race swum in rounds gives its final ranking to the event that closes it; the rounds
+// themselves keep their own places.
+void NactiPoradiZavodu(VysledkyZavodu& z, const QString& adresar) {
+    QHash<int, qsizetype> indexUdalosti;
+    QHash<int, PrihlaskaVysledku> prihlasky;
+    for (qsizetype i = 0; i < z.udalosti.size(); ++i) {
+        indexUdalosti.insert(z.udalosti[i].id, i);
+        for (const PrihlaskaVysledku& p : std::as_const(z.udalosti[i].prihlasky))
+            prihlasky.insert(p.id, p);
+    }
+    QSet<int> probrane;
+    for (qsizetype j = 0; j < z.udalosti.size(); ++j) {
+        const int id = z.udalosti[j].id;
+        if (z.udalosti[j].typDiscipliny <= 0 || probrane.contains(id))
+            continue;
+        const QList<VyhodnoceniZavodu::KoloVRozpisu> kola =
+            VyhodnoceniZavodu::KolaZavodu(adresar, id);
+        for (const VyhodnoceniZavodu::KoloVRozpisu& k : kola)
+            probrane.insert(k.id);
+        // Final A has the highest round type; without it the race ends with its last round.
+        const qsizetype i = indexUdalosti.value(kola.last().id, -1);
+        if (kola.size() < 2 || i < 0)
+            continue;
+        UdalostVysledku& posledni = z.udalosti[i];
+        posledni.konciZavod = true;
+        posledni.zavodVyhodnocen = VyhodnoceniZavodu::JeZavodVyhodnocen(adresar, kola);
+        if (!posledni.zavodVyhodnocen)
+            continue;
+        for (const MistoVZavode& m :
+             VyhodnoceniZavodu::PoradiZavodu(adresar, posledni.id, {}, 0, {}))
+            if (prihlasky.contains(m.id))
+                posledni.poradiZavodu.append({m.misto, m.typKola, prihlasky.value(m.id)});
+    }
+}
+
+} // namespace
 
 bool UdalostVysledku::plavana() const {
     return std::any_of(prihlasky.begin(), prihlasky.end(),
@@ -117,6 +157,8 @@ VysledkyZavodu NactiVysledkyZavodu(const QString& adresarObecne, const OtevrenyZ
         klubIds.insert(p.klubId);
         z.udalosti[i].prihlasky.append(p);
     }
+
+    NactiPoradiZavodu(z, adresar);
 
     Dotaz kluby(adresarObecne, "SELECT ID, Zkratka, Nazev FROM Kluby");
     kluby.otevri();

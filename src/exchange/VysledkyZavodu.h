@@ -34,6 +34,13 @@ struct PrihlaskaVysledku {
     bool odhlasena() const { return stav == QLatin1String("O"); }
 };
 
+// A place of a race's final ranking and the swim it comes from.
+struct MistoZavodu {
+    int misto = 0;               // 0 unranked
+    int typKola = 0;             // the round the place comes from
+    PrihlaskaVysledku prihlaska; // the swimmer's entry in that round
+};
+
 struct UdalostVysledku {
     int id = 0; // programme number
     int typDiscipliny = 0;
@@ -48,6 +55,11 @@ struct UdalostVysledku {
     QStringList planMezicasu;           // split distances in metres
     int predchoziId = 0;                // the event whose swimmers advanced into this one; 0 none
     QList<PrihlaskaVysledku> prihlasky; // by heat, lane, ID
+    // The event closes a race swum in rounds (its final A, else its last round) and publishes
+    // the race's final ranking: in ranking order, only once every round is evaluated.
+    bool konciZavod = false;
+    bool zavodVyhodnocen = false;
+    QList<MistoZavodu> poradiZavodu;
 
     bool stafeta() const { return stafetaPocet > 1; }
     // Any competitor has a result: the event has been swum (wholly or in part).

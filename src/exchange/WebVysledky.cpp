@@ -262,6 +262,34 @@ QString Prihlasky(const VysledkyZavodu& z, const UdalostVysledku& u) {
     return h + QStringLiteral("</tbody></table></div>\n");
 }
 
+// The final ranking of the race this event closes, each place with the swim it comes from.
+QString CelkovePoradiZavodu(const VysledkyZavodu& z, const UdalostVysledku& u) {
+    QString h = QStringLiteral("<h2>Celkové pořadí</h2>\n");
+    if (!u.zavodVyhodnocen)
+        return h +
+               QStringLiteral("<p>Celkové pořadí bude k dispozici po vyhodnocení všech kol.</p>\n");
+    h += QStringLiteral("<div class=\"tabulka\"><table>\n<thead><tr><th>Poř.</th><th>Jméno</th>"
+                        "<th class=\"siroky\">Ročník</th><th>Klub</th><th class=\"cislo\">Čas"
+                        "</th><th>Kolo</th></tr></thead>\n<tbody>\n");
+    // Race places leave gaps (an unranked finalist still fills his place), so the place is
+    // printed as it is; a shared one only on its first line, as the results list does.
+    int predchozi = 0;
+    for (const MistoZavodu& m : u.poradiZavodu) {
+        const PrihlaskaVysledku& p = m.prihlaska;
+        const QString misto = m.misto > 0 && m.misto != predchozi
+                                  ? QString::number(m.misto) + QLatin1Char('.')
+                                  : QString();
+        predchozi = m.misto;
+        h += QStringLiteral("<tr><td class=\"misto\">") + misto + QStringLiteral("</td><td>") +
+             H(Jmena(p)) + QStringLiteral("</td><td class=\"siroky\">") + H(Rocnik(p)) +
+             QStringLiteral("</td><td>") + H(Klub(z, p)) +
+             QStringLiteral("</td><td class=\"cislo\">") +
+             (p.maCas() ? H(Cas(z, p.vyslCas)) : QString()) + QStringLiteral("</td><td>") +
+             H(NazevKola(m.typKola, true)) + QStringLiteral("</td></tr>\n");
+    }
+    return h + QStringLiteral("</tbody></table></div>\n");
+}
+
 QString Disciplina(const VysledkyZavodu& z, const UdalostVysledku& u, const QDateTime& vytvoreno) {
     QString h = Zacatek(u.text() + QStringLiteral(" – ") + z.zavod.nazev);
     h += QStringLiteral("<nav><a href=\"index.html\">← ") + H(z.zavod.nazev) +
@@ -281,6 +309,8 @@ QString Disciplina(const VysledkyZavodu& z, const UdalostVysledku& u, const QDat
         h += Prihlasky(z, u);
         break;
     }
+    if (u.konciZavod)
+        h += CelkovePoradiZavodu(z, u);
     return h + Konec(vytvoreno);
 }
 

@@ -122,6 +122,19 @@ private slots:
         QVERIFY(!s.contains("<h2>Výsledky</h2>"));
     }
 
+    // A meet without a race swum in rounds gets the very pages it always got, byte for byte
+    // (event 4, a final A with no other round of its race, is a race of its own). The pages
+    // kept beside the test were made before races in rounds had a final ranking.
+    void bezKolBezeZmeny() {
+        const QDir ulozene(QStringLiteral(ZELVON_STRANKY_BEZ_KOL));
+        QCOMPARE(ulozene.entryList(QDir::Files).size(), m_stranky.size());
+        for (const StrankaWebu& s : m_stranky) {
+            QFile f(ulozene.filePath(s.soubor));
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(s.soubor));
+            QVERIFY2(f.readAll() == s.obsah, qPrintable(s.soubor));
+        }
+    }
+
     void zapisDoSlozky() {
         QTemporaryDir tmp;
         QCOMPARE(UlozWeb(tmp.path(), m_stranky), QString());
