@@ -4,13 +4,13 @@
 #include "exchange/VysledkyZavodu.h"
 #include "store/Casy.h"
 #include "store/Verze.h"
+#include "store/ZapisSouboru.h"
 
 #include <QBuffer>
 #include <QCollator>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <limits>
@@ -593,12 +593,8 @@ QString UlozLenex(const QString& cesta, const QByteArray& xml) {
         if (polozka.getZipError() != UNZ_OK || zip.getZipError() != UNZ_OK)
             return QStringLiteral("Archiv %1 nelze vytvořit.").arg(jmeno);
     }
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
-        return QStringLiteral("Soubor %1 nelze otevřít pro zápis (%2).")
-            .arg(jmeno, soubor.errorString());
-    if (soubor.write(obsah) != obsah.size() || !soubor.commit())
-        return QStringLiteral("Soubor %1 se nepodařilo zapsat (%2).")
-            .arg(jmeno, soubor.errorString());
+    const QString chyba = ZapisCelySoubor(cesta, obsah);
+    if (!chyba.isEmpty())
+        return QStringLiteral("Soubor %1 se nepodařilo zapsat (%2).").arg(jmeno, chyba);
     return {};
 }

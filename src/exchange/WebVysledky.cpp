@@ -7,9 +7,9 @@
 #include "store/Casy.h"
 #include "store/NazvyKol.h"
 #include "store/Seznamy.h"
+#include "store/ZapisSouboru.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -334,11 +334,10 @@ QString UlozWeb(const QString& slozka, const QList<StrankaWebu>& stranky) {
     if (!d.exists())
         return QStringLiteral("Složka %1 neexistuje.").arg(JmenoVeZprave(slozka));
     for (const StrankaWebu& s : stranky) {
-        QSaveFile soubor(d.filePath(s.soubor));
-        if (!soubor.open(QIODevice::WriteOnly) || soubor.write(s.obsah) != s.obsah.size() ||
-            !soubor.commit())
+        const QString chyba = ZapisCelySoubor(d.filePath(s.soubor), s.obsah);
+        if (!chyba.isEmpty())
             return QStringLiteral("Soubor %1 se nepodařilo zapsat (%2).")
-                .arg(JmenoVeZprave(s.soubor), soubor.errorString());
+                .arg(JmenoVeZprave(s.soubor), chyba);
     }
     return {};
 }
