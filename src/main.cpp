@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         while (!data) {
             try {
                 data = std::make_unique<TData>(umisteni.adresar);
+                data->nastavVyhradniPristup(zamek.drzi());
             } catch (const ChybaDb& e) {
                 Databaze::odpojVse();
                 if (!Zpravy::opakovat(e))

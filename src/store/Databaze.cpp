@@ -5,6 +5,7 @@
 #include "store/SledovaniDb.h"
 
 #include <QCollatorSortKey>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -301,6 +302,24 @@ void odpojVse() {
         }
         QSqlDatabase::removeDatabase(jmeno);
     }
+}
+
+int uklidOpusteneSuperzurnaly(const QStringList& adresare, qint64 stariSekund) {
+    if (adresare.isEmpty())
+        return 0;
+    for (const QString& a : adresare)
+        if (QFileInfo::exists(souborDb(a) + QStringLiteral("-journal")))
+            return 0;
+    const QDateTime mez = QDateTime::currentDateTimeUtc().addSecs(-stariSekund);
+    int odstraneno = 0;
+    const QFileInfoList soubory =
+        QDir(adresare.first())
+            .entryInfoList({QLatin1String(SouborDb) + QStringLiteral("-mj*")},
+                           QDir::Files | QDir::Hidden);
+    for (const QFileInfo& f : soubory)
+        if (f.lastModified().toUTC() < mez && QFile::remove(f.absoluteFilePath()))
+            ++odstraneno;
+    return odstraneno;
 }
 
 bool maTabulku(const QString& adresar, const QString& tabulka) {

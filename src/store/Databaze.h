@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 // An error of the table engine. Carries the engine's own message text so that windows can
@@ -53,6 +54,16 @@ int generace();
 
 // Whether the directory's database holds the table.
 bool maTabulku(const QString& adresar, const QString& tabulka);
+
+// Removes the super-journals ("zelvon.db-mj…") that a transaction over several databases
+// left beside the directory's database when it was killed after its commit: the engine only
+// removes them while rolling back, and a committed one is never rolled back. Only files
+// older than stariSekund go, and only when no database of adresare (the directory's and
+// those its transactions attach) still has a journal that could name them: deleting a
+// super-journal that a journal names would make the engine take that journal's half-done
+// transaction as committed. Call it after the databases were opened (which rolls back what
+// needs it) and only while no other copy of the program writes. Returns how many went.
+int uklidOpusteneSuperzurnaly(const QStringList& adresare, qint64 stariSekund = 300);
 
 } // namespace Databaze
 

@@ -52,6 +52,9 @@ bool TData::otevriZavod(int id, bool automUpravaCasu) {
     OverAdresarZavodu(*zavod);
     // A meet from an older version gains the columns added since, before anything reads it.
     Schema::doplnDatabaziZavodu(zavod->adresar);
+    // The import's transaction spans the meet and the register it attaches.
+    if (m_vyhradniPristup)
+        Databaze::uklidOpusteneSuperzurnaly({zavod->adresar, m_cestaObecne});
     m_zavod = std::move(*zavod);
     m_automUpravaCasu = automUpravaCasu;
     return true;

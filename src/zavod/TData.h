@@ -33,6 +33,9 @@ public:
 
     // Whether results entry adjusts times automatically (the main menu's check).
     bool automUpravaCasu() const { return m_automUpravaCasu; }
+    // This copy of the program alone uses the data directory (it holds its lock): opening a
+    // meet may then remove what a killed transaction left behind.
+    void nastavVyhradniPristup(bool ano) { m_vyhradniPristup = ano; }
     void nastavAutomUpravuCasu(bool zapnuto) { m_automUpravaCasu = zapnuto; }
 
     // The meets register, "SELECT * FROM Zavody ORDER BY DatumOd, ID" with the calculated
@@ -50,6 +53,7 @@ public:
     void zavriZavod();
 
 private:
+    bool m_vyhradniPristup = false;
     QString m_cestaProgramu;
     QString m_cestaDiscList;
     QString m_cestaObecne;

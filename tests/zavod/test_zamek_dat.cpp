@@ -1,8 +1,12 @@
 // Another running copy of the program on the data directory: found while it runs, forgotten
 // once it died, and the question that names it.
+#include "Fixture.h"
 #include "TestProstredi.h"
+#include "store/Databaze.h"
+#include "zavod/TData.h"
 #include "zavod/ZamekDat.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,6 +62,53 @@ private slots:
         ZamekDat dalsi(adresar.path());
         QVERIFY(dalsi.drzi());
         QVERIFY(!dalsi.drziJina());
+    }
+
+    // A killed import over the meet and the register can leave its super-journal behind;
+    // opening the meet removes it when this copy alone uses the data and no journal of
+    // the two databases can still name it.
+    void opustenySuperzurnal_data() {
+        QTest::addColumn<bool>("vyhradni");
+        QTest::addColumn<int>("stariSekund");
+        QTest::addColumn<QString>("zurnal"); // "obecne": a journal left beside the register
+        QTest::addColumn<bool>("odstranen");
+        QTest::newRow("starý, sám") << true << 3600 << "" << true;
+        QTest::newRow("jiná kopie") << false << 3600 << "" << false;
+        QTest::newRow("čerstvý") << true << 10 << "" << false;
+        QTest::newRow("žurnál registru") << true << 3600 << "obecne" << false;
+    }
+    void opustenySuperzurnal() {
+        QFETCH(bool, vyhradni);
+        QFETCH(int, stariSekund);
+        QFETCH(QString, zurnal);
+        QFETCH(bool, odstranen);
+        DocasnyProgram program;
+        TData& d = program.data();
+        const int zavod = Fixture::zalozZavod(d);
+        QVERIFY(d.otevriZavod(zavod));
+        const QString adresarZavodu = d.cestaZavodu();
+        const QString obecne = d.cestaObecne();
+        d.zavriZavod();
+
+        const QString mj = Databaze::souborDb(adresarZavodu) + "-mj1A2B3C4D";
+        const auto vytvor = [](const QString& soubor, int stari) {
+            QFile f(soubor);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+            // Written out first: a later flush would make the file new again.
+            QVERIFY(f.flush());
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-stari),
+                                  QFileDevice::FileModificationTime));
+        };
+        vytvor(mj, stariSekund);
+        // A journal of a database the engine does not roll back here: an empty one is no
+        // hot journal, but it could be another copy's transaction starting.
+        if (!zurnal.isEmpty())
+            vytvor(Databaze::souborDb(zurnal == "zavod" ? adresarZavodu : obecne) + "-journal", 0);
+
+        d.nastavVyhradniPristup(vyhradni);
+        QVERIFY(d.otevriZavod(zavod));
+        QCOMPARE(!QFile::exists(mj), odstranen);
     }
 
     // A folder that cannot be written holds no lock, and nobody else holds it either.
