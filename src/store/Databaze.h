@@ -70,7 +70,10 @@ int uklidOpusteneSuperzurnaly(const QStringList& adresare, qint64 stariSekund = 
 // One transaction on a directory's connection (attached databases included): stored whole
 // by potvrd(), rolled back when it goes out of scope unconfirmed. Inside another transaction
 // of the same connection it is a savepoint: its own part is undone when unconfirmed, and
-// the whole is stored only by the outermost one.
+// the whole is stored only by the outermost one. The outermost one takes the write lock of
+// every database of the connection, attached ones included, when it begins (waiting while
+// another program writes): while it lasts, no other connection writes those databases, not
+// even one of this program.
 class Transakce {
 public:
     explicit Transakce(const QString& adresar);

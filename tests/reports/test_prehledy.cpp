@@ -12,6 +12,7 @@
 #include "store/Verze.h"
 #include "zavod/TData.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace PomocSestav;
@@ -226,10 +227,19 @@ private slots:
 
     // Later pages repeat the column headings with "Klub" in place of "K l u b".
     void statistikaNaViceStranach() {
-        Transakce t(d->cestaZavodu());
+        // The clubs go into the register before the meet's transaction, which holds the
+        // register too while it lasts, and out of it again afterwards; the entries go with
+        // the transaction that is never committed.
+        QList<int> kluby;
+        const auto odstranKluby = qScopeGuard([&] {
+            for (const int id : kluby)
+                Dotaz::proved(d->cestaObecne(), "DELETE FROM Kluby WHERE ID = :id", {{"id", id}});
+        });
         for (int i = 0; i < 70; ++i)
-            Fixture::pridejPrihlasku(*d, 1, Fixture::pridejKlub(*d, QString("K%1").arg(i)), "A",
-                                     "B", "1990");
+            kluby << Fixture::pridejKlub(*d, QString("K%1").arg(i));
+        Transakce t(d->cestaZavodu());
+        for (const int klub : kluby)
+            Fixture::pridejPrihlasku(*d, 1, klub, "A", "B", "1990");
         const Dokument dok = TQRStatistika(*d).sestav();
         QVERIFY(dok.strany.size() >= 2);
         for (int s = 1; s < dok.strany.size(); ++s) {
