@@ -19,6 +19,7 @@ namespace {
 
 const QList<DruhSouboru> VsechnyDruhy = {DruhSouboru::Sestava, DruhSouboru::Lenex, DruhSouboru::Web,
                                          DruhSouboru::Casomira};
+const char* const NazvyDruhu[] = {"sestava", "lenex", "web", "casomira"};
 
 // One dialog of the kind, answered with `odpoved` (empty: cancelled); returns the request.
 Zpravy::Pozadavek dialog(Zpravy::Druh druh, DruhSouboru souboru, const QString& odpoved = {}) {
@@ -115,8 +116,8 @@ private slots:
     // Without a Documents folder the home folder, never the current directory (the data).
     void bezDokumentu_data() {
         QTest::addColumn<DruhSouboru>("souboru");
-        for (const DruhSouboru d : VsechnyDruhy)
-            QTest::addRow("%d", int(d)) << d;
+        for (int i = 0; i < VsechnyDruhy.size(); ++i)
+            QTest::newRow(NazvyDruhu[i]) << VsechnyDruhy[i];
     }
     void bezDokumentu() {
         QFETCH(DruhSouboru, souboru);
