@@ -24,6 +24,7 @@ bool TAplikace::notify(QObject* prijemce, QEvent* udalost) {
 }
 
 bool TAplikace::nactiCeskePreklady(QCoreApplication& aplikace) {
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     auto* preklad = new QTranslator(&aplikace);
     // qtbase_cs holds the dialogs, buttons and menus of the widgets the program uses.
     if (!preklad->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),

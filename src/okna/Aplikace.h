@@ -11,8 +11,9 @@ public:
     TAplikace(int& argc, char** argv);
     bool notify(QObject* prijemce, QEvent* udalost) override;
 
-    // The toolkit's own texts (standard dialogs, buttons, context menus) in Czech, from the
-    // system's Qt translations. False when they are not installed: the program then runs
-    // with the toolkit's English texts.
+    // Czech as the program's locale (dates and numbers, the standard dialogs' included,
+    // whatever the system's language) and the toolkit's own texts (standard dialogs, buttons,
+    // context menus) in Czech, from the system's Qt translations. False when those are not
+    // installed: the program then runs with the toolkit's English texts.
     static bool nactiCeskePreklady(QCoreApplication& aplikace);
 };

@@ -3,6 +3,7 @@
 #include "okna/VyberPsanim.h"
 #include "store/Databaze.h"
 #include "store/DotazModel.h"
+#include "store/Nastaveni.h"
 #include "store/Zpravy.h"
 
 #include <QAbstractButton>
@@ -50,7 +51,7 @@ void DoplnVyber(QComboBox* box) {
 namespace {
 
 QSettings nastaveni() {
-    return QSettings(QStringLiteral("Zelvon"), QStringLiteral("Zelvon"));
+    return Nastaveni::uzivatele();
 }
 
 // Enter moves to the next control, as in every data-entry window of the program; buttons
@@ -269,12 +270,11 @@ bool maUlozeneUmisteni(const QWidget* okno) {
 }
 
 QVariant hodnota(const QString& okno, const QString& klic, const QVariant& vychozi) {
-    return nastaveni().value(okno + u'/' + klic, vychozi);
+    return Nastaveni::hodnota(okno, klic, vychozi);
 }
 
 void nastavHodnotu(const QString& okno, const QString& klic, const QVariant& h) {
-    QSettings s = nastaveni();
-    s.setValue(okno + u'/' + klic, h);
+    Nastaveni::nastavHodnotu(okno, klic, h);
 }
 
 void instalujDialogy() {

@@ -2,9 +2,13 @@
 
 #include "store/ChybaSouboruDb.h"
 #include "store/Databaze.h"
+#include "store/Nastaveni.h"
 #include "store/VysledekOperace.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace Zpravy {
 
@@ -22,9 +26,42 @@ Prezenter& prezenter() {
     return p;
 }
 
-Odpoved zobraz(Druh druh, const QString& text, const QString& adresar = {},
-               const QString& filtr = {}) {
-    return prezenter()(Pozadavek{druh, text, adresar, filtr, {}});
+Odpoved zobraz(Druh druh, const QString& text) {
+    return prezenter()(Pozadavek{druh, text, {}, {}, {}});
+}
+
+const QString SkupinaSlozek = QStringLiteral("Slozky");
+
+QString klicSlozky(DruhSouboru druh) {
+    switch (druh) {
+    case DruhSouboru::Sestava:
+        return QStringLiteral("Sestava");
+    case DruhSouboru::Lenex:
+        return QStringLiteral("Lenex");
+    case DruhSouboru::Web:
+        return QStringLiteral("Web");
+    case DruhSouboru::Casomira:
+        return QStringLiteral("Casomira");
+    case DruhSouboru::Zadny:
+        break;
+    }
+    return {};
+}
+
+// Shows the dialog from the kind's folder; remembers the folder of the answer.
+QString souborovyDialog(Druh druh, DruhSouboru souboru, const QString& titulek,
+                        const QString& jmeno, const QString& filtr) {
+    const QString start = pocatecniSlozka(souboru);
+    const QString adresar = jmeno.isEmpty() ? start : QDir(start).filePath(jmeno);
+    const QString vybrany =
+        prezenter()(Pozadavek{druh, titulek, adresar, filtr, {}, souboru}).soubor;
+    if (!vybrany.isEmpty() && souboru != DruhSouboru::Zadny) {
+        const QFileInfo info(vybrany);
+        Nastaveni::nastavHodnotu(SkupinaSlozek, klicSlozky(souboru),
+                                 druh == Druh::Slozka ? info.absoluteFilePath()
+                                                      : info.absolutePath());
+    }
+    return vybrany;
 }
 
 } // namespace
@@ -51,16 +88,29 @@ void chyba(const QString& text) {
     zobraz(Druh::Chyba, text);
 }
 
-QString souborKOtevreni(const QString& titulek, const QString& adresar, const QString& filtr) {
-    return zobraz(Druh::Otevrit, titulek, adresar, filtr).soubor;
+QString pocatecniSlozka(DruhSouboru druh) {
+    if (druh != DruhSouboru::Zadny) {
+        const QString posledni = Nastaveni::hodnota(SkupinaSlozek, klicSlozky(druh)).toString();
+        if (!posledni.isEmpty() && QFileInfo(posledni).isDir())
+            return posledni;
+    }
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!dokumenty.isEmpty() && QFileInfo(dokumenty).isDir())
+        return dokumenty;
+    return QDir::homePath();
 }
 
-QString souborKUlozeni(const QString& titulek, const QString& adresar, const QString& filtr) {
-    return zobraz(Druh::Ulozit, titulek, adresar, filtr).soubor;
+QString souborKOtevreni(DruhSouboru druh, const QString& titulek, const QString& filtr) {
+    return souborovyDialog(Druh::Otevrit, druh, titulek, {}, filtr);
 }
 
-QString slozka(const QString& titulek, const QString& adresar) {
-    return zobraz(Druh::Slozka, titulek, adresar, {}).soubor;
+QString souborKUlozeni(DruhSouboru druh, const QString& titulek, const QString& jmeno,
+                       const QString& filtr) {
+    return souborovyDialog(Druh::Ulozit, druh, titulek, jmeno, filtr);
+}
+
+QString slozka(DruhSouboru druh, const QString& titulek) {
+    return souborovyDialog(Druh::Slozka, druh, titulek, {}, {});
 }
 
 QString textChyby(const QString& veta, const QString& zpravaEnginu, const QString& zaver) {

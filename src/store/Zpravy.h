@@ -20,12 +20,23 @@ enum class Druh {
     Slozka,   // folder to choose
 };
 
+// What a file dialog is for. Each kind starts in the folder last used for it: a report
+// saved goes beside the previous one, a Lenex file beside the previous Lenex file.
+enum class DruhSouboru {
+    Zadny,
+    Sestava,  // a report saved as PDF or text
+    Lenex,    // Lenex files imported and exported
+    Web,      // the folder of the results pages
+    Casomira, // the folder of the timing system's heat files
+};
+
 struct Pozadavek {
     Druh druh;
     QString text;    // message, or a file dialog's title
-    QString adresar; // file dialogs: start directory
+    QString adresar; // file dialogs: start directory (a save: with the proposed name)
     QString filtr;   // file dialogs: name filter
     QString nadpis;  // caption of a message box, when not its usual one
+    DruhSouboru souboru = DruhSouboru::Zadny; // file dialogs
 };
 
 struct Odpoved {
@@ -43,10 +54,18 @@ bool otazka(const QString& text);
 // A question under its own caption ("Potvrzení").
 bool otazka(const QString& text, const QString& nadpis);
 void chyba(const QString& text);
-QString souborKOtevreni(const QString& titulek, const QString& adresar, const QString& filtr);
-QString souborKUlozeni(const QString& titulek, const QString& adresar, const QString& filtr);
-// A folder; empty when cancelled.
-QString slozka(const QString& titulek, const QString& adresar);
+
+// File dialogs; empty when cancelled. Each starts in the folder of its kind
+// (pocatecniSlozka) and, once the user has chosen, remembers the chosen file's folder for
+// that kind. A save proposes `jmeno` (a file name without folder).
+QString souborKOtevreni(DruhSouboru druh, const QString& titulek, const QString& filtr);
+QString souborKUlozeni(DruhSouboru druh, const QString& titulek, const QString& jmeno,
+                       const QString& filtr);
+QString slozka(DruhSouboru druh, const QString& titulek);
+// The folder last used for the kind while it exists; before that (or once it is gone) the
+// user's Documents folder, or the home folder where there is none. Never the program's data
+// folder, the current directory of the running program.
+QString pocatecniSlozka(DruhSouboru druh);
 
 // The sentence, the engine's message in parentheses and the closing sentence, as a warning:
 // "<veta> (<engine>). \nPokud se bude problém opakovat, kontaktujte autory programu!"

@@ -375,6 +375,7 @@ private slots:
         prikaz->trigger();
         QCOMPARE(zpravy.zaznamy.size(), 2);
         QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Ulozit);
+        QCOMPARE(zpravy.zaznamy[0].souboru, Zpravy::DruhSouboru::Lenex);
         QCOMPARE(zpravy.zaznamy[0].text, titulek);
         QVERIFY(zpravy.zaznamy[0].adresar.endsWith(".lxf"));
         QCOMPARE(zpravy.posledni(), zprava);
@@ -404,6 +405,7 @@ private slots:
         akce(okno, "miVysledkyNaWeb")->trigger();
         QCOMPARE(zpravy.zaznamy.size(), 3);
         QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Slozka);
+        QCOMPARE(zpravy.zaznamy[0].souboru, Zpravy::DruhSouboru::Web);
         QCOMPARE(zpravy.zaznamy[0].text, QString("Výsledky na web"));
         QCOMPARE(zpravy.zaznamy[1].druh, Zpravy::Druh::Otazka);
         QCOMPARE(zpravy.posledni(), QString("Stránky výsledků jsou uloženy ve složce „web“ "

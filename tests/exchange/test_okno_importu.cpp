@@ -78,6 +78,7 @@ void TestOknoImportu::importuj(const QString& soubor, std::function<void(QWidget
     QVERIFY(otevreno);
     // The file dialog went through the message module, for Lenex files.
     QCOMPARE(m_zpravy->zaznamy.first().druh, Zpravy::Druh::Otevrit);
+    QCOMPARE(m_zpravy->zaznamy.first().souboru, Zpravy::DruhSouboru::Lenex);
     QVERIFY(m_zpravy->zaznamy.first().filtr.contains("*.lef *.lxf"));
 }
 

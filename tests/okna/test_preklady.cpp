@@ -1,4 +1,4 @@
-// The toolkit's own texts are Czech once the program loads the system's Qt translation.
+// The toolkit's own texts and the locale are Czech once the program sets itself up in Czech.
 #include "TestProstredi.h"
 #include "okna/Aplikace.h"
 
@@ -17,6 +17,10 @@ void TestPreklady::tlacitkaDialoguCesky() {
     QCOMPARE(predtim.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
 
     QVERIFY(TAplikace::nactiCeskePreklady(*QCoreApplication::instance()));
+    // Czech dates and numbers as the program's locale, whatever the system's.
+    QCOMPARE(QLocale().name(), QStringLiteral("cs_CZ"));
+    QCOMPARE(QLocale().dayName(1), QStringLiteral("pondělí"));
+    QCOMPARE(QLocale().toString(1.5), QStringLiteral("1,5"));
     QDialogButtonBox potom(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
     QCOMPARE(potom.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
              QStringLiteral("Zrušit"));

@@ -197,11 +197,14 @@ private slots:
         n.findChild<QPushButton*>("bUlozitPdf")->click();
         QCOMPARE(zpravy.zaznamy.size(), 1);
         QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Ulozit);
+        QCOMPARE(zpravy.zaznamy[0].souboru, Zpravy::DruhSouboru::Sestava);
         QVERIFY(zpravy.zaznamy[0].adresar.endsWith("Startovní lístky.pdf"));
         QVERIFY(QFileInfo(tmp.filePath("listky.pdf")).size() > 0);
         // A file that cannot be written is reported.
         zpravy.soubory << tmp.filePath("chybi/listky.pdf");
         n.findChild<QPushButton*>("bUlozitPdf")->click();
+        // Offered in the folder of the last report saved.
+        QCOMPARE(zpravy.zaznamy[1].adresar, tmp.filePath("Startovní lístky.pdf"));
         QCOMPARE(zpravy.zaznamy.last().druh, Zpravy::Druh::Varovani);
 
         dok.textovyExport = true;

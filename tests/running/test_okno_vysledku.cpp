@@ -870,6 +870,7 @@ void TestOknoVysledku::nactiZCasomiry() {
     klikni("bNactiZOmegy");
     QCOMPARE(zpravy.zaznamy.size(), 2);
     QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Slozka);
+    QCOMPARE(zpravy.zaznamy[0].souboru, Zpravy::DruhSouboru::Casomira);
     QCOMPARE(zpravy.zaznamy[1].druh, Zpravy::Druh::Otazka);
     const QStringList nahled = zpravy.zaznamy[1].text.split(u'\n');
     auto radek = [&nahled](const QString& zacatek) {

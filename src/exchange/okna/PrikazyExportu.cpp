@@ -11,14 +11,10 @@
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
-
-const QString KlicAdresare = QStringLiteral("Adresar");
-const QString Okno = QStringLiteral("ExportLenex");
 
 // A file name from the meet's name: letters, digits, blanks and dashes only.
 QString NavrhJmena(const QString& nazev, DruhExportu druh) {
@@ -42,16 +38,14 @@ void Exportuj(TData& data, DruhExportu druh) {
     const QString titulek = druh == DruhExportu::Vysledky
                                 ? QStringLiteral("Export výsledků (Lenex)")
                                 : QStringLiteral("Export startovní listiny (Lenex)");
-    const QString adresar = Okna::hodnota(Okno, KlicAdresare, QDir::homePath()).toString();
     QString soubor =
-        Zpravy::souborKUlozeni(titulek, QDir(adresar).filePath(NavrhJmena(zavod.nazev, druh)),
+        Zpravy::souborKUlozeni(Zpravy::DruhSouboru::Lenex, titulek, NavrhJmena(zavod.nazev, druh),
                                QStringLiteral("Archiv Lenex (*.lxf);;Soubor Lenex (*.lef)"));
     if (soubor.isEmpty())
         return;
     const QString pripona = QFileInfo(soubor).suffix().toLower();
     if (pripona != QLatin1String("lxf") && pripona != QLatin1String("lef"))
         soubor += QStringLiteral(".lxf");
-    Okna::nastavHodnotu(Okno, KlicAdresare, QFileInfo(soubor).absolutePath());
 
     VysledkyZavodu vysledky;
     try {
@@ -116,8 +110,8 @@ QString VytvorWeb(TData& data, const QString& slozka, int* stranek) {
 namespace PrikazyExportu {
 
 void vysledkyNaWeb(TData& data, QWidget*) {
-    const QString puvodni = Okna::hodnota(OknoWebu, KlicSlozky(data), QDir::homePath()).toString();
-    const QString slozka = Zpravy::slozka(QStringLiteral("Výsledky na web"), puvodni);
+    const QString slozka =
+        Zpravy::slozka(Zpravy::DruhSouboru::Web, QStringLiteral("Výsledky na web"));
     if (slozka.isEmpty())
         return;
     const bool obnovovat = Zpravy::otazka(

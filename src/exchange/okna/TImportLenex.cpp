@@ -11,8 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -263,16 +261,11 @@ void TImportLenex::bUlozitClick() {
 
 void ImportujPrihlaskyLenex(QWidget* rodic, const QString& adresarObecne,
                             const QString& adresarZavodu) {
-    const QString adresar =
-        Okna::hodnota(QStringLiteral("TImportLenex"), QStringLiteral("Adresar"), QDir::homePath())
-            .toString();
-    const QString soubor =
-        Zpravy::souborKOtevreni(QStringLiteral("Import přihlášek (Lenex)"), adresar,
-                                QStringLiteral("Soubory Lenex (*.lef *.lxf);;Všechny soubory (*)"));
+    const QString soubor = Zpravy::souborKOtevreni(
+        Zpravy::DruhSouboru::Lenex, QStringLiteral("Import přihlášek (Lenex)"),
+        QStringLiteral("Soubory Lenex (*.lef *.lxf);;Všechny soubory (*)"));
     if (soubor.isEmpty())
         return;
-    Okna::nastavHodnotu(QStringLiteral("TImportLenex"), QStringLiteral("Adresar"),
-                        QFileInfo(soubor).absolutePath());
     ImportPrihlasek import(adresarObecne, adresarZavodu);
     try {
         if (!import.nacti(soubor)) {

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -185,19 +184,14 @@ void TNahled::bTiskClick() {
 
 QString TNahled::souborKUlozeni(const QString& titulek, const QString& pripona,
                                 const QString& filtr) {
-    const QString adresar =
-        Okna::hodnota(objectName(), QStringLiteral("Adresar"),
-                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .toString();
     QString jmeno = m_dokument.nazev;
     jmeno.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
     QString soubor =
-        Zpravy::souborKUlozeni(titulek, QDir(adresar).filePath(jmeno + pripona), filtr);
+        Zpravy::souborKUlozeni(Zpravy::DruhSouboru::Sestava, titulek, jmeno + pripona, filtr);
     if (soubor.isEmpty())
         return {};
     if (QFileInfo(soubor).suffix().isEmpty())
         soubor += pripona;
-    Okna::nastavHodnotu(objectName(), QStringLiteral("Adresar"), QFileInfo(soubor).absolutePath());
     return soubor;
 }
 

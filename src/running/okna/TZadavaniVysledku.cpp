@@ -572,8 +572,9 @@ void TZadavaniVysledku::bTiskClick() {
     PrikazySestav::vysledkyUdalosti(m_data, id, this);
 }
 
-QString TZadavaniVysledku::vyberSlozkuCasomiry(const QString& puvodni) {
-    const QString slozka = Zpravy::slozka(QStringLiteral("Složka s výsledky časomíry"), puvodni);
+QString TZadavaniVysledku::vyberSlozkuCasomiry() {
+    const QString slozka =
+        Zpravy::slozka(Zpravy::DruhSouboru::Casomira, QStringLiteral("Složka s výsledky časomíry"));
     if (!slozka.isEmpty())
         Okna::nastavHodnotu(objectName(), QStringLiteral("SlozkaCasomiry"), slozka);
     return slozka;
@@ -586,7 +587,7 @@ void TZadavaniVysledku::bNactiZOmegyClick() {
         return;
     QString slozka = Okna::hodnota(objectName(), QStringLiteral("SlozkaCasomiry")).toString();
     if (slozka.isEmpty())
-        slozka = vyberSlozkuCasomiry(slozka);
+        slozka = vyberSlozkuCasomiry();
     if (slozka.isEmpty())
         return;
     VysledekCasomiry soubor =
@@ -600,7 +601,7 @@ void TZadavaniVysledku::bNactiZOmegyClick() {
         if (!Zpravy::otazka(soubor.chyba +
                             QStringLiteral("\nChcete vybrat jinou složku s výsledky časomíry?")))
             return;
-        slozka = vyberSlozkuCasomiry(slozka);
+        slozka = vyberSlozkuCasomiry();
         if (slozka.isEmpty())
             return;
         soubor = NactiRozplavbuCasomiry(slozka, m_jadro->disciplina().id, rozplavba,

@@ -72,7 +72,7 @@ private:
     void fokusNaPoradi();
     // The timing system's folder, chosen with the folder dialog and kept in the settings;
     // empty when the dialog is cancelled.
-    QString vyberSlozkuCasomiry(const QString& puvodni);
+    QString vyberSlozkuCasomiry();
     QStringList textyMezicasu() const;
 
     TData& m_data;
