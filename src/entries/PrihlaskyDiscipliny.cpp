@@ -1,5 +1,6 @@
 #include "entries/PrihlaskyDiscipliny.h"
 
+#include "entries/Prihlaska.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -95,16 +96,20 @@ bool PrihlaskyDiscipliny::lzeOdstranit() const {
 }
 
 QString PrihlaskyDiscipliny::TextStatusu(const QString& vyslRozlos) {
-    if (vyslRozlos == u"N")
+    switch (StavZKodu(vyslRozlos)) {
+    case StavPrihlasky::Nahradnik:
         return QStringLiteral("Náhr.");
-    if (vyslRozlos == u"Z")
+    case StavPrihlasky::Zavodnik:
         return QStringLiteral("Záv.");
-    if (vyslRozlos == u"O")
+    case StavPrihlasky::Odhlaseny:
         return QStringLiteral("Odhl.");
-    if (vyslRozlos == u"P")
+    case StavPrihlasky::Postupujici:
         return QStringLiteral("Post.");
-    if (vyslRozlos == u"*")
+    case StavPrihlasky::Neurceny:
         return QStringLiteral("Neurč.");
+    case StavPrihlasky::Neznamy:
+        break;
+    }
     return QStringLiteral("---");
 }
 
