@@ -1,6 +1,6 @@
 #include "entries/PrihlaskyDiscipliny.h"
 
-#include "entries/Prihlaska.h"
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -118,13 +118,9 @@ QString PrihlaskyDiscipliny::KlauzuleRazeni(const QString& pole) {
 }
 
 bool PrihlaskyDiscipliny::Odhlas(TData& data, int prihlaskaId) {
-    return Dotaz::proved(data.cestaZavodu(),
-                         "UPDATE Prihlasky SET VyslRozlos = 'O', Draha = 0, Rozplavba = 0"
-                         " WHERE ID = :ID AND VyslCas = 0 AND VyslRozlos IN ('Z', 'N')",
-                         {{"ID", prihlaskaId}}) > 0;
+    return RepozitarPrihlasek(data.cestaZavodu()).odhlas(prihlaskaId);
 }
 
 bool PrihlaskyDiscipliny::Odstran(TData& data, int prihlaskaId) {
-    return Dotaz::proved(data.cestaZavodu(), "DELETE FROM Prihlasky WHERE ID = :ID AND VyslCas = 0",
-                         {{"ID", prihlaskaId}}) > 0;
+    return RepozitarPrihlasek(data.cestaZavodu()).odstran(prihlaskaId);
 }

@@ -53,6 +53,36 @@ const char* const SqlZrusVyhodnoceni =
 const char* const SqlZapomenZadane = "UPDATE Prihlasky SET ZadanyCas = NULL "
                                      "WHERE RozpDiscID = :udalost AND ZadanyCas IS NOT NULL";
 
+// Who may still be withdrawn: a competitor or reserve without a result.
+#define ZELVON_ZBYVA_ODHLASIT "VyslCas = 0 AND VyslRozlos IN (:zavodnik, :nahradnik)"
+#define ZELVON_ODHLASIT "UPDATE Prihlasky SET VyslRozlos = :odhlaseny, Draha = 0, Rozplavba = 0 "
+
+const char* const SqlOdhlas = ZELVON_ODHLASIT "WHERE ID = :id AND " ZELVON_ZBYVA_ODHLASIT;
+const char* const SqlOdhlasKlub = ZELVON_ODHLASIT "WHERE KlubID = :klub AND " ZELVON_ZBYVA_ODHLASIT;
+#define ZELVON_ODHLASIT_PLAVCE                                                                     \
+    ZELVON_ODHLASIT "WHERE KlubID = :klub AND Prijmeni = :prijmeni AND Jmeno = :jmeno "            \
+                    "AND Rocnik = :rocnik AND " ZELVON_ZBYVA_ODHLASIT
+const char* const SqlOdhlasPlavce = ZELVON_ODHLASIT_PLAVCE;
+const char* const SqlOdhlasPlavceVUdalosti = ZELVON_ODHLASIT_PLAVCE " AND RozpDiscID = :udalost";
+
+#undef ZELVON_ODHLASIT_PLAVCE
+#undef ZELVON_ODHLASIT
+#undef ZELVON_ZBYVA_ODHLASIT
+
+const char* const SqlZrusOdhlasku =
+    "UPDATE Prihlasky SET VyslRozlos = :neurceny WHERE ID = :id AND VyslRozlos = :odhlaseny";
+const char* const SqlZrusRozlosovani =
+    "UPDATE Prihlasky SET VyslRozlos = :neurceny, Draha = 0, Rozplavba = 0 "
+    "WHERE RozpDiscID = :udalost AND VyslRozlos <> :odhlaseny";
+const char* const SqlOdstran = "DELETE FROM Prihlasky WHERE ID = :id AND VyslCas = 0";
+
+// The letters of the withdrawal's statements.
+Dotaz& stavyOdhlaseni(Dotaz& q) {
+    return q("odhlaseny", KodStavu(StavPrihlasky::Odhlaseny))(
+        "zavodnik", KodStavu(StavPrihlasky::Zavodnik))("nahradnik",
+                                                       KodStavu(StavPrihlasky::Nahradnik));
+}
+
 // The stored letter of a status; NULL for Neznamy, which has none.
 QVariant kod(StavPrihlasky stav) {
     const QString k = KodStavu(stav);
@@ -166,6 +196,40 @@ bool RepozitarPrihlasek::nastavStav(int id, StavPrihlasky stav) {
 
 bool RepozitarPrihlasek::nastavRozplavbu(int id, int rozplavba, int draha) {
     return prikaz(SqlRozplavba)("rozplavba", rozplavba)("draha", draha)("id", id).proved() > 0;
+}
+
+bool RepozitarPrihlasek::odhlas(int id) {
+    return stavyOdhlaseni(prikaz(SqlOdhlas))("id", id).proved() > 0;
+}
+
+int RepozitarPrihlasek::odhlasKlub(int klubId) {
+    return stavyOdhlaseni(prikaz(SqlOdhlasKlub))("klub", klubId).proved();
+}
+
+int RepozitarPrihlasek::odhlasPlavce(int klubId, const QString& prijmeni, const QString& jmeno,
+                                     const QString& rocnik, std::optional<int> rozpDiscId) {
+    Dotaz& q = stavyOdhlaseni(prikaz(rozpDiscId ? SqlOdhlasPlavceVUdalosti : SqlOdhlasPlavce));
+    if (rozpDiscId)
+        q("udalost", *rozpDiscId);
+    return q("klub", klubId)("prijmeni", prijmeni)("jmeno", jmeno)("rocnik", rocnik).proved();
+}
+
+bool RepozitarPrihlasek::zrusOdhlasku(int id) {
+    Dotaz& q = prikaz(SqlZrusOdhlasku);
+    q("neurceny", KodStavu(StavPrihlasky::Neurceny))("odhlaseny",
+                                                     KodStavu(StavPrihlasky::Odhlaseny));
+    return q("id", id).proved() > 0;
+}
+
+bool RepozitarPrihlasek::odstran(int id) {
+    return prikaz(SqlOdstran)("id", id).proved() > 0;
+}
+
+int RepozitarPrihlasek::zrusRozlosovani(int rozpDiscId) {
+    Dotaz& q = prikaz(SqlZrusRozlosovani);
+    q("neurceny", KodStavu(StavPrihlasky::Neurceny))("odhlaseny",
+                                                     KodStavu(StavPrihlasky::Odhlaseny));
+    return q("udalost", rozpDiscId).proved();
 }
 
 bool RepozitarPrihlasek::ulozVysledek(int id, int rozpDiscId, const VysledekPrihlasky& v) {

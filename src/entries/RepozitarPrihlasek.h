@@ -50,6 +50,23 @@ public:
     [[nodiscard]] bool nastavStav(int id, StavPrihlasky stav);
     // Puts the entry into a heat and lane (0 and 0: none). Whether the entry was there.
     [[nodiscard]] bool nastavRozplavbu(int id, int rozplavba, int draha);
+    // Withdraws the entry (status Odhlaseny, out of its heat and lane) when it is a
+    // competitor or a reserve without a result: a start with a result keeps its place in the
+    // heat and in the results. Whether it was withdrawn.
+    [[nodiscard]] bool odhlas(int id);
+    // Withdraws, by the same rule, every entry of the club; gives how many.
+    int odhlasKlub(int klubId);
+    // Withdraws, by the same rule, every entry of the club's swimmer (surname, first name and
+    // year as stored), or only that of the one event; gives how many.
+    int odhlasPlavce(int klubId, const QString& prijmeni, const QString& jmeno,
+                     const QString& rocnik, std::optional<int> rozpDiscId = std::nullopt);
+    // Takes a withdrawn entry back (status Neurceny). Whether it was withdrawn.
+    [[nodiscard]] bool zrusOdhlasku(int id);
+    // Deletes the entry when it has no result. Whether it was deleted.
+    [[nodiscard]] bool odstran(int id);
+    // Undoes the draw of an event: every entry but the withdrawn ones goes back to
+    // Neurceny, out of its heat and lane. Gives how many entries it went through.
+    int zrusRozlosovani(int rozpDiscId);
     // Saves a lane's result when the entry is still a competitor of the event; its place and
     // points of the event go (they no longer stand), and so does a typed time kept from an
     // adjustment. Whether it was saved.

@@ -105,6 +105,11 @@ private slots:
     void cteni();
     void zapisyLosovaniAVysledku();
     void zapisyVyhodnoceni();
+    void odhlaseni_data();
+    void odhlaseni();
+    void odhlaseniKlubuAPlavce();
+    void zruseniOdhlaskyAOdstraneni();
+    void zruseniRozlosovani();
 
 private:
     QString adresar() { return m_program->data().cestaZavodu(); }
@@ -410,6 +415,117 @@ void TestRepozitarPrihlasek::zapisyVyhodnoceni() {
     QCOMPARE(r.podleId(a)->vyslCas, 58.05);
     QCOMPARE(r.podleId(jina)->zadanyCas, std::optional<double>(57.10));
     QCOMPARE(r.zapomenZadaneCasy(1), 0);
+}
+
+// Only a competitor or a reserve without a result is withdrawn, by each of the three ways.
+void TestRepozitarPrihlasek::odhlaseni_data() {
+    QTest::addColumn<QString>("stav");
+    QTest::addColumn<double>("vyslCas");
+    QTest::addColumn<bool>("odhlasen");
+    QTest::newRow("zavodnik") << "Z" << 0.0 << true;
+    QTest::newRow("nahradnik") << "N" << 0.0 << true;
+    QTest::newRow("zavodnik s casem") << "Z" << 58.12 << false;
+    QTest::newRow("zavodnik diskvalifikovany") << "Z" << -2.0 << false;
+    QTest::newRow("neurceny") << "*" << 0.0 << false;
+    QTest::newRow("postupujici") << "P" << 0.0 << false;
+    QTest::newRow("odhlaseny") << "O" << 0.0 << false;
+}
+
+void TestRepozitarPrihlasek::odhlaseni() {
+    QFETCH(QString, stav);
+    QFETCH(double, vyslCas);
+    QFETCH(bool, odhlasen);
+    TData& d = m_program->data();
+    QList<int> id;
+    for (int i = 0; i < 3; ++i) {
+        id.append(Fixture::pridejPrihlasku(d, 1, i + 1, "Novák", "Jan", "1990"));
+        Fixture::nastavStav(d, id.last(), stav, 2, 5, vyslCas);
+    }
+    RepozitarPrihlasek r(adresar());
+    QCOMPARE(r.odhlas(id[0]), odhlasen);
+    QCOMPARE(r.odhlasKlub(2), odhlasen ? 1 : 0);
+    QCOMPARE(r.odhlasPlavce(3, "Novák", "Jan", "1990"), odhlasen ? 1 : 0);
+    for (const Prihlaska& p : r.vUdalosti(1)) {
+        QCOMPARE(p.stav, odhlasen ? StavPrihlasky::Odhlaseny : StavZKodu(stav));
+        QCOMPARE(p.rozplavba, odhlasen ? 0 : 2);
+        QCOMPARE(p.draha, odhlasen ? 0 : 5);
+        QCOMPARE(p.vyslCas, vyslCas);
+    }
+}
+
+void TestRepozitarPrihlasek::odhlaseniKlubuAPlavce() {
+    TData& d = m_program->data();
+    const auto pridej = [&](int udalost, int klub, const QString& prijmeni, const QString& rocnik) {
+        const int id = Fixture::pridejPrihlasku(d, udalost, klub, prijmeni, "Jan", rocnik);
+        Fixture::nastavStav(d, id, "Z", 1, 1);
+        return id;
+    };
+    const int a1 = pridej(1, 1, "Novák", "1990");
+    const int a2 = pridej(2, 1, "Novák", "1990");
+    const int jinyRocnik = pridej(1, 1, "Novák", "1991");
+    const int jinyKlub = pridej(1, 2, "Novák", "1990");
+    const int druhy = pridej(3, 1, "Dvořák", "1990");
+    RepozitarPrihlasek r(adresar());
+    const auto stav = [&](int id) { return r.podleId(id)->stav; };
+    QCOMPARE(r.odhlasPlavce(1, "Novák", "Jan", "1990", 3), 0);
+    QCOMPARE(r.odhlasPlavce(1, "Novák", "Jan", "1990", 2), 1);
+    QCOMPARE(stav(a1), StavPrihlasky::Zavodnik);
+    QCOMPARE(stav(a2), StavPrihlasky::Odhlaseny);
+    QCOMPARE(r.odhlasPlavce(1, "Novák", "Jan", "1990"), 1);
+    QCOMPARE(stav(a1), StavPrihlasky::Odhlaseny);
+    QCOMPARE(stav(a2), StavPrihlasky::Odhlaseny);
+    QCOMPARE(stav(jinyRocnik), StavPrihlasky::Zavodnik);
+    QCOMPARE(stav(jinyKlub), StavPrihlasky::Zavodnik);
+    QCOMPARE(r.odhlasKlub(1), 2);
+    QCOMPARE(stav(jinyRocnik), StavPrihlasky::Odhlaseny);
+    QCOMPARE(stav(druhy), StavPrihlasky::Odhlaseny);
+    QCOMPARE(stav(jinyKlub), StavPrihlasky::Zavodnik);
+}
+
+void TestRepozitarPrihlasek::zruseniOdhlaskyAOdstraneni() {
+    TData& d = m_program->data();
+    const int odhlaseny = Fixture::pridejPrihlasku(d, 1, 1, "Novák", "Jan", "1990");
+    Fixture::nastavStav(d, odhlaseny, "O", 0, 0);
+    const int zavodnik = Fixture::pridejPrihlasku(d, 1, 1, "Dvořák", "Petr", "1990");
+    Fixture::nastavStav(d, zavodnik, "Z", 1, 3);
+    const int sCasem = Fixture::pridejPrihlasku(d, 1, 1, "Černý", "Adam", "1990");
+    Fixture::nastavStav(d, sCasem, "Z", 1, 4, 61.2);
+    RepozitarPrihlasek r(adresar());
+    QVERIFY(r.zrusOdhlasku(odhlaseny));
+    QCOMPARE(r.podleId(odhlaseny)->stav, StavPrihlasky::Neurceny);
+    QVERIFY(!r.zrusOdhlasku(odhlaseny));
+    QVERIFY(!r.zrusOdhlasku(zavodnik));
+    QCOMPARE(r.podleId(zavodnik)->stav, StavPrihlasky::Zavodnik);
+
+    QVERIFY(!r.odstran(sCasem));
+    QVERIFY(r.podleId(sCasem));
+    QVERIFY(r.odstran(zavodnik));
+    QVERIFY(!r.podleId(zavodnik));
+    QVERIFY(!r.odstran(zavodnik));
+}
+
+// Every entry of the event but a withdrawn one goes back to the draw.
+void TestRepozitarPrihlasek::zruseniRozlosovani() {
+    TData& d = m_program->data();
+    QHash<int, QString> stavy;
+    int draha = 0;
+    for (const QString stav : {"Z", "N", "P", "*", "O"}) {
+        const int id = Fixture::pridejPrihlasku(d, 1, 1, "Novák", "Jan", "1990");
+        Fixture::nastavStav(d, id, stav, 1, ++draha);
+        stavy.insert(id, stav);
+    }
+    const int jina = Fixture::pridejPrihlasku(d, 2, 1, "Novák", "Jan", "1990");
+    Fixture::nastavStav(d, jina, "Z", 1, 4);
+    RepozitarPrihlasek r(adresar());
+    QCOMPARE(r.zrusRozlosovani(1), 4);
+    for (const Prihlaska& p : r.vUdalosti(1)) {
+        const bool odhlaseny = stavy.value(p.id) == u"O";
+        QCOMPARE(p.stav, odhlaseny ? StavPrihlasky::Odhlaseny : StavPrihlasky::Neurceny);
+        QCOMPARE(p.rozplavba, odhlaseny ? 1 : 0);
+        QCOMPARE(p.draha != 0, odhlaseny);
+    }
+    QCOMPARE(r.podleId(jina)->stav, StavPrihlasky::Zavodnik);
+    QCOMPARE(r.podleId(jina)->draha, 4);
 }
 
 ZELVON_TEST_MAIN(TestRepozitarPrihlasek)
