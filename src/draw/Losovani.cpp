@@ -5,6 +5,7 @@
 #include "draw/SeznamZavodniku.h"
 #include "draw/Vyber.h"
 #include "draw/ZadaneVysledky.h"
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "store/Prikaz.h"
 #include "zavod/TData.h"
@@ -145,8 +146,5 @@ VysledekOperace Losovani::DoplnDisciplinu(int idDiscipliny) {
 }
 
 void Losovani::ZrusRozlosovani(int idDiscipliny) {
-    Dotaz::proved(m_data.cestaZavodu(),
-                  "UPDATE Prihlasky SET VyslRozlos = '*', Draha = 0, Rozplavba = 0 "
-                  "WHERE RozpDiscID = :ID AND VyslRozlos <> 'O'",
-                  {{"ID", idDiscipliny}});
+    RepozitarPrihlasek(m_data.cestaZavodu()).zrusRozlosovani(idDiscipliny);
 }

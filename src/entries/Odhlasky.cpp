@@ -1,5 +1,6 @@
 #include "entries/Odhlasky.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "entries/Udalosti.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -8,17 +9,8 @@
 #include <memory>
 
 // A start with a result keeps its status, heat and lane: withdrawing it would drop a swum
-// result from the heat and from the results.
+// result from the heat and from the results. The same rule as RepozitarPrihlasek::odhlas.
 #define ZBYVA_ODHLASIT "VyslCas = 0 AND (VyslRozlos = 'Z' OR VyslRozlos = 'N')"
-
-namespace {
-
-const char* const SqlOdhlasPlavce =
-    "UPDATE Prihlasky SET VyslRozlos = 'O', Draha = 0, Rozplavba = 0"
-    " WHERE KlubID = :paramKlubID AND Prijmeni = :paramPrijmeni AND"
-    " Jmeno = :paramJmeno AND Rocnik = :paramRocnik AND " ZBYVA_ODHLASIT;
-
-} // namespace
 
 QString KlubKOdhlaseni::text() const {
     return zkratka + QStringLiteral(" - ") + nazev;
@@ -87,23 +79,20 @@ QList<StartKOdhlaseni> starty(TData& data, int klubId, const PlavecKOdhlaseni& p
 
 int odhlasKluby(TData& data, const QList<int>& klubIds) {
     Transakce t(data.cestaZavodu());
-    Dotaz q(data.cestaZavodu(), "UPDATE Prihlasky SET VyslRozlos = 'O', Draha = 0, Rozplavba = 0"
-                                " WHERE KlubID = :paramKlubID AND " ZBYVA_ODHLASIT);
+    RepozitarPrihlasek prihlasky(data.cestaZavodu());
     int pocet = 0;
     for (int id : klubIds)
-        pocet += q("paramKlubID", id).proved();
+        pocet += prihlasky.odhlasKlub(id);
     t.potvrd();
     return pocet;
 }
 
 int odhlasJednotlivce(TData& data, int klubId, const QList<PlavecKOdhlaseni>& plavci) {
     Transakce t(data.cestaZavodu());
-    Dotaz q(data.cestaZavodu(), SqlOdhlasPlavce);
+    RepozitarPrihlasek prihlasky(data.cestaZavodu());
     int pocet = 0;
     for (const PlavecKOdhlaseni& p : plavci)
-        pocet += q("paramKlubID", klubId)("paramPrijmeni", p.prijmeni)("paramJmeno", p.jmeno)(
-                     "paramRocnik", p.rocnik)
-                     .proved();
+        pocet += prihlasky.odhlasPlavce(klubId, p.prijmeni, p.jmeno, p.rocnik);
     t.potvrd();
     return pocet;
 }
@@ -111,13 +100,10 @@ int odhlasJednotlivce(TData& data, int klubId, const QList<PlavecKOdhlaseni>& pl
 int odhlasStarty(TData& data, int klubId, const PlavecKOdhlaseni& plavec,
                  const QList<int>& rozpDiscIds) {
     Transakce t(data.cestaZavodu());
-    Dotaz q(data.cestaZavodu(), QString::fromLatin1(SqlOdhlasPlavce) +
-                                    QStringLiteral(" AND RozpDiscID = :paramRozpDiscID"));
-    q("paramKlubID", klubId)("paramPrijmeni", plavec.prijmeni)("paramJmeno", plavec.jmeno)(
-        "paramRocnik", plavec.rocnik);
+    RepozitarPrihlasek prihlasky(data.cestaZavodu());
     int pocet = 0;
     for (int id : rozpDiscIds)
-        pocet += q("paramRozpDiscID", id).proved();
+        pocet += prihlasky.odhlasPlavce(klubId, plavec.prijmeni, plavec.jmeno, plavec.rocnik, id);
     t.potvrd();
     return pocet;
 }
@@ -162,10 +148,7 @@ Dotaz* vytvorSeznamOdhlasenych(TData& data, QObject* parent) {
 }
 
 bool zrusOdhlasku(TData& data, int prihlaskaId) {
-    return Dotaz::proved(data.cestaZavodu(),
-                         "UPDATE Prihlasky SET VyslRozlos = '*'"
-                         " WHERE ID = :ID AND VyslRozlos = 'O'",
-                         {{"ID", prihlaskaId}}) > 0;
+    return RepozitarPrihlasek(data.cestaZavodu()).zrusOdhlasku(prihlaskaId);
 }
 
 } // namespace Odhlasky

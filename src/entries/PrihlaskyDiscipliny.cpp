@@ -1,5 +1,6 @@
 #include "entries/PrihlaskyDiscipliny.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -95,16 +96,20 @@ bool PrihlaskyDiscipliny::lzeOdstranit() const {
 }
 
 QString PrihlaskyDiscipliny::TextStatusu(const QString& vyslRozlos) {
-    if (vyslRozlos == u"N")
+    switch (StavZKodu(vyslRozlos)) {
+    case StavPrihlasky::Nahradnik:
         return QStringLiteral("Náhr.");
-    if (vyslRozlos == u"Z")
+    case StavPrihlasky::Zavodnik:
         return QStringLiteral("Záv.");
-    if (vyslRozlos == u"O")
+    case StavPrihlasky::Odhlaseny:
         return QStringLiteral("Odhl.");
-    if (vyslRozlos == u"P")
+    case StavPrihlasky::Postupujici:
         return QStringLiteral("Post.");
-    if (vyslRozlos == u"*")
+    case StavPrihlasky::Neurceny:
         return QStringLiteral("Neurč.");
+    case StavPrihlasky::Neznamy:
+        break;
+    }
     return QStringLiteral("---");
 }
 
@@ -113,13 +118,9 @@ QString PrihlaskyDiscipliny::KlauzuleRazeni(const QString& pole) {
 }
 
 bool PrihlaskyDiscipliny::Odhlas(TData& data, int prihlaskaId) {
-    return Dotaz::proved(data.cestaZavodu(),
-                         "UPDATE Prihlasky SET VyslRozlos = 'O', Draha = 0, Rozplavba = 0"
-                         " WHERE ID = :ID AND VyslCas = 0 AND VyslRozlos IN ('Z', 'N')",
-                         {{"ID", prihlaskaId}}) > 0;
+    return RepozitarPrihlasek(data.cestaZavodu()).odhlas(prihlaskaId);
 }
 
 bool PrihlaskyDiscipliny::Odstran(TData& data, int prihlaskaId) {
-    return Dotaz::proved(data.cestaZavodu(), "DELETE FROM Prihlasky WHERE ID = :ID AND VyslCas = 0",
-                         {{"ID", prihlaskaId}}) > 0;
+    return RepozitarPrihlasek(data.cestaZavodu()).odstran(prihlaskaId);
 }

@@ -1,5 +1,6 @@
 #include "running/KontrolaRozplavby.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "running/Vyhodnoceni.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
 
 void SeradPodlePoradi(QList<ZaznamDrahy>& zaznamy) {
     std::stable_sort(
@@ -109,7 +111,7 @@ QList<ZmenaCasu> zapisUpravene(const ParametryKontroly& p, const DrahyRozplavby&
     struct Zapis {
         int id;
         double cas;
-        QVariant zadany; // NULL when the time is the typed one again
+        std::optional<double> zadany; // none when the time is the typed one again
     };
     QList<Zapis> zapisy;
     QList<ZmenaCasu> zmeny;
@@ -120,20 +122,16 @@ QList<ZmenaCasu> zapisUpravene(const ParametryKontroly& p, const DrahyRozplavby&
             continue;
         const double zadany = puvodni.zadane.value(z.id, z.cas);
         zapisy.append(
-            {z.id, u->cas, KlicCasu(zadany) == KlicCasu(u->cas) ? QVariant() : QVariant(zadany)});
+            {z.id, u->cas,
+             KlicCasu(zadany) == KlicCasu(u->cas) ? std::nullopt : std::optional(zadany)});
         zmeny.append({z.draha, zadany, u->cas});
     }
     if (zapisy.isEmpty())
         return {};
     Transakce transakce(p.adresarZavodu);
-    Dotaz ulozit(p.adresarZavodu,
-                 QStringLiteral("UPDATE Prihlasky SET VyslCas = :paramCas, WP = :paramWP, "
-                                "DiscPoradi = 0, ZadanyCas = :paramZadany WHERE ID = :paramID"));
-    for (const Zapis& z : zapisy) {
-        ulozit(QStringLiteral("paramCas"), z.cas)(QStringLiteral("paramWP"),
-                                                  VypoctiWP(p.bodTabulka, z.cas));
-        ulozit(QStringLiteral("paramZadany"), z.zadany)(QStringLiteral("paramID"), z.id).proved();
-    }
+    RepozitarPrihlasek prihlasky(p.adresarZavodu);
+    for (const Zapis& z : zapisy)
+        prihlasky.ulozUpravenyCas(z.id, z.cas, VypoctiWP(p.bodTabulka, z.cas), z.zadany);
     // Team points must not add up places and points of times that no longer stand.
     ZrusVyhodnoceni(p.adresarZavodu, p.rozpDiscId);
     transakce.potvrd();

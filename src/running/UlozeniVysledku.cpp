@@ -1,9 +1,9 @@
 #include "running/UlozeniVysledku.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "running/Vyhodnoceni.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
-#include "store/Dotaz.h"
 #include "store/Zpravy.h"
 
 namespace {
@@ -47,20 +47,8 @@ UlozenyVysledek HodnotyVysledku(const ZadaniVysledku& z,
 
 bool ZapisVysledekDrahy(const QString& adresarZavodu, int rozpDiscId, int id,
                         const UlozenyVysledek& h, const QString& mezicasy) {
-    return Dotaz::proved(
-               adresarZavodu,
-               "UPDATE Prihlasky"
-               " SET VyslCas = :paramCas, RozplPoradi = :paramRozplPoradi,"
-               " WP = :paramWP, Mezicasy = :paramMezicasy, DiscPoradi = 0,"
-               " Body1 = 0, Body2 = 0, ZadanyCas = NULL"
-               " WHERE ID = :paramID AND RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'",
-               {{"paramCas", h.vyslCas},
-                {"paramRozplPoradi", h.rozplPoradi},
-                {"paramWP", h.wp},
-                // No splits are an empty text, never a missing one.
-                {"paramMezicasy", mezicasy.isNull() ? QStringLiteral("") : mezicasy},
-                {"paramID", id},
-                {"paramRozpDiscID", rozpDiscId}}) > 0;
+    return RepozitarPrihlasek(adresarZavodu)
+        .ulozVysledek(id, rozpDiscId, {h.vyslCas, h.rozplPoradi, h.wp, mezicasy});
 }
 
 VysledekUlozeni UlozVysledek(const QString& adresarZavodu, int rozpDiscId, const ZadaniVysledku& z,

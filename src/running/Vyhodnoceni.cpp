@@ -1,5 +1,6 @@
 #include "running/Vyhodnoceni.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "running/VyhodnoceniZavodu.h"
 #include "store/Cesky.h"
 #include "store/Databaze.h"
@@ -28,10 +29,7 @@ QList<int> RocnikyHodnoceni(const DisciplinaVysledku& u) {
 }
 
 void ZrusVyhodnoceni(const QString& adresarZavodu, int rozpDiscId) {
-    Dotaz::proved(adresarZavodu,
-                  QStringLiteral("UPDATE Prihlasky SET DiscPoradi = 0, Body1 = 0, Body2 = 0 "
-                                 "WHERE RozpDiscID = :paramRozpDiscID"),
-                  {{QStringLiteral("paramRozpDiscID"), rozpDiscId}});
+    RepozitarPrihlasek(adresarZavodu).zrusVyhodnoceni(rozpDiscId);
     VyhodnoceniZavodu::ZrusVyhodnoceniZavodu(adresarZavodu, rozpDiscId);
 }
 
@@ -66,11 +64,8 @@ VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const Discipli
     try {
         Transakce transakce(adresarZavodu);
         ZrusVyhodnoceni(adresarZavodu, u.id);
-        Dotaz::proved(
-            adresarZavodu,
-            QStringLiteral("UPDATE Prihlasky SET ZadanyCas = NULL "
-                           "WHERE RozpDiscID = :paramRozpDiscID AND ZadanyCas IS NOT NULL"),
-            {{QStringLiteral("paramRozpDiscID"), u.id}});
+        RepozitarPrihlasek prihlasky(adresarZavodu);
+        prihlasky.zapomenZadaneCasy(u.id);
         const TabulkaBodu tabulka = NactiTabulkuBodu(adresarZavodu);
 
         // Withdrawn entries keep their rows and may keep a time; they are not ranked.
@@ -106,17 +101,9 @@ VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const Discipli
                 .toInt();
 
         const int nasobitel = u.stafeta ? 2 : 1;
-        Dotaz poradiBody(adresarZavodu,
-                         QStringLiteral("UPDATE Prihlasky SET DiscPoradi = :paramDiscPoradi, "
-                                        "Body1 = :paramBody1 WHERE ID = :paramID"));
-        for (const UmisteniPlavce& m : VyhodnotDisciplinu(vsichni, tabulka, nasobitel, false)) {
-            poradiBody(QStringLiteral("paramDiscPoradi"), m.poradi)(QStringLiteral("paramBody1"),
-                                                                    m.body);
-            poradiBody(QStringLiteral("paramID"), m.id).proved();
-        }
+        for (const UmisteniPlavce& m : VyhodnotDisciplinu(vsichni, tabulka, nasobitel, false))
+            prihlasky.ulozUmisteni(m.id, m.poradi, m.body);
 
-        Dotaz body2(adresarZavodu, QStringLiteral("UPDATE Prihlasky SET Body2 = :paramBody2 "
-                                                  "WHERE ID = :paramID"));
         for (const int rok : RocnikyHodnoceni(u)) {
             const QString text = QString::number(rok);
             QList<VysledekPlavce> rocnik;
@@ -124,8 +111,7 @@ VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const Discipli
                 if (rocniky.at(i) == text)
                     rocnik.append(vsichni.at(i));
             for (const UmisteniPlavce& m : VyhodnotDisciplinu(rocnik, tabulka, nasobitel, true))
-                body2(QStringLiteral("paramBody2"), m.body)(QStringLiteral("paramID"), m.id)
-                    .proved();
+                prihlasky.ulozBodyRocniku(m.id, m.body);
         }
         // In a race of rounds the points just written give way to the race's.
         const QList<VyhodnoceniZavodu::KoloVRozpisu> kola =

@@ -1,0 +1,264 @@
+#include "entries/RepozitarPrihlasek.h"
+
+#include "store/Dotaz.h"
+
+namespace {
+
+#define ZELVON_SLOUPCE_PRIHLASKY                                                                   \
+    "ID, RozpDiscID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, VyssiKolo, Rozplavba, "     \
+    "Draha, VyslCas, Mezicasy, RozplPoradi, DiscPoradi, WP, Body1, Body2, ZadanyCas "
+
+const char* const SqlPodleId = "SELECT " ZELVON_SLOUPCE_PRIHLASKY "FROM Prihlasky WHERE ID = :id";
+const char* const SqlVUdalosti =
+    "SELECT " ZELVON_SLOUPCE_PRIHLASKY "FROM Prihlasky WHERE RozpDiscID = :udalost ORDER BY ID";
+const char* const SqlVUdalostiSeStavem =
+    "SELECT " ZELVON_SLOUPCE_PRIHLASKY "FROM Prihlasky WHERE RozpDiscID = :udalost "
+    "AND VyslRozlos = :stav ORDER BY ID";
+const char* const SqlZavodnici =
+    "SELECT " ZELVON_SLOUPCE_PRIHLASKY "FROM Prihlasky WHERE RozpDiscID = :udalost "
+    "AND VyslRozlos = :stav ORDER BY Rozplavba, Draha, ID";
+const char* const SqlKlubu = "SELECT " ZELVON_SLOUPCE_PRIHLASKY
+                             "FROM Prihlasky WHERE KlubID = :klub ORDER BY RozpDiscID, ID";
+
+#undef ZELVON_SLOUPCE_PRIHLASKY
+
+const char* const SqlVloz =
+    "INSERT INTO Prihlasky (RozpDiscID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, "
+    "VyssiKolo, Rozplavba, Draha, VyslCas, Mezicasy, RozplPoradi, DiscPoradi, WP, Body1, Body2, "
+    "ZadanyCas) VALUES (:udalost, :klub, :prijmeni, :jmeno, :rocnik, :cas, :stav, :vyssiKolo, "
+    ":rozplavba, :draha, :vyslCas, :mezicasy, :rozplPoradi, :discPoradi, :wp, :body1, :body2, "
+    ":zadany)";
+const char* const SqlUloz =
+    "UPDATE Prihlasky SET RozpDiscID = :udalost, KlubID = :klub, Prijmeni = :prijmeni, "
+    "Jmeno = :jmeno, Rocnik = :rocnik, Cas = :cas, "
+    "VyslRozlos = CASE WHEN :stav IS NULL THEN VyslRozlos ELSE :stav END, "
+    "VyssiKolo = :vyssiKolo, Rozplavba = :rozplavba, Draha = :draha, VyslCas = :vyslCas, "
+    "Mezicasy = :mezicasy, RozplPoradi = :rozplPoradi, DiscPoradi = :discPoradi, WP = :wp, "
+    "Body1 = :body1, Body2 = :body2, ZadanyCas = :zadany WHERE ID = :id";
+const char* const SqlStav = "UPDATE Prihlasky SET VyslRozlos = :stav WHERE ID = :id";
+const char* const SqlRozplavba =
+    "UPDATE Prihlasky SET Rozplavba = :rozplavba, Draha = :draha WHERE ID = :id";
+const char* const SqlVysledek =
+    "UPDATE Prihlasky SET VyslCas = :vyslCas, RozplPoradi = :rozplPoradi, WP = :wp, "
+    "Mezicasy = :mezicasy, DiscPoradi = 0, Body1 = 0, Body2 = 0, ZadanyCas = NULL "
+    "WHERE ID = :id AND RozpDiscID = :udalost AND VyslRozlos = :stav";
+const char* const SqlUpravenyCas =
+    "UPDATE Prihlasky SET VyslCas = :vyslCas, WP = :wp, DiscPoradi = 0, ZadanyCas = :zadany "
+    "WHERE ID = :id";
+const char* const SqlUmisteni =
+    "UPDATE Prihlasky SET DiscPoradi = :discPoradi, Body1 = :body1 WHERE ID = :id";
+const char* const SqlBodyRocniku = "UPDATE Prihlasky SET Body2 = :body2 WHERE ID = :id";
+const char* const SqlZrusVyhodnoceni =
+    "UPDATE Prihlasky SET DiscPoradi = 0, Body1 = 0, Body2 = 0 WHERE RozpDiscID = :udalost";
+const char* const SqlZapomenZadane = "UPDATE Prihlasky SET ZadanyCas = NULL "
+                                     "WHERE RozpDiscID = :udalost AND ZadanyCas IS NOT NULL";
+
+// Who may still be withdrawn: a competitor or reserve without a result.
+#define ZELVON_ZBYVA_ODHLASIT "VyslCas = 0 AND VyslRozlos IN (:zavodnik, :nahradnik)"
+#define ZELVON_ODHLASIT "UPDATE Prihlasky SET VyslRozlos = :odhlaseny, Draha = 0, Rozplavba = 0 "
+
+const char* const SqlOdhlas = ZELVON_ODHLASIT "WHERE ID = :id AND " ZELVON_ZBYVA_ODHLASIT;
+const char* const SqlOdhlasKlub = ZELVON_ODHLASIT "WHERE KlubID = :klub AND " ZELVON_ZBYVA_ODHLASIT;
+#define ZELVON_ODHLASIT_PLAVCE                                                                     \
+    ZELVON_ODHLASIT "WHERE KlubID = :klub AND Prijmeni = :prijmeni AND Jmeno = :jmeno "            \
+                    "AND Rocnik = :rocnik AND " ZELVON_ZBYVA_ODHLASIT
+const char* const SqlOdhlasPlavce = ZELVON_ODHLASIT_PLAVCE;
+const char* const SqlOdhlasPlavceVUdalosti = ZELVON_ODHLASIT_PLAVCE " AND RozpDiscID = :udalost";
+
+#undef ZELVON_ODHLASIT_PLAVCE
+#undef ZELVON_ODHLASIT
+#undef ZELVON_ZBYVA_ODHLASIT
+
+const char* const SqlZrusOdhlasku =
+    "UPDATE Prihlasky SET VyslRozlos = :neurceny WHERE ID = :id AND VyslRozlos = :odhlaseny";
+const char* const SqlZrusRozlosovani =
+    "UPDATE Prihlasky SET VyslRozlos = :neurceny, Draha = 0, Rozplavba = 0 "
+    "WHERE RozpDiscID = :udalost AND VyslRozlos <> :odhlaseny";
+const char* const SqlOdstran = "DELETE FROM Prihlasky WHERE ID = :id AND VyslCas = 0";
+
+// The letters of the withdrawal's statements.
+Dotaz& stavyOdhlaseni(Dotaz& q) {
+    return q("odhlaseny", KodStavu(StavPrihlasky::Odhlaseny))(
+        "zavodnik", KodStavu(StavPrihlasky::Zavodnik))("nahradnik",
+                                                       KodStavu(StavPrihlasky::Nahradnik));
+}
+
+// The stored letter of a status; NULL for Neznamy, which has none.
+QVariant kod(StavPrihlasky stav) {
+    const QString k = KodStavu(stav);
+    return k.isEmpty() ? QVariant() : QVariant(k);
+}
+
+QVariant volitelny(const std::optional<double>& hodnota) {
+    return hodnota ? QVariant(*hodnota) : QVariant();
+}
+
+// Every field but the ID, as SqlVloz and SqlUloz name them.
+void nastavPole(Dotaz& q, const Prihlaska& p) {
+    q("udalost", p.rozpDiscId)("klub", p.klubId)("prijmeni", p.prijmeni)("jmeno", p.jmeno);
+    q("rocnik", p.rocnik)("cas", p.cas)("stav", kod(p.stav))("vyssiKolo", p.vyssiKolo);
+    q("rozplavba", p.rozplavba)("draha", p.draha)("vyslCas", p.vyslCas);
+    // No splits are an empty text, never a missing one.
+    q("mezicasy", p.mezicasy.isNull() ? QStringLiteral("") : p.mezicasy);
+    q("rozplPoradi", p.rozplPoradi)("discPoradi", p.discPoradi)("wp", p.wp)("body1", p.body1);
+    q("body2", p.body2)("zadany", volitelny(p.zadanyCas));
+}
+
+} // namespace
+
+RepozitarPrihlasek::RepozitarPrihlasek(const QString& adresarZavodu) : m_adresar(adresarZavodu) {}
+
+RepozitarPrihlasek::~RepozitarPrihlasek() = default;
+
+Dotaz& RepozitarPrihlasek::prikaz(const char* sql) const {
+    std::unique_ptr<Dotaz>& q = m_prikazy[sql];
+    if (!q)
+        q = std::make_unique<Dotaz>(m_adresar, QString::fromUtf8(sql));
+    return *q;
+}
+
+QList<Prihlaska> RepozitarPrihlasek::nacti(Dotaz& q) const {
+    q.otevri();
+    QList<Prihlaska> prihlasky;
+    prihlasky.reserve(q.pocet());
+    for (bool je = q.prvni(); je; je = q.dalsi()) {
+        Prihlaska p;
+        p.id = q.cislo(QStringLiteral("ID"));
+        p.rozpDiscId = q.cislo(QStringLiteral("RozpDiscID"));
+        p.klubId = q.cislo(QStringLiteral("KlubID"));
+        p.prijmeni = q.text(QStringLiteral("Prijmeni"));
+        p.jmeno = q.text(QStringLiteral("Jmeno"));
+        p.rocnik = q.text(QStringLiteral("Rocnik"));
+        p.cas = q.desetinne(QStringLiteral("Cas"));
+        p.stav = StavZKodu(q.text(QStringLiteral("VyslRozlos")));
+        p.vyssiKolo = q.cislo(QStringLiteral("VyssiKolo"));
+        p.rozplavba = q.cislo(QStringLiteral("Rozplavba"));
+        p.draha = q.cislo(QStringLiteral("Draha"));
+        p.vyslCas = q.desetinne(QStringLiteral("VyslCas"));
+        p.mezicasy = q.text(QStringLiteral("Mezicasy"));
+        p.rozplPoradi = q.cislo(QStringLiteral("RozplPoradi"));
+        p.discPoradi = q.cislo(QStringLiteral("DiscPoradi"));
+        p.wp = q.desetinne(QStringLiteral("WP"));
+        p.body1 = q.desetinne(QStringLiteral("Body1"));
+        p.body2 = q.desetinne(QStringLiteral("Body2"));
+        const QVariant zadany = q.hodnota(QStringLiteral("ZadanyCas"));
+        if (!zadany.isNull())
+            p.zadanyCas = zadany.toDouble();
+        prihlasky.append(p);
+    }
+    q.zavri();
+    return prihlasky;
+}
+
+std::optional<Prihlaska> RepozitarPrihlasek::podleId(int id) const {
+    Dotaz& q = prikaz(SqlPodleId);
+    const QList<Prihlaska> p = nacti(q("id", id));
+    if (p.isEmpty())
+        return std::nullopt;
+    return p.first();
+}
+
+QList<Prihlaska> RepozitarPrihlasek::vUdalosti(int rozpDiscId) const {
+    return nacti(prikaz(SqlVUdalosti)("udalost", rozpDiscId));
+}
+
+QList<Prihlaska> RepozitarPrihlasek::vUdalosti(int rozpDiscId, StavPrihlasky stav) const {
+    return nacti(prikaz(SqlVUdalostiSeStavem)("udalost", rozpDiscId)("stav", kod(stav)));
+}
+
+QList<Prihlaska> RepozitarPrihlasek::zavodniciPodleDrah(int rozpDiscId) const {
+    return nacti(
+        prikaz(SqlZavodnici)("udalost", rozpDiscId)("stav", KodStavu(StavPrihlasky::Zavodnik)));
+}
+
+QList<Prihlaska> RepozitarPrihlasek::klubu(int klubId) const {
+    return nacti(prikaz(SqlKlubu)("klub", klubId));
+}
+
+int RepozitarPrihlasek::vloz(const Prihlaska& p) {
+    Dotaz& q = prikaz(SqlVloz);
+    nastavPole(q, p);
+    q.proved();
+    return Dotaz::hodnota(m_adresar, QStringLiteral("SELECT last_insert_rowid()")).toInt();
+}
+
+bool RepozitarPrihlasek::uloz(const Prihlaska& p) {
+    Dotaz& q = prikaz(SqlUloz);
+    nastavPole(q, p);
+    return q("id", p.id).proved() > 0;
+}
+
+bool RepozitarPrihlasek::nastavStav(int id, StavPrihlasky stav) {
+    if (stav == StavPrihlasky::Neznamy)
+        return false;
+    return prikaz(SqlStav)("stav", KodStavu(stav))("id", id).proved() > 0;
+}
+
+bool RepozitarPrihlasek::nastavRozplavbu(int id, int rozplavba, int draha) {
+    return prikaz(SqlRozplavba)("rozplavba", rozplavba)("draha", draha)("id", id).proved() > 0;
+}
+
+bool RepozitarPrihlasek::odhlas(int id) {
+    return stavyOdhlaseni(prikaz(SqlOdhlas))("id", id).proved() > 0;
+}
+
+int RepozitarPrihlasek::odhlasKlub(int klubId) {
+    return stavyOdhlaseni(prikaz(SqlOdhlasKlub))("klub", klubId).proved();
+}
+
+int RepozitarPrihlasek::odhlasPlavce(int klubId, const QString& prijmeni, const QString& jmeno,
+                                     const QString& rocnik, std::optional<int> rozpDiscId) {
+    Dotaz& q = stavyOdhlaseni(prikaz(rozpDiscId ? SqlOdhlasPlavceVUdalosti : SqlOdhlasPlavce));
+    if (rozpDiscId)
+        q("udalost", *rozpDiscId);
+    return q("klub", klubId)("prijmeni", prijmeni)("jmeno", jmeno)("rocnik", rocnik).proved();
+}
+
+bool RepozitarPrihlasek::zrusOdhlasku(int id) {
+    Dotaz& q = prikaz(SqlZrusOdhlasku);
+    q("neurceny", KodStavu(StavPrihlasky::Neurceny))("odhlaseny",
+                                                     KodStavu(StavPrihlasky::Odhlaseny));
+    return q("id", id).proved() > 0;
+}
+
+bool RepozitarPrihlasek::odstran(int id) {
+    return prikaz(SqlOdstran)("id", id).proved() > 0;
+}
+
+int RepozitarPrihlasek::zrusRozlosovani(int rozpDiscId) {
+    Dotaz& q = prikaz(SqlZrusRozlosovani);
+    q("neurceny", KodStavu(StavPrihlasky::Neurceny))("odhlaseny",
+                                                     KodStavu(StavPrihlasky::Odhlaseny));
+    return q("udalost", rozpDiscId).proved();
+}
+
+bool RepozitarPrihlasek::ulozVysledek(int id, int rozpDiscId, const VysledekPrihlasky& v) {
+    Dotaz& q = prikaz(SqlVysledek);
+    q("vyslCas", v.vyslCas)("rozplPoradi", v.rozplPoradi)("wp", v.wp);
+    q("mezicasy", v.mezicasy.isNull() ? QStringLiteral("") : v.mezicasy);
+    q("id", id)("udalost", rozpDiscId)("stav", KodStavu(StavPrihlasky::Zavodnik));
+    return q.proved() > 0;
+}
+
+bool RepozitarPrihlasek::ulozUpravenyCas(int id, double vyslCas, double wp,
+                                         std::optional<double> zadanyCas) {
+    return prikaz(SqlUpravenyCas)("vyslCas", vyslCas)("wp", wp)("zadany",
+                                                                volitelny(zadanyCas))("id", id)
+               .proved() > 0;
+}
+
+bool RepozitarPrihlasek::ulozUmisteni(int id, int discPoradi, double body1) {
+    return prikaz(SqlUmisteni)("discPoradi", discPoradi)("body1", body1)("id", id).proved() > 0;
+}
+
+bool RepozitarPrihlasek::ulozBodyRocniku(int id, double body2) {
+    return prikaz(SqlBodyRocniku)("body2", body2)("id", id).proved() > 0;
+}
+
+int RepozitarPrihlasek::zrusVyhodnoceni(int rozpDiscId) {
+    return prikaz(SqlZrusVyhodnoceni)("udalost", rozpDiscId).proved();
+}
+
+int RepozitarPrihlasek::zapomenZadaneCasy(int rozpDiscId) {
+    return prikaz(SqlZapomenZadane)("udalost", rozpDiscId).proved();
+}
