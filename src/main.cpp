@@ -1,6 +1,7 @@
 #include "app/okna/NabidkaRegistru.h"
 #include "app/okna/TMainForm.h"
 #include "okna/Aplikace.h"
+#include "okna/CekaniNaDatabazi.h"
 #include "okna/Okna.h"
 #include "store/ChybaSouboruDb.h"
 #include "store/Databaze.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ikona);
     TAplikace::nactiCeskePreklady(app);
     Okna::instalujDialogy();
+    CekaniNaDatabazi::instaluj();
 
     // Decided before the current directory moves, so that a relative --data is the user's.
     const UmisteniDat::Vysledek umisteni =

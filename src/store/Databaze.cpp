@@ -7,6 +7,7 @@
 #include <QCollatorSortKey>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -108,6 +109,26 @@ void zaregistrujFunkce(QSqlDatabase& db) {
     sqlite3_create_function(h, "LOWER", 1, prizn, nullptr, funkceLower, nullptr, nullptr);
 }
 
+// The engine's busy handler, in place of the driver's plain timeout: the same limit, and the
+// windows are told while the wait lasts so that the program does not look frozen. The
+// context is the connection's handle; a thread waits for one lock at a time.
+int cekejNaZamek(void* spojeni, int pokus) {
+    thread_local QElapsedTimer cekani;
+    if (pokus == 0)
+        cekani.start();
+    const int uplynulo = int(cekani.elapsed());
+    if (uplynulo >= Databaze::LimitCekaniMs)
+        return 0;
+    if (uplynulo >= Databaze::OhlasitCekaniPoMs && Databaze::priCekani()) {
+        const char* soubor = sqlite3_db_filename(static_cast<sqlite3*>(spojeni), "main");
+        Databaze::priCekani()(QString::fromUtf8(soubor ? soubor : ""), uplynulo);
+    }
+    // Short sleeps first: another copy's save usually ends within a few milliseconds.
+    static constexpr int Prodlevy[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50};
+    sqlite3_sleep(pokus < int(std::size(Prodlevy)) ? Prodlevy[pokus] : 100);
+    return 1;
+}
+
 void provedPrimo(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql))
@@ -125,10 +146,23 @@ PriOtevreni& priOtevreni() {
     static PriOtevreni f;
     return f;
 }
+
+PriCekani& cekaniFunkce() {
+    static PriCekani f;
+    return f;
+}
 } // namespace
 
 void nastavPriOtevreni(PriOtevreni funkce) {
     priOtevreni() = std::move(funkce);
+}
+
+void nastavPriCekani(PriCekani funkce) {
+    cekaniFunkce() = std::move(funkce);
+}
+
+const PriCekani& priCekani() {
+    return cekaniFunkce();
 }
 
 void vyhodChybu(const QString& soubor, const QSqlError& e) {
@@ -235,6 +269,7 @@ QSqlDatabase spojeni(const QString& adresar) {
     if (!db.open())
         vyhodChybu(souborDb(adresar), db.lastError());
     zaregistrujFunkce(db);
+    sqlite3_busy_handler(ukazatel(db), cekejNaZamek, ukazatel(db));
     if (priOtevreni())
         priOtevreni()(ukazatel(db));
     provedPrimo(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
