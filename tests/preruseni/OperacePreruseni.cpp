@@ -202,6 +202,14 @@ bool proved(const QString& program, const QString& nazev, const std::function<vo
         const PostupDoKola::Rozhodnuti r = PostupDoKola::Rozhodni(navrh, kolo.nahradniku, {});
         zacatek();
         PostupDoKola::Proved(d, UdalostRozplaveb, kolo.id, r);
+    } else if (nazev == QLatin1String(UkladaniPrihlasek)) {
+        // Another copy of the program typing entries one by one, each saved on its own.
+        const int klub = prvniId(d.cestaObecne(), QStringLiteral("Kluby"));
+        zacatek();
+        for (int i = 0; i < PocetUkladanych; ++i)
+            Fixture::pridejPrihlasku(d, 1, klub, QStringLiteral("Souběžný"),
+                                     QStringLiteral("č%1").arg(i + 1), QStringLiteral("1995"),
+                                     70 + i % 30);
     } else if (nazev == QLatin1String("importLenexu")) {
         ImportPrihlasek import(d.cestaObecne(), zavod);
         if (!import.nacti(PomocLenexu::cestaFixture(QStringLiteral("prihlasky.lef"))))

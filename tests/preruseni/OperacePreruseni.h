@@ -10,6 +10,11 @@ namespace OperacePreruseni {
 // The names of the operations, in the order the test runs them.
 QStringList nazvy();
 
+// Not a crash-test operation: a second copy of the program saving PocetUkladanych entries
+// into event 1 of the small meet, each in its own transaction, while another copy works.
+inline constexpr const char* UkladaniPrihlasek = "ukladaniPrihlasek";
+inline constexpr int PocetUkladanych = 150;
+
 // Lays out a program directory: a small meet with entries (meet 1), an empty meet (meet 2)
 // and a template made from meet 1's schedule.
 void priprav(const QString& program);

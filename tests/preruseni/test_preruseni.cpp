@@ -1,6 +1,8 @@
 #include "OperacePreruseni.h"
 #include "TestProstredi.h"
 #include "store/Databaze.h"
+#include "store/Dotaz.h"
+#include "zavod/TData.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -172,6 +174,47 @@ private slots:
         QVERIFY(predTim > 0);
         qInfo("%s: %lld kroků, %d× jako předtím, %d× jako potom", qPrintable(operace),
               static_cast<long long>(celyBeh.kroku), predTim, potom);
+    }
+
+    // Two copies of the program on one data folder: one saves entries one by one while the
+    // other draws the whole meet. Both finish, no entry is lost, the data is whole.
+    void dveKopie() {
+        const QString program = novaKopie();
+        const auto pocetPrihlasek = [&] {
+            TData d(program);
+            d.otevriZavod(1);
+            const int n = Dotaz::hodnota(d.cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky").toInt();
+            d.zavriZavod();
+            return n;
+        };
+        const int pred = pocetPrihlasek();
+        Databaze::odpojVse();
+        QProcess ukladani;
+        QProcess losovani;
+        ukladani.start(QStringLiteral(ZELVON_POMOCNIK_PRERUSENI),
+                       {program, QLatin1String(OperacePreruseni::UkladaniPrihlasek)});
+        QVERIFY(ukladani.waitForStarted());
+        // The draw starts while the saving is under way.
+        QVERIFY(ukladani.waitForReadyRead(60000));
+        losovani.start(QStringLiteral(ZELVON_POMOCNIK_PRERUSENI), {program, "losovaniZavodu"});
+        QVERIFY(losovani.waitForStarted());
+        for (QProcess* p : {&ukladani, &losovani}) {
+            QVERIFY(p->waitForFinished(120000));
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+                     qPrintable(QString::fromUtf8(p->readAllStandardError())));
+        }
+        const QString stav = OperacePreruseni::stav(program);
+        QVERIFY2(!stav.startsWith(QLatin1String("POŠKOZENO")), qPrintable(stav));
+        QCOMPARE(pocetPrihlasek(), pred + OperacePreruseni::PocetUkladanych);
+        {
+            TData d(program);
+            d.otevriZavod(1);
+            QVERIFY(Dotaz::hodnota(d.cestaZavodu(),
+                                   "SELECT COUNT(*) FROM Prihlasky WHERE Rozplavba > 0")
+                        .toInt() > 0);
+            d.zavriZavod();
+        }
+        Databaze::odpojVse();
     }
 };
 
