@@ -11,8 +11,8 @@ using Sloupec = SloupecSestavy;
 constexpr Sloupec Cislo{0, 10, Qt::AlignRight};
 constexpr Sloupec Nazev{13, 85, Qt::AlignLeft};
 // With start times the name gives the time its room.
-constexpr Sloupec NazevSCasem{13, 71, Qt::AlignLeft};
-constexpr Sloupec Zacatek{84, 12, Qt::AlignRight};
+constexpr Sloupec NazevSCasem{13, 65, Qt::AlignLeft};
+constexpr Sloupec Zacatek{79, 17, Qt::AlignRight};
 constexpr Sloupec Zavodniku{98, 32, Qt::AlignHCenter};
 constexpr Sloupec Nahradniku{131, 33, Qt::AlignHCenter};
 constexpr Sloupec Limit{165, 25, Qt::AlignRight};

@@ -126,6 +126,7 @@ TRizeniZavodu::TRizeniZavodu(TData& data, QWidget* parent) : QDialog(parent), m_
     };
     connect(qRozpisDisciplin, &Dotaz::posunuto, lCasyRozplaveb, ukazRozplavby);
     connect(qRozpisDisciplin, &Dotaz::zmeneno, lCasyRozplaveb, ukazRozplavby);
+    ukazRozplavby();
     auto* hlavni = new QHBoxLayout(this);
     hlavni->addLayout(vlevo, 1);
     hlavni->addLayout(tlacitka);
