@@ -259,16 +259,25 @@ QByteArray Zapisovac::zapis() {
     atribut("lanemin", 1);
     atribut("lanemax", z.pocetDrah);
 
-    // The schedule knows no days: every event goes to the first day's session.
+    // One session per session of the meet, each with its events in programme order.
     m_xml.writeStartElement(QStringLiteral("SESSIONS"));
-    m_xml.writeStartElement(QStringLiteral("SESSION"));
-    atribut("number", 1);
-    atribut("date", z.datumOd.toString(Qt::ISODate));
-    m_xml.writeStartElement(QStringLiteral("EVENTS"));
-    for (qsizetype i = 0; i < m_z.udalosti.size(); ++i)
-        udalost(m_z.udalosti[i], int(i) + 1);
-    m_xml.writeEndElement(); // EVENTS
-    m_xml.writeEndElement(); // SESSION
+    for (const CastZavodu& c : m_z.casy.casti()) {
+        m_xml.writeStartElement(QStringLiteral("SESSION"));
+        atribut("number", c.cislo);
+        atribut("date", (c.datum.isValid() ? c.datum : z.datumOd).toString(Qt::ISODate));
+        if (c.zacatek.isValid())
+            atribut("daytime", c.zacatek.toString(QStringLiteral("HH:mm")));
+        if (c.rozcvicka.isValid())
+            atribut("warmupfrom", c.rozcvicka.toString(QStringLiteral("HH:mm")));
+        if (!c.nazev.trimmed().isEmpty())
+            atribut("name", c.nazev.trimmed());
+        m_xml.writeStartElement(QStringLiteral("EVENTS"));
+        for (qsizetype i = 0; i < m_z.udalosti.size(); ++i)
+            if (m_z.casy.castUdalosti(m_z.udalosti[i].id) == c.cislo)
+                udalost(m_z.udalosti[i], int(i) + 1);
+        m_xml.writeEndElement(); // EVENTS
+        m_xml.writeEndElement(); // SESSION
+    }
     m_xml.writeEndElement(); // SESSIONS
 
     m_xml.writeStartElement(QStringLiteral("CLUBS"));
@@ -294,6 +303,8 @@ void Zapisovac::udalost(const UdalostVysledku& u, int poradi) {
     atribut("round", KoloLenexu(u.typDiscipliny));
     if (u.predchoziId > 0)
         atribut("preveventid", u.predchoziId);
+    if (const OdhadUdalosti* o = m_z.casy.odhad(u.id); o && o->maCas())
+        atribut("daytime", o->zacatek.toString(QStringLiteral("HH:mm")));
 
     m_xml.writeEmptyElement(QStringLiteral("SWIMSTYLE"));
     const int clenu = u.stafeta() ? u.stafetaPocet : 1;
@@ -319,6 +330,9 @@ void Zapisovac::udalost(const UdalostVysledku& u, int poradi) {
             m_xml.writeEmptyElement(QStringLiteral("HEAT"));
             atribut("heatid", IdRozplavby(u, r));
             atribut("number", r);
+            const OdhadUdalosti* o = m_z.casy.odhad(u.id);
+            if (o && o->maCas() && r <= o->rozplavby.size())
+                atribut("daytime", o->rozplavby.at(r - 1).toString(QStringLiteral("HH:mm")));
             if (u.typDiscipliny == 15)
                 atribut("final", QStringLiteral("A"));
             else if (u.typDiscipliny == 14)

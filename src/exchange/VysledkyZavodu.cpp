@@ -91,6 +91,7 @@ VysledkyZavodu NactiVysledkyZavodu(const QString& adresarObecne, const OtevrenyZ
     z.zavod = zavod;
     z.duvody = duvody;
     const QString& adresar = zavod.adresar;
+    z.casy = CasyRozpisu::nacti(zavod, adresarObecne);
 
     Dotaz udalosti(adresar,
                    "SELECT RD.ID, RD.TypDiscipliny, RD.Mezicasy, RD.PocetMezicasu, D.Delka,"

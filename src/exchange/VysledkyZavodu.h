@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programme/CasyRozpisu.h"
 #include "zavod/OtevrenyZavod.h"
 
 #include <QHash>
@@ -84,6 +85,7 @@ struct VysledkyZavodu {
     QList<UdalostVysledku> udalosti; // left-out events are not here
     QHash<int, KlubVysledku> kluby;  // every club an entry refers to, removed ones too
     QStringList duvody;              // disqualification reasons, line k for -k
+    CasyRozpisu casy;                // sessions and estimated start times
 
     int pocetVysledku() const; // entries with a time or a disqualification
 };

@@ -220,7 +220,10 @@ QString Startovka(const VysledkyZavodu& z, const UdalostVysledku& u) {
     std::sort(rozplavby.begin(), rozplavby.end());
     QString h = QStringLiteral("<h2>Startovní listina</h2>\n");
     for (int r : rozplavby) {
-        h += QStringLiteral("<h2>") + QString::number(r) + QStringLiteral(". rozplavba</h2>\n");
+        h += QStringLiteral("<h2>") +
+             H(SCasem(QString::number(r) + QStringLiteral(". rozplavba"),
+                      z.casy.zacatekRozplavby(u.id, r))) +
+             QStringLiteral("</h2>\n");
         h += QStringLiteral("<div class=\"tabulka\"><table>\n<thead><tr><th>Dráha</th>"
                             "<th>Jméno</th><th class=\"siroky\">Ročník</th><th>Klub</th>"
                             "<th class=\"cislo\">Přihl. čas</th></tr></thead>\n<tbody>\n");
@@ -297,6 +300,10 @@ QString Disciplina(const VysledkyZavodu& z, const UdalostVysledku& u, const QDat
     const QString kolo = NazevKola(u.typDiscipliny, false);
     if (!kolo.isEmpty())
         h += QStringLiteral("<p class=\"udaje\">") + H(kolo) + QStringLiteral("</p>\n");
+    // Until its results are in, the page says when the event is expected to start.
+    if (StavUdalosti(u) != Stav::Vysledky && !z.casy.zacatek(u.id).isEmpty())
+        h += QStringLiteral("<p class=\"udaje\">Předpokládaný začátek: cca ") +
+             H(z.casy.zacatek(u.id)) + QStringLiteral("</p>\n");
     switch (StavUdalosti(u)) {
     case Stav::Vysledky:
         h += Vysledky(z, u);

@@ -1,5 +1,6 @@
 #include "reports/TQRKonecRozl.h"
 
+#include "programme/CasyRozpisu.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -35,6 +36,7 @@ void TQRKonecRozl::rozvrhni(Sazec& sazec) {
                 PodminkaVyberu(QStringLiteral("RozpDiscID"), m_vyber) +
                 QStringLiteral(" ORDER BY P.RozpDiscID, P.Rozplavba, P.Draha"));
     q.otevri();
+    const CasyRozpisu casy = CasyRozpisu::nacti(m_data.zavod(), m_data.cestaObecne());
     int udalost = 0;
     int cislo = -1; // no heat yet: heat 0 holds swimmers accepted but not seeded
     for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
@@ -48,7 +50,8 @@ void TQRKonecRozl::rozvrhni(Sazec& sazec) {
             cislo = -1;
             Pas hlavicka(7, QStringLiteral("Skupina"));
             // A long heading with its round gets smaller rather than cut off in the column.
-            hlavicka.textVeRamecku(0, 0, sazec.sirkaSloupce(), 6, m_ciselniky.nadpisUdalosti(id),
+            hlavicka.textVeRamecku(0, 0, sazec.sirkaSloupce(), 6,
+                                   SCasem(m_ciselniky.nadpisUdalosti(id), casy.zacatek(id)),
                                    Pismo::velikost(10, true), 8);
             hlavicka.vodorovna(6.3, 0, sazec.sirkaSloupce(), DruhCary::CarkaTecka);
             sazec.pridejHlavickuSkupiny(hlavicka);
@@ -58,8 +61,10 @@ void TQRKonecRozl::rozvrhni(Sazec& sazec) {
                 sazec.pridej(Pas(2, QStringLiteral("Mezera")));
             cislo = q.cislo("Rozplavba");
             Pas hlavicka(5.5, QStringLiteral("Rozplavba"));
-            hlavicka.text(0, 0.5, sazec.sirkaSloupce(), 5, QString::number(cislo) + ". rozplavba",
-                          Pismo::velikost(9, true));
+            hlavicka.text(
+                0, 0.5, sazec.sirkaSloupce(), 5,
+                SCasem(QString::number(cislo) + ". rozplavba", casy.zacatekRozplavby(id, cislo)),
+                Pismo::velikost(9, true));
             sazec.pridej(hlavicka, true);
         }
         const Plavec p = plavec(q.text("Prijmeni"), q.text("Jmeno"), q.text("Rocnik"));

@@ -1,5 +1,6 @@
 #include "reports/TQRStartListky.h"
 
+#include "programme/CasyRozpisu.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -21,6 +22,7 @@ const Pismo Mezicasy = Pismo::velikost(8);
 struct Listek {
     QString udalost, prijmeni, jmeno, rocnik, klub;
     int rozplavba = 0, draha = 0;
+    QString zacatek; // the heat's estimated start, "10:42"; empty without one
 };
 
 Pas pasListku(const Listek& l) {
@@ -32,6 +34,8 @@ Pas pasListku(const Listek& l) {
 
     p.text(0, 0.5, s, 5.5, QStringLiteral("S t a r t o v n í    l í s t e k"),
            Pismo::velikost(11, true), Qt::AlignHCenter);
+    if (!l.zacatek.isEmpty())
+        p.text(0, 0.5, s - 1.5, 5.5, QStringLiteral("cca ") + l.zacatek, Popisek, Qt::AlignRight);
     p.vodorovna(6, 0, s);
 
     p.text(1.5, 6, 18, 6, QStringLiteral("Disciplína:"), Popisek);
@@ -96,6 +100,7 @@ void TQRStartListky::rozvrhni(Sazec& sazec) {
                            "WHERE Draha > 0 AND Rozplavba > 0 AND VyslRozlos = 'Z' AND ") +
                 podminka + QStringLiteral(" ORDER BY RozpDiscID, Rozplavba, Draha"));
     q.otevri();
+    const CasyRozpisu casy = CasyRozpisu::nacti(m_data.zavod(), m_data.cestaObecne());
     for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
         Listek l;
         l.udalost = m_ciselniky.nadpisUdalosti(q.cislo("RozpDiscID"));
@@ -106,6 +111,7 @@ void TQRStartListky::rozvrhni(Sazec& sazec) {
         l.klub = m_ciselniky.zkratkaKlubu(q.cislo("KlubID"));
         l.rozplavba = q.cislo("Rozplavba");
         l.draha = q.cislo("Draha");
+        l.zacatek = casy.zacatekRozplavby(q.cislo("RozpDiscID"), l.rozplavba);
         sazec.pridej(pasListku(l));
     }
 }

@@ -1,9 +1,11 @@
 #include "running/UlozeniVysledku.h"
 
 #include "entries/RepozitarPrihlasek.h"
+#include "programme/RepozitarCasti.h"
 #include "running/Vyhodnoceni.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
+#include "store/Hodiny.h"
 #include "store/Zpravy.h"
 
 namespace {
@@ -47,8 +49,12 @@ UlozenyVysledek HodnotyVysledku(const ZadaniVysledku& z,
 
 bool ZapisVysledekDrahy(const QString& adresarZavodu, int rozpDiscId, int id,
                         const UlozenyVysledek& h, const QString& mezicasy) {
-    return RepozitarPrihlasek(adresarZavodu)
-        .ulozVysledek(id, rozpDiscId, {h.vyslCas, h.rozplPoradi, h.wp, mezicasy});
+    if (!RepozitarPrihlasek(adresarZavodu)
+             .ulozVysledek(id, rozpDiscId, {h.vyslCas, h.rozplPoradi, h.wp, mezicasy}))
+        return false;
+    // The time of the saving stands for the end of the heat in the estimated start times.
+    RepozitarCasti(adresarZavodu).zaznamenejOdplavani(rozpDiscId, Hodiny::ted());
+    return true;
 }
 
 VysledekUlozeni UlozVysledek(const QString& adresarZavodu, int rozpDiscId, const ZadaniVysledku& z,

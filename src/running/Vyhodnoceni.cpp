@@ -1,10 +1,12 @@
 #include "running/Vyhodnoceni.h"
 
 #include "entries/RepozitarPrihlasek.h"
+#include "programme/RepozitarCasti.h"
 #include "running/VyhodnoceniZavodu.h"
 #include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
+#include "store/Hodiny.h"
 
 TabulkaBodu NactiTabulkuBodu(const QString& adresarZavodu) {
     Dotaz q(adresarZavodu, QStringLiteral("SELECT BodyKategorie, BodySubkategorie FROM "
@@ -123,6 +125,7 @@ VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const Discipli
                                  ? VysledekVyhodnoceni::Zavod::Vyhodnocen
                                  : VysledekVyhodnoceni::Zavod::CekaNaKolo;
         }
+        RepozitarCasti(adresarZavodu).zaznamenejOdplavani(u.id, Hodiny::ted());
         transakce.potvrd();
         return vysledek;
     } catch (const ChybaDb& e) {

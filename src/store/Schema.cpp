@@ -123,6 +123,35 @@ const DoplnenySloupec DoplneneSloupcePrihlasek[] = {
 const char* const SqlIndexPrihlasky =
     "CREATE INDEX PrihlaskyRozpDisc ON Prihlasky (RozpDiscID, VyslRozlos)";
 
+// Columns a meet's schedule gained with sessions and start times; the templates keep
+// the first version (sqlRozpisDisciplin).
+const DoplnenySloupec DoplneneSloupceRozpisu[] = {
+    // The number of the event's session; 0 is the last session (a new event, or a meet
+    // without sessions).
+    {"CastZavodu", "INTEGER NOT NULL DEFAULT 0"},
+    {"Prestavka", "INTEGER NOT NULL DEFAULT 0"}, // a break after the event, in seconds
+    // When its results were last saved or evaluated ('yyyy-MM-ddTHH:mm:ss'); NULL: never.
+    {"Odplavano", "TEXT"},
+};
+
+// A meet's sessions, its change-over intervals (one row) and the standard swim times of
+// heats without entry times. A meet without sessions is swum in one on its first day.
+const char* const SqlCastiZavodu = R"(CREATE TABLE CastiZavodu (
+  Cislo INTEGER PRIMARY KEY,
+  Datum TEXT,
+  Rozcvicka TEXT,
+  Zacatek TEXT,
+  Nazev TEXT NOT NULL DEFAULT ''))";
+
+const char* const SqlIntervalyZavodu = R"(CREATE TABLE IntervalyZavodu (
+  ID INTEGER PRIMARY KEY CHECK (ID = 1),
+  MeziRozplavbami INTEGER NOT NULL DEFAULT 30,
+  MeziDisciplinami INTEGER NOT NULL DEFAULT 60))";
+
+const char* const SqlStandardniCasy = R"(CREATE TABLE StandardniCasy (
+  Delka INTEGER PRIMARY KEY,
+  Sekundy INTEGER NOT NULL))";
+
 const char* const SqlUmisteniBody = R"(CREATE TABLE UmisteniBody (
   Umisteni INTEGER PRIMARY KEY,
   BodyKategorie INTEGER,
@@ -258,9 +287,19 @@ void zalozSDoplnenymi(const QString& adresar, const QString& tabulka, const char
         doplnSloupce(adresar, tabulka, doplnene);
 }
 
+// Sessions and start times: the schedule's columns and the tables, created or added.
+void zalozCasti(const QString& adresar) {
+    doplnSloupce(adresar, QStringLiteral("RozpisDisciplin"), DoplneneSloupceRozpisu);
+    zalozTabulku(adresar, QStringLiteral("CastiZavodu"), {QString::fromUtf8(SqlCastiZavodu)});
+    zalozTabulku(adresar, QStringLiteral("IntervalyZavodu"),
+                 {QString::fromUtf8(SqlIntervalyZavodu)});
+    zalozTabulku(adresar, QStringLiteral("StandardniCasy"), {QString::fromUtf8(SqlStandardniCasy)});
+}
+
 void zalozMeetTabulky(const QString& adresar) {
     zalozTabulku(adresar, QStringLiteral("RozpisDisciplin"),
                  {Schema::sqlRozpisDisciplin(QStringLiteral("RozpisDisciplin"))});
+    zalozCasti(adresar);
     zalozSDoplnenymi(adresar, QStringLiteral("Prihlasky"), SqlPrihlasky, DoplneneSloupcePrihlasek,
                      {QString::fromUtf8(SqlIndexPrihlasky)});
     zalozUmisteniBody(adresar);
@@ -314,6 +353,7 @@ QString sqlRozpisDisciplin(const QString& tabulka) {
 void doplnDatabaziZavodu(const QString& adresarZavodu) {
     Transakce t(adresarZavodu);
     doplnSloupce(adresarZavodu, QStringLiteral("Prihlasky"), DoplneneSloupcePrihlasek);
+    zalozCasti(adresarZavodu);
     t.potvrd();
 }
 

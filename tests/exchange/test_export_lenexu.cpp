@@ -4,6 +4,8 @@
 #include "exchange/ImportPrihlasek.h"
 #include "exchange/ObsahLenexu.h"
 #include "exchange/VysledkyZavodu.h"
+#include "programme/UlozeniCasti.h"
+#include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/TextoveSoubory.h"
 #include "store/Verze.h"
@@ -278,6 +280,53 @@ private slots:
     }
 
     // The start list: the same entries with heats and lanes, no result and no ranking.
+    // One SESSION per session with its date, start and warm-up; each event in its own
+    // session with its estimated start, and its heats'.
+    void castiZavodu() {
+        DocasnyProgram program;
+        TData& d = program.data();
+        ZavodKExportu::zaloz(d);
+        NastaveniCasti n = NactiNastaveniCasti(d.zavod());
+        n.casti.first().rozcvicka = QTime(8, 0);
+        n.casti.first().zacatek = QTime(9, 0);
+        n.casti.first().nazev = "sobota dopoledne";
+        CastZavodu druha;
+        druha.cislo = 2;
+        druha.datum = QDate(2002, 9, 18);
+        druha.zacatek = QTime(15, 30);
+        n.casti.append(druha);
+        n.castUdalosti[2] = 2;
+        const VysledekOperace ulozeno = UlozCasti(d.zavod(), n);
+        QVERIFY2(ulozeno.hotovo(), qPrintable(ulozeno.hlaseni().value(0).text));
+
+        const QDomDocument doc = dokument(export_(d, DruhExportu::Vysledky));
+        const QList<QDomElement> session = prvky(doc.documentElement(), "SESSION");
+        QCOMPARE(session.size(), 2);
+        QCOMPARE(session[0].attribute("number"), QString("1"));
+        QCOMPARE(session[0].attribute("date"), QString("2002-09-17"));
+        QCOMPARE(session[0].attribute("daytime"), QString("09:00"));
+        QCOMPARE(session[0].attribute("warmupfrom"), QString("08:00"));
+        QCOMPARE(session[0].attribute("name"), QString("sobota dopoledne"));
+        QCOMPARE(session[1].attribute("number"), QString("2"));
+        QCOMPARE(session[1].attribute("date"), QString("2002-09-18"));
+        QCOMPARE(session[1].attribute("daytime"), QString("15:30"));
+        QVERIFY(!session[1].hasAttribute("warmupfrom"));
+        const auto udalosti = [&](const QDomElement& s) {
+            QStringList id;
+            for (const QDomElement& e : prvky(s, "EVENT"))
+                id << e.attribute("eventid");
+            return id;
+        };
+        QCOMPARE(udalosti(session[0]), (QStringList{"1", "3", "4"}));
+        QCOMPARE(udalosti(session[1]), QStringList{"2"});
+        QCOMPARE(udalost(doc, 1).attribute("daytime"), QString("09:00"));
+        QCOMPARE(udalost(doc, 2).attribute("daytime"), QString("15:30"));
+        const QList<QDomElement> rozplavby = prvky(udalost(doc, 2), "HEAT");
+        QCOMPARE(rozplavby.size(), 1);
+        QCOMPARE(rozplavby[0].attribute("daytime"), QString("15:30"));
+        QVERIFY(udalost(doc, 3).attribute("daytime") > QString("09:00"));
+    }
+
     void startovniListina() {
         DocasnyProgram prog;
         TData& d = prog.data();

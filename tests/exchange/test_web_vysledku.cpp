@@ -2,6 +2,8 @@
 #include "ZavodKExportu.h"
 #include "exchange/VysledkyZavodu.h"
 #include "exchange/WebVysledky.h"
+#include "programme/UlozeniCasti.h"
+#include "store/Databaze.h"
 #include "store/TextoveSoubory.h"
 #include "zavod/TData.h"
 
@@ -120,6 +122,38 @@ private slots:
             s, {"<h2>Startovní listina</h2>", "1. rozplavba", ">4<", "Svobodová Eva", "1:15,30"}));
         QVERIFY(!s.contains("Nová Lucie"));
         QVERIFY(!s.contains("<h2>Výsledky</h2>"));
+    }
+
+    // Event 2, drawn and not swum, opens the second session: its page shows the expected
+    // start and its heat's; a page of results does not.
+    void casyNaStartovniListine() {
+        TData& d = m_program->data();
+        Transakce t(d.cestaZavodu());
+        NastaveniCasti n = NactiNastaveniCasti(d.zavod());
+        n.casti.first().zacatek = QTime(9, 0);
+        CastZavodu druha;
+        druha.cislo = 2;
+        druha.datum = QDate(2002, 9, 18);
+        druha.zacatek = QTime(15, 30);
+        n.casti.append(druha);
+        n.castUdalosti[2] = 2;
+        const VysledekOperace ulozeno = UlozCasti(d.zavod(), n);
+        QVERIFY2(ulozeno.hotovo(), qPrintable(ulozeno.hlaseni().value(0).text));
+        const QList<StrankaWebu> stranky = StrankyWebu(
+            NactiVysledkyZavodu(d.cestaObecne(), d.zavod(), NactiDiskvalifikace(d.cestaProgramu())),
+            QDateTime(QDate(2002, 9, 17), QTime(18, 5)));
+        const auto text = [&](const QString& soubor) {
+            for (const StrankaWebu& s : stranky)
+                if (s.soubor == soubor)
+                    return QString::fromUtf8(s.obsah);
+            return QString();
+        };
+        QVERIFY(poSobe(text("disciplina-2.html"),
+                       {"Předpokládaný začátek: cca 15:30", "<h2>Startovní listina</h2>",
+                        "<h2>1. rozplavba — cca 15:30</h2>", "Svobodová Eva"}));
+        QVERIFY(poSobe(text("disciplina-4.html"), {"Předpokládaný začátek: cca ", "Novák"}));
+        QVERIFY(!text("disciplina-1.html").contains("Předpokládaný začátek"));
+        QVERIFY(text("disciplina-1.html").contains("<h2>Výsledky</h2>"));
     }
 
     // A meet without a race swum in rounds gets the very pages it always got, byte for byte

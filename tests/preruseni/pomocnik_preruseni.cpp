@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_bod = argumenty.value(3).toLongLong();
+    // Saving and evaluating results store the time they ran: every run stores the same one.
+    PevneHodiny hodiny(QDateTime(QDate(2002, 9, 17), QTime(10, 0)));
     Databaze::nastavPriOtevreni([](sqlite3* h) { sqlite3_progress_handler(h, 1, krok, nullptr); });
     const bool znama = OperacePreruseni::proved(argumenty.at(1), argumenty.at(2), [] {
         std::printf("start\n");

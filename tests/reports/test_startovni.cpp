@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "PomocSestav.h"
 #include "TestProstredi.h"
+#include "programme/UlozeniCasti.h"
 #include "reports/Pas.h"
 #include "reports/TQRKonecRozl.h"
 #include "reports/TQRPredbRozl.h"
@@ -423,6 +424,48 @@ private slots:
                  (QStringList{"6.", "100 VZ Ženy - Finále A", "", "", "1:05,00"}));
         QVERIFY(!najdi(dok, "4.")); // left out
         QVERIFY(najdi(dok, "66."));
+    }
+
+    // With sessions given their starts, the lists, cards and the schedule show the estimated
+    // times beside their texts: event 1's heats take 1:04 and 0:57, 30 s apart; event 5 is
+    // the first of the second session.
+    void casyVeStartovnichListinach() {
+        Transakce t(d->cestaZavodu());
+        NastaveniCasti n = NactiNastaveniCasti(d->zavod());
+        CastZavodu druha;
+        druha.cislo = 2;
+        druha.datum = QDate(2002, 9, 18);
+        druha.zacatek = QTime(10, 0);
+        druha.nazev = "neděle";
+        n.casti.first().rozcvicka = QTime(8, 0);
+        n.casti.first().zacatek = QTime(9, 0);
+        n.casti.append(druha);
+        n.castUdalosti[5] = 2;
+        const VysledekOperace ulozeno = UlozCasti(d->zavod(), n);
+        QVERIFY2(ulozeno.hotovo(), qPrintable(ulozeno.hlaseni().value(0).text));
+
+        const Dokument konecna = TQRKonecRozl(*d, {1, 5}).sestav();
+        QCOMPARE(textyPasu(konecna, "Skupina"),
+                 (QStringList{"1. 100 VZ Muži — cca 9:00", "5. 100 VZ Ženy — cca 10:00"}));
+        QCOMPARE(
+            textyPasu(konecna, "Rozplavba"),
+            (QStringList{"1. rozplavba — cca 9:00", "2. rozplavba — cca 9:02", "0. rozplavba"}));
+
+        const QStringList listky = TQRStartListky(*d, {1}).sestav().texty();
+        QCOMPARE(listky.count("cca 9:00"), 5);
+        QCOMPARE(listky.count("cca 9:02"), 8);
+
+        const Dokument rozpis = TQRRozpisDisc(*d).sestav();
+        QCOMPARE(textyPasu(rozpis, "HlavickaSloupcu"),
+                 (QStringList{"Č.d.", "Název", "Začátek", "Počet závodníků", "Počet náhradníků",
+                              "Časový limit"}));
+        QCOMPARE(textyPasu(rozpis, "Cast"),
+                 (QStringList{"1. část — 17.09.2002, rozcvičení 8:00, začátek 9:00",
+                              "neděle — 18.09.2002, začátek 10:00"}));
+        QCOMPARE(radek(rozpis, "1."),
+                 (QStringList{"1.", "100 VZ Muži", "9:00", "Všichni", "0", ""}));
+        QCOMPARE(radek(rozpis, "5.")[2], QString("10:00"));
+        QVERIFY(poradi(rozpis, "3.") < poradi(rozpis, "neděle — 18.09.2002, začátek 10:00"));
     }
 
     void prazdnyZavod() {

@@ -8,7 +8,9 @@
 #include "programme/Rozpis.h"
 #include "programme/TextyRozpisu.h"
 #include "programme/Vzory.h"
+#include "programme/okna/CasyVMrizce.h"
 #include "programme/okna/NovyVzor.h"
+#include "programme/okna/TCastiZavodu.h"
 #include "programme/okna/TInputForm.h"
 #include "programme/okna/TOtevritRD.h"
 #include "programme/okna/TVyberovyBox.h"
@@ -114,6 +116,8 @@ TRozpisDisciplin::TRozpisDisciplin(TData& data, const QString& cesta, const QStr
     model->pridejSloupec(QStringLiteral("PocetMezicasu"), QStringLiteral("Mezičasů"), vpravo);
     model->pridejSloupec(QStringLiteral("PocetBodovanych"), QStringLiteral("Bodovaných"), vpravo);
     model->pridejSloupec(QStringLiteral("Mezicasy"), QStringLiteral("Mezičasy"));
+    if (m_rozpis->sledujePrihlasky())
+        new CasyVMrizce(data, qRozpisDisciplin, model, this);
 
     mrizka->setObjectName(QStringLiteral("dbgRozpisDisciplin"));
     nastavSeznam(qRozpisDisciplin, model);
@@ -150,6 +154,18 @@ TRozpisDisciplin::TRozpisDisciplin(TData& data, const QString& cesta, const QStr
     connect(bVynechat, &QPushButton::clicked, this, &TRozpisDisciplin::bVynechatClick);
     connect(bDoVzoru, &QPushButton::clicked, this, &TRozpisDisciplin::bDoVzoruClick);
     connect(bZeVzoru, &QPushButton::clicked, this, &TRozpisDisciplin::bZeVzoruClick);
+    if (m_rozpis->sledujePrihlasky()) {
+        auto* bCastiZavodu =
+            Okna::tlacitko(this, QStringLiteral("bCastiZavodu"), QStringLiteral("Části závodu…"));
+        pridejTlacitko(bCastiZavodu, false);
+        connect(bCastiZavodu, &QPushButton::clicked, this, [this] {
+            chranene([this] {
+                TCastiZavodu casti(m_data, this);
+                if (casti.exec() == QDialog::Accepted)
+                    znovuNaRadek(qRozpisDisciplin->radek());
+            });
+        });
+    }
 
     bUlozNova->setObjectName(QStringLiteral("bUlozNovy"));
     bUlozNova->setText(QStringLiteral("&Ulož a nový"));

@@ -3,6 +3,7 @@
 #include "entries/okna/TDiscPrihlasky.h"
 #include "okna/Okna.h"
 #include "okna/Prvky.h"
+#include "programme/okna/CasyVMrizce.h"
 #include "reports/okna/PrikazySestav.h"
 #include "running/LosovaniDiscipliny.h"
 #include "running/PostupDoKola.h"
@@ -42,6 +43,7 @@ TRizeniZavodu::TRizeniZavodu(TData& data, QWidget* parent) : QDialog(parent), m_
                            });
     m_model->pridejSloupec(QStringLiteral("FullDiscText"), QStringLiteral("Disciplína"));
     m_model->pridejSloupec(QStringLiteral("Limit"), QStringLiteral("Limit"), Qt::AlignCenter);
+    auto* casy = new CasyVMrizce(data, qRozpisDisciplin, m_model, this);
 
     dbgRozpisDisciplin = new QTableView(this);
     dbgRozpisDisciplin->setObjectName(QStringLiteral("dbgRozpisDisciplin"));
@@ -110,6 +112,21 @@ TRizeniZavodu::TRizeniZavodu(TData& data, QWidget* parent) : QDialog(parent), m_
     auto* vlevo = new QVBoxLayout;
     vlevo->addWidget(dbgRozpisDisciplin, 1);
     vlevo->addWidget(gbStatistika);
+    // The heats of the current event with their estimated starts, kept with the results.
+    auto* lCasyRozplaveb = new QLabel(this);
+    lCasyRozplaveb->setObjectName(QStringLiteral("lCasyRozplaveb"));
+    lCasyRozplaveb->setWordWrap(true);
+    vlevo->addWidget(lCasyRozplaveb);
+    const auto ukazRozplavby = [this, casy, lCasyRozplaveb] {
+        Okna::chranene([&] {
+            casy->obnov();
+            lCasyRozplaveb->setText(
+                casy->casy().textRozplaveb(qRozpisDisciplin->cislo(QStringLiteral("ID"))));
+        });
+    };
+    connect(qRozpisDisciplin, &Dotaz::posunuto, lCasyRozplaveb, ukazRozplavby);
+    connect(qRozpisDisciplin, &Dotaz::zmeneno, lCasyRozplaveb, ukazRozplavby);
+    ukazRozplavby();
     auto* hlavni = new QHBoxLayout(this);
     hlavni->addLayout(vlevo, 1);
     hlavni->addLayout(tlacitka);
