@@ -11,6 +11,7 @@
 TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TAplikace::notify(QObject* prijemce, QEvent* udalost) {
+    // Not chranene: the last net under every slot, which also logs what a slot let through.
     try {
         return QApplication::notify(prijemce, udalost);
     } catch (const ChybaDb& e) {

@@ -141,12 +141,24 @@ void sirkaPodleMrizek(QWidget* okno, const QRect& obrazovka) {
 
 namespace Okna {
 
-void chranene(const std::function<void()>& prace) {
+bool chranene(const std::function<void()>& prace) {
     try {
         prace();
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());
+        return false;
     }
+    return true;
+}
+
+bool chranene(const QString& veta, const std::function<void()>& prace) {
+    try {
+        prace();
+    } catch (const ChybaDb& e) {
+        Zpravy::chybaDb(veta, e);
+        return false;
+    }
+    return true;
 }
 
 void priprav(QWidget* okno, bool enterPosouva) {

@@ -21,8 +21,16 @@ template <class T> T* NajdiOkno(const QObject* vlastnik) {
 namespace Okna {
 
 // Runs a command's work; an engine error it does not catch itself ends the command and is
-// shown in the standard error box, so that no error leaves a slot.
-void chranene(const std::function<void()>& prace);
+// shown in the standard error box, so that no error leaves a slot. Returns whether the work
+// ran to its end (false after an error), for what the window does next:
+//     if (!Okna::chranene([&] { kola = PostupDoKola::DalsiKola(m_data, id); }))
+//         return;
+// The one place a window catches the engine's error; a window that must do more than show
+// the error catches it itself, saying why.
+bool chranene(const std::function<void()>& prace);
+// The same with the error shown as the warning that begins with `veta` (Zpravy::chybaDb):
+// "<veta> (<engine>). \nPokud se bude problém opakovat, kontaktujte autory programu!"
+bool chranene(const QString& veta, const std::function<void()>& prace);
 // The slot `slot` of `okno` run through chranene, for connect().
 template <class T, class... Argumenty> auto chranenySlot(T* okno, void (T::*slot)(Argumenty...)) {
     return [okno, slot](Argumenty... argumenty) { chranene([&] { (okno->*slot)(argumenty...); }); };

@@ -7,6 +7,7 @@
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
+#include "store/RazeniSeznamu.h"
 #include "store/Tabulky.h"
 #include "store/Zpravy.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -94,20 +96,7 @@ void TSeznam::povolRazeni(const QHash<QString, QString>& nahrady) {
         const bool sestupne = m_razeni == sloupec && !m_sestupne;
         m_razeni = sloupec;
         m_sestupne = sestupne;
-        const QString smer = sestupne ? QStringLiteral(" DESC") : QString();
-        // Numbers by value, texts in Czech order; ties keep the Part's order.
-        QString sql = m_puvodniSql;
-        const qsizetype poradi =
-            sql.lastIndexOf(QStringLiteral("ORDER BY"), -1, Qt::CaseInsensitive);
-        const QString zbytek =
-            poradi >= 0 ? QStringLiteral(", ") + sql.mid(poradi + 8).trimmed() : QString();
-        if (poradi >= 0)
-            sql.truncate(poradi);
-        sql +=
-            QStringLiteral(" ORDER BY (CASE WHEN typeof(%1) IN ('integer', 'real') THEN %1 END)%2,"
-                           " %1 COLLATE CZ%2")
-                .arg(pole, smer) +
-            zbytek;
+        const QString sql = SerazenySeznam(m_puvodniSql, pole, sestupne);
         const QVariant id = m_seznam->indexPole(QStringLiteral("ID")) >= 0
                                 ? m_seznam->hodnota(QStringLiteral("ID"))
                                 : QVariant();
@@ -213,15 +202,14 @@ void TSeznam::poZmeneRadku(int id) {
 void TSeznam::zmrazene(const std::function<void()>& prace) {
     m_zmrazeno = true;
     mrizka->setUpdatesEnabled(false);
-    try {
+    {
+        // An engine error that ends the work leaves the grid drawn all the same.
+        const auto rozmrazeni = qScopeGuard([this] {
+            m_zmrazeno = false;
+            mrizka->setUpdatesEnabled(true);
+        });
         prace();
-    } catch (...) {
-        m_zmrazeno = false;
-        mrizka->setUpdatesEnabled(true);
-        throw;
     }
-    m_zmrazeno = false;
-    mrizka->setUpdatesEnabled(true);
     radekZmenen();
 }
 
@@ -296,8 +284,8 @@ void TSeznam::bZavritClick() {
     reject();
 }
 
-void TSeznam::chranene(const std::function<void()>& prace) {
-    Okna::chranene(prace);
+bool TSeznam::chranene(const std::function<void()>& prace) {
+    return Okna::chranene(prace);
 }
 
 void TSeznam::radekZmenen() {

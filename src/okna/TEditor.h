@@ -25,13 +25,14 @@ class QWidget;
 //
 // Use in a subclass constructor:
 //     setObjectName("TKluby");                       // the placement store's key
-//     qKluby = new Dotaz(data.cestaObecne(), "SELECT ...", this);
+//     qKluby = SeznamyRegistru::kluby(data.cestaObecne(), this); // the core's list query
 //     auto* model = new DotazModel(qKluby, this);    // columns of the grid
 //     model->pridejSloupec("Zkratka", "Zkratka");
 //     mrizka->setObjectName("dbgKluby");
 //     nastavSeznam(qKluby, model);
 //     nastavTabulku(data.cestaObecne(), "Kluby");      // NejvyssiID finds a new row there
-//     nastavOdstraneni(qOdstranit, "Opravdu chcete odstranit vybraný klub?");
+//     nastavOdstraneni(SeznamyRegistru::odstraneniKlubu(data.cestaObecne(), this),
+//                      "Opravdu chcete odstranit vybraný klub?");
 //     spust();                                       // opens the list, buttons, placement
 // Captions and objectNames of the standard buttons may be changed by the subclass
 // (bOpravit->setText("&Opravit")). Further buttons go into the row with pridejTlacitko().
@@ -101,9 +102,9 @@ protected:
     // The current row changed (also after reopening) and the list has rows.
     virtual void ZmenaRadku() {}
 
-    // Runs a button's work; an engine error the window does not catch ends the command and
-    // is shown in the standard error box.
-    void chranene(const std::function<void()>& prace);
+    // Okna::chranene: runs a button's work, an engine error ends it in the standard error box;
+    // returns whether the work ran to its end.
+    bool chranene(const std::function<void()>& prace);
 
     QTableView* mrizka = nullptr;
     QWidget* pButtons = nullptr;
@@ -141,9 +142,10 @@ private:
 // The editor pattern: the list of TSeznam and an edit panel `pBottom` below it with
 // "&Ulož a nová" (bUlozNova), "Ulož a &konec" (bUlozKonec) and "&Zrušit" (bZrusit).
 //
-// Modes (Rezim): 0 browse, 1 adding, 2 editing. "&Přidat" enters adding and "Op&ravit" (or
-// a double click while it is enabled) editing, with the panel on (NastavEditaci(true));
-// adding starts from the values shown. "&Ulož a nová" saves (UlozZaznam), reopens the list
+// Modes (Rezim): Prohlizeni (browse), Pridavani (adding), Opravovani (editing) of
+// Editace::Rezim. "&Přidat" enters adding and "Op&ravit" (or a double click while it is
+// enabled) editing, with the panel on (NastavEditaci(true)); adding starts from the values
+// shown. "&Ulož a nová" saves (UlozZaznam), reopens the list
 // (Preumisti) and stays in adding mode with the values just saved; "Ulož a &konec" saves,
 // reopens and returns to browse; "&Zrušit" returns to browse and shows the current row
 // again. A failed save keeps the mode. The panel shows the current row (ZobrazZaznam) in
@@ -165,7 +167,7 @@ class TEditor : public TSeznam {
 public:
     explicit TEditor(QWidget* parent = nullptr);
 
-    int rezim() const { return Rezim; }
+    Editace::Rezim rezim() const { return Rezim; }
 
 public slots:
     void bUlozNovaClick();
@@ -206,7 +208,7 @@ protected:
     // Browse mode with the buttons by the rows and the focus on the grid.
     void doProhlizeni();
 
-    int Rezim = Editace::Prohlizeni;
+    Editace::Rezim Rezim = Editace::Prohlizeni;
 
     QFrame* pBottom = nullptr;
     QPushButton* bUlozNova = nullptr;

@@ -54,12 +54,10 @@ void TVyber::pridejOdstranit(const QString& otazka) {
 void TVyber::nastavSeznam(Dotaz* seznam, DotazModel* model) {
     m_seznam = seznam;
     Okna::svazMrizku(mrizka, model);
-    try {
+    Okna::chranene([this] {
         if (!m_seznam->jeOtevren())
             m_seznam->otevri();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    });
     mrizka->resizeColumnsToContents();
     // The picking windows choose with Enter (the default button), so Enter does not move
     // the focus here.
@@ -117,13 +115,11 @@ void TVyber::bOdstranitClick() {
 
 void TVyber::obnovSeznam(int radek) {
     mrizka->setUpdatesEnabled(false);
-    try {
+    Okna::chranene([this, radek] {
         m_seznam->znovu();
         const int cil = Editace::RadekPoOdstraneni(radek, m_seznam->pocet());
         if (cil >= 0)
             m_seznam->naRadek(cil);
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    });
     mrizka->setUpdatesEnabled(true);
 }

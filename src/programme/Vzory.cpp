@@ -68,6 +68,13 @@ std::optional<Vzor> NajdiVzor(TData& data, int id) {
     return Vzor{q.cislo("ID"), q.text("Nazev"), q.text("FileName")};
 }
 
+Dotaz* Seznam(TData& data, QObject* vlastnik) {
+    auto* q = new Dotaz(data.cestaDiscList(),
+                        QStringLiteral("SELECT * FROM RDList ORDER BY Nazev COLLATE CZ"), vlastnik);
+    q->setObjectName(QStringLiteral("qRDList"));
+    return q;
+}
+
 void OdstranVzor(TData& data, int id) {
     Transakce t(data.cestaDiscList());
     const QString tabulka =
@@ -82,6 +89,18 @@ void OdstranVzor(TData& data, int id) {
     if (JeTabulkaVzoru(tabulka))
         Dotaz::proved(data.cestaDiscList(), QStringLiteral("DROP TABLE IF EXISTS %1").arg(tabulka));
     t.potvrd();
+}
+
+VysledekOperace Odstran(TData& data, int id) {
+    try {
+        OdstranVzor(data, id);
+    } catch (const ChybaDb& e) {
+        return VysledekOperace::varovani(
+            QStringLiteral("Při odstraňování rozpisu disciplín se objevila chyba (") + e.zprava() +
+            QStringLiteral("). Pokud by se tato chyba objevovala častěji,") +
+            QStringLiteral(" kontaktujte autory programu."));
+    }
+    return VysledekOperace::uspech();
 }
 
 } // namespace Vzory

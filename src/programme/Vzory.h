@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class Dotaz;
+class QObject;
 class TData;
 
 // Schedule templates: the list RDList in DiscList and one schedule table per template.
@@ -50,9 +52,17 @@ Zalozeni ZalozVzor(TData& data, const QString& nazev, const QString& zdrojAdresa
 
 std::optional<Vzor> NajdiVzor(TData& data, int id);
 
+// The templates by name in Czech order: every field of RDList, a ready query owned by
+// `vlastnik` (the window opens it).
+[[nodiscard]] Dotaz* Seznam(TData& data, QObject* vlastnik);
+
 // Deletes the RDList row and the template's table in one transaction; a table is dropped
 // only when its name is a template table's ("RD" and digits). Throws ChybaDb, and then
 // nothing has changed.
 void OdstranVzor(TData& data, int id);
+// OdstranVzor with its outcome: an engine failure is the warning "Při odstraňování rozpisu
+// disciplín se objevila chyba (<engine>). Pokud by se tato chyba objevovala častěji,
+// kontaktujte autory programu."
+VysledekOperace Odstran(TData& data, int id);
 
 } // namespace Vzory

@@ -15,6 +15,13 @@ int cislo(const QString& adresar, const QString& sql) {
 
 } // namespace
 
+Dotaz* Seznam(const QString& adresar, QObject* vlastnik) {
+    auto* q = new Dotaz(adresar, QStringLiteral("SELECT * FROM UmisteniBody ORDER BY Umisteni"),
+                        vlastnik);
+    q->setObjectName(QStringLiteral("qUmisteniBody"));
+    return q;
+}
+
 int Pocet(const QString& adresar) {
     return cislo(adresar, QStringLiteral("SELECT COUNT(*) FROM UmisteniBody"));
 }
@@ -42,6 +49,18 @@ void ZmenPocet(const QString& adresar, int pocetMist) {
         ++pocet;
     }
     transakce.potvrd();
+}
+
+VysledekOperace UpravPocetMist(const QString& adresar, int pocetMist) {
+    try {
+        ZmenPocet(adresar, pocetMist);
+    } catch (const ChybaDb& e) {
+        return VysledekOperace::varovani(
+            QStringLiteral("Při úpravě tabulky s body se objevila chyba: ") + e.zprava() + u'\n' +
+            QStringLiteral("Zavřete formulář a zkuste znovu upravit tabulku a pokud "
+                           "by se chyba opakovala, kontaktujte autory programu."));
+    }
+    return VysledekOperace::uspech();
 }
 
 void NastavBody(const QString& adresar, int umisteni, bool subkategorie, int body) {

@@ -230,6 +230,48 @@ private slots:
         Jmena k{{"D"}};
         QCOMPARE(novy(k), 4);
     }
+
+    // The window's removal: done with nothing to say, or the engine's failure as its warning
+    // with the template still there.
+    void odstraneniSHlasenim() {
+        ZachytZpravy zpravy;
+        Jmena j{{"A", "B"}};
+        novy(j);
+        novy(j);
+        const VysledekOperace v = Vzory::Odstran(data(), 1);
+        QVERIFY(v.hotovo());
+        QVERIFY(v.hlaseni().isEmpty());
+        QCOMPARE(Fixture::seznamVzoru(data()), QStringList{"2|B|RD002"});
+
+        // Without the list of templates (renamed away) the removal fails.
+        Dotaz::proved(data().cestaDiscList(), "ALTER TABLE RDList RENAME TO Stare");
+        const VysledekOperace chyba = Vzory::Odstran(data(), 2);
+        QVERIFY(chyba.selhalo());
+        QCOMPARE(chyba.hlaseni().size(), 1);
+        QCOMPARE(chyba.hlaseni().first().podani, VysledekOperace::Podani::Varovani);
+        const QString text = chyba.hlaseni().first().text;
+        QVERIFY2(text.startsWith("Při odstraňování rozpisu disciplín se objevila chyba ("),
+                 qPrintable(text));
+        QVERIFY(text.endsWith("). Pokud by se tato chyba objevovala častěji, kontaktujte autory "
+                              "programu."));
+        QVERIFY(Databaze::maTabulku(data().cestaDiscList(), "RD002"));
+    }
+
+    // The window's list holds the templates by name in Czech order.
+    void seznamPodleNazvu() {
+        ZachytZpravy zpravy;
+        Jmena j{{"Hory", "Chata", "Brno"}};
+        for (int i = 0; i < 3; ++i)
+            novy(j);
+        QObject vlastnik;
+        Dotaz* q = Vzory::Seznam(data(), &vlastnik);
+        QCOMPARE(q->parent(), &vlastnik);
+        q->otevri();
+        QStringList nazvy;
+        for (bool je = q->prvni(); je; je = q->dalsi())
+            nazvy.append(q->text("Nazev") + u'|' + q->text("FileName"));
+        QCOMPARE(nazvy, (QStringList{"Brno|RD003", "Hory|RD001", "Chata|RD002"}));
+    }
 };
 
 ZELVON_TEST_MAIN(TestVzory)

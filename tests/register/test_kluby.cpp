@@ -6,6 +6,7 @@
 #include "register/okna/TKlubyDetail.h"
 #include "register/okna/TVyberKlubu.h"
 #include "store/Dotaz.h"
+#include "store/Editace.h"
 #include "store/Tabulky.h"
 
 #include <QAbstractItemModelTester>
@@ -89,7 +90,7 @@ void TestKluby::ulozeniZkratky() {
     const int pred = pocet(d);
 
     TKlubyDetail detail(d);
-    detail.nastavRezim(1);
+    detail.nastavRezim(Editace::Pridavani);
     detail.show();
     // Set directly: typed blanks never reach the box.
     prvek<QLineEdit>(detail, "eZkratka")->setText(zkratka);
@@ -118,7 +119,7 @@ void TestKluby::opravaSvouZkratkou() {
     kluby.nastavParametr("id", id);
     kluby.otevri();
     TKlubyDetail detail(d);
-    detail.nastavRezim(2);
+    detail.nastavRezim(Editace::Opravovani);
     detail.nactiKlub(kluby);
     QVERIFY(!prvek<QPushButton>(detail, "bUlozNovy")->isEnabled());
     QCOMPARE(prvek<QLineEdit>(detail, "eZkratka")->text(), QStringLiteral("KOM"));
@@ -137,7 +138,7 @@ void TestKluby::cislaAMezery() {
     TData& d = program.data();
     ZachytZpravy zpravy;
     TKlubyDetail detail(d);
-    detail.nastavRezim(1);
+    detail.nastavRezim(Editace::Pridavani);
     detail.show();
     auto* cislo = prvek<QLineEdit>(detail, "eCislo");
     auto* psc = prvek<QLineEdit>(detail, "ePSC");
@@ -163,7 +164,7 @@ void TestKluby::cislaAMezery() {
     Dotaz kluby(d.cestaObecne(), "SELECT * FROM Kluby WHERE ID = 1");
     kluby.otevri();
     TKlubyDetail oprava(d);
-    oprava.nastavRezim(2);
+    oprava.nastavRezim(Editace::Opravovani);
     oprava.nactiKlub(kluby);
     QCOMPARE(prvek<QLineEdit>(oprava, "eCislo")->text(), QString());
     QCOMPARE(prvek<QLineEdit>(oprava, "ePSC")->text(), QStringLiteral("60200"));
@@ -174,7 +175,7 @@ void TestKluby::viceKlubuUlozANovy() {
     TData& d = program.data();
     ZachytZpravy zpravy;
     TKlubyDetail detail(d);
-    detail.nastavRezim(1);
+    detail.nastavRezim(Editace::Pridavani);
     detail.show();
     const QStringList zkratky = {"KOM", "SLA", "ČBU"};
     for (const QString& z : zkratky) {
@@ -201,7 +202,7 @@ void TestKluby::neuspesneUlozAKonecNechaDialogOtevreny() {
     TData& d = program.data();
     ZachytZpravy zpravy;
     TKlubyDetail detail(d);
-    detail.nastavRezim(1);
+    detail.nastavRezim(Editace::Pridavani);
     detail.show();
     prvek<QPushButton>(detail, "bUlozKonec")->click();
     QCOMPARE(zpravy.texty(), QStringList{BezZkratky});

@@ -2,7 +2,6 @@
 
 #include "okna/Okna.h"
 #include "register/StandardniRegistr.h"
-#include "store/Databaze.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
 
@@ -14,12 +13,10 @@ const QString Klic = QStringLiteral("NabidkaRegistru");
 void NabidniStandardniRegistr(TData& data) {
     if (Okna::hodnota(Okno, Klic, false).toBool())
         return;
-    try {
+    Okna::chranene(QStringLiteral("Při ukládání nového záznamu se objevila chyba"), [&] {
         const auto souhlas = [](const QString& otazka) { return Zpravy::otazka(otazka); };
         if (StandardniRegistr::Nabidni(data.cestaObecne(), souhlas) !=
             StandardniRegistr::Vysledek::Neprazdny)
             Okna::nastavHodnotu(Okno, Klic, true);
-    } catch (const ChybaDb& e) {
-        Zpravy::chybaDb(QStringLiteral("Při ukládání nového záznamu se objevila chyba"), e);
-    }
+    });
 }

@@ -297,7 +297,8 @@ bool TMainForm::otevriZavod(int id) {
             nalezen = m_data.otevriZavod(id, akce("miAutomUprCasu")->isChecked());
             break;
         } catch (const ChybaDb& e) {
-            // A meet locked by another program may be released: the user may try again.
+            // Not chranene: a meet locked by another program may be released, so the user
+            // may try again.
             if (!Zpravy::opakovat(e))
                 break;
         }
@@ -352,13 +353,8 @@ void TMainForm::miNoveClick() {
         return;
     const int id = parametry.idNovehoZavodu();
     bool nalezen = false;
-    bool precteno = false;
-    try {
-        nalezen = NactiZavod(m_data.cestaZavody(), id).has_value();
-        precteno = true;
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    const bool precteno =
+        Okna::chranene([&] { nalezen = NactiZavod(m_data.cestaZavody(), id).has_value(); });
     if (!nalezen) {
         // The row is gone: its directory would only be a leftover.
         if (precteno)
@@ -389,15 +385,13 @@ void TMainForm::miZavodyMainClick() {
     if (rizeni) {
         rizeni->ObnovRozpis();
     } else {
-        try {
-            rizeni = new TRizeniZavodu(m_data, this);
-            // The web pages follow the results when the user asked for it.
-            connect(rizeni, &TRizeniZavodu::udalostVyhodnocena, this,
-                    [this] { PrikazyExportu::obnovWebPoVyhodnoceni(m_data); });
-        } catch (const ChybaDb& e) {
-            Zpravy::chyba(e.zprava());
+        if (!Okna::chranene([&] {
+                rizeni = new TRizeniZavodu(m_data, this);
+                // The web pages follow the results when the user asked for it.
+                connect(rizeni, &TRizeniZavodu::udalostVyhodnocena, this,
+                        [this] { PrikazyExportu::obnovWebPoVyhodnoceni(m_data); });
+            }))
             return;
-        }
     }
     if (rizeni->isMinimized())
         rizeni->showNormal();
@@ -444,15 +438,18 @@ void TMainForm::miOtevritRozpisClick() {
 
 // --- Přihlášky ---
 
+void TMainForm::zmenPrihlasky(const std::function<void()>& okno) {
+    Okna::chranene(okno);
+    // The entries changed behind the meet control window's counts.
+    obnovRozpisRizeni();
+}
+
 void TMainForm::miEditacePrihlasekClick() {
-    try {
+    zmenPrihlasky([this] {
         TPrihlasky prihlasky(m_data, this);
         prihlasky.setWindowTitle(QStringLiteral("Zadávání přihlášek"));
         prihlasky.exec();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    } // The entries changed behind the meet control window's counts.
-    obnovRozpisRizeni();
+    });
 }
 
 void TMainForm::miImportLenexClick() {
@@ -466,23 +463,17 @@ void TMainForm::miPrihlaskyRozlosovaniClick() {
 }
 
 void TMainForm::miOdhlaskyClick() {
-    try {
+    zmenPrihlasky([this] {
         TOdhlasky odhlasky(m_data, this);
         odhlasky.exec();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    } // The entries changed behind the meet control window's counts.
-    obnovRozpisRizeni();
+    });
 }
 
 void TMainForm::miOdhlaseniClick() {
-    try {
+    zmenPrihlasky([this] {
         TOdhlaseni odhlaseni(m_data, this);
         odhlaseni.exec();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    } // The entries changed behind the meet control window's counts.
-    obnovRozpisRizeni();
+    });
 }
 
 void TMainForm::miVyssiKolaClick() {
@@ -598,6 +589,7 @@ void TMainForm::miNastaveniParamsClick() {
     try {
         nalezen = m_data.obnovZavod();
     } catch (const ChybaDb&) {
+        // Not chranene: the warning below reports the failure and the meet closes.
     }
     if (!nalezen) {
         Zpravy::varovani(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -108,6 +109,9 @@ private:
     void ulozAutomUpravu();
     // The process's current directory back to the program directory (after a preview).
     void vratAdresar();
+    // Runs a window that changes the entries (guarded as a slot); then the meet control
+    // window reads its counts again, also after an engine error.
+    void zmenPrihlasky(const std::function<void()>& okno);
 
     TData& m_data;
     QLabel* m_lTime = nullptr;

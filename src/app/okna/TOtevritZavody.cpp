@@ -1,9 +1,8 @@
 #include "app/okna/TOtevritZavody.h"
 
-#include "store/Databaze.h"
+#include "okna/Okna.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
-#include "store/Zpravy.h"
 #include "zavod/TData.h"
 #include "zavod/Zavody.h"
 
@@ -37,11 +36,5 @@ void TOtevritZavody::accept() {
 }
 
 bool TOtevritZavody::odstranVybrany() {
-    try {
-        OdstranZavod(m_data, ID(), text(QStringLiteral("Adresar")));
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-        return false;
-    }
-    return true;
+    return Okna::chranene([this] { OdstranZavod(m_data, ID(), text(QStringLiteral("Adresar"))); });
 }

@@ -249,16 +249,16 @@ void TParametry::bOkClick() {
         return;
     }
     const int idZavodu = m_rezim == Editace ? m_data.idZavodu() : -1;
-    try {
-        if (ExistujeZavod(m_data, p.nazev, p.datumOd, p.datumDo, idZavodu)) {
-            Zpravy::varovani(QStringLiteral(
-                "Závody se stejným názvem a konající se ve stejnou dobu už existují."));
-            return;
-        }
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
+    bool existuje = false;
+    if (!Okna::chranene(
+            [&] { existuje = ExistujeZavod(m_data, p.nazev, p.datumOd, p.datumDo, idZavodu); }))
+        return;
+    if (existuje) {
+        Zpravy::varovani(
+            QStringLiteral("Závody se stejným názvem a konající se ve stejnou dobu už existují."));
         return;
     }
+    // Not chranene: each failure of storing the meet has its own message and ending.
     try {
         if (m_rezim == NovyZavod)
             m_noveId = ZalozZavod(m_data, p);

@@ -23,6 +23,7 @@ void TRozlosovani::bRozlosovatClick() {
         if (Zpravy::ukaz(losovani.RozlosujZavod(dialog)))
             Zpravy::zprava(SouhrnLosovani::nacti(m_data, losovani.vynechane()).text());
     } catch (const ChybaDb& e) {
+        // Not chranene: the progress dialog goes before the error box comes.
         dialog.hide();
         Zpravy::chyba(e.zprava());
     }

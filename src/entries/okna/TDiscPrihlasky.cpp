@@ -91,11 +91,7 @@ TDiscPrihlasky::TDiscPrihlasky(TData& data, QWidget* parent)
 }
 
 template <class F> void TDiscPrihlasky::proved(F&& akce) {
-    try {
-        akce();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    Okna::chranene(std::forward<F>(akce));
     NastavTlacitka();
 }
 

@@ -62,15 +62,13 @@ void TOdhlaseni::NastavTlacitka() {
 void TOdhlaseni::bZrusitOdhlClick() {
     if (qOdhlaseni->prazdny())
         return;
-    try {
+    Okna::chranene([this] {
         const int radek = qOdhlaseni->radek();
         Odhlasky::zrusOdhlasku(m_data, qOdhlaseni->cislo(QStringLiteral("ID")));
         qOdhlaseni->znovu();
         const int cil = Editace::RadekPoOdstraneni(radek, qOdhlaseni->pocet());
         if (cil >= 0)
             qOdhlaseni->naRadek(cil);
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    });
     NastavTlacitka();
 }

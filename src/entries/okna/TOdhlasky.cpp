@@ -116,11 +116,7 @@ TOdhlasky::TOdhlasky(TData& data, QWidget* parent) : QDialog(parent), m_data(dat
 
     // A fixed window: its size comes from its layout.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    try {
-        ObnovKluby();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    Okna::chranene([this] { ObnovKluby(); });
     rgOdhlasitClick();
     Okna::priprav(this, false);
 }
@@ -229,14 +225,12 @@ void TOdhlasky::rgOdhlasitClick() {
         napoveda = QStringLiteral("Vyberte disciplíny, které chcete odstranit.");
         break;
     }
-    try {
+    Okna::chranene([&] {
         NaplnSeznam();
         // Empty lists before any draw are no fault: entries are deleted in "Editace" then.
         if (cbKluby->count() == 0 && !StavLosovani::NecoRozlosovano(m_data.cestaZavodu()))
             napoveda = StavLosovani::PredLosovanim;
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    });
     clbData->setToolTip(napoveda);
     lNapoveda->setText(napoveda);
 }
@@ -261,7 +255,7 @@ void TOdhlasky::bOdstranitClick() {
     if (!Zpravy::otazka(Odhlasky::otazka(d, int(radky.size())), QStringLiteral("Potvrzení")))
         return;
     const bool vsechny = radky.size() == clbData->count();
-    try {
+    Okna::chranene([&] {
         switch (d) {
         case Odhlasky::Druh::Kluby: {
             QList<int> kluby;
@@ -294,7 +288,5 @@ void TOdhlasky::bOdstranitClick() {
             break;
         }
         }
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    });
 }

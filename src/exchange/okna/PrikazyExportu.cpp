@@ -48,14 +48,12 @@ void Exportuj(TData& data, DruhExportu druh) {
         soubor += QStringLiteral(".lxf");
 
     VysledkyZavodu vysledky;
-    try {
-        vysledky = NactiVysledkyZavodu(data.cestaObecne(), zavod,
-                                       NactiDiskvalifikace(data.cestaProgramu()));
-    } catch (const ChybaDb& e) {
-        Zpravy::chybaDb(QStringLiteral("Při čtení rozpisu a přihlášek závodu se objevila chyba"),
-                        e);
+    if (!Okna::chranene(
+            QStringLiteral("Při čtení rozpisu a přihlášek závodu se objevila chyba"), [&] {
+                vysledky = NactiVysledkyZavodu(data.cestaObecne(), zavod,
+                                               NactiDiskvalifikace(data.cestaProgramu()));
+            }))
         return;
-    }
     const QString chyba = UlozLenex(soubor, ZapisLenex(vysledky, druh));
     if (!chyba.isEmpty()) {
         Zpravy::varovani(chyba);
@@ -97,6 +95,7 @@ QString VytvorWeb(TData& data, const QString& slozka, int* stranek) {
                                                   NactiDiskvalifikace(data.cestaProgramu())),
                               Hodiny::ted());
     } catch (const ChybaDb& e) {
+        // Not chranene: the text goes back to the caller, whose warning may begin with more.
         return Zpravy::textChyby(
             QStringLiteral("Při čtení rozpisu a přihlášek závodu se objevila chyba"), e.zprava());
     }

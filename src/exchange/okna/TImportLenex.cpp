@@ -267,14 +267,12 @@ void ImportujPrihlaskyLenex(QWidget* rodic, const QString& adresarObecne,
     if (soubor.isEmpty())
         return;
     ImportPrihlasek import(adresarObecne, adresarZavodu);
-    try {
-        if (!import.nacti(soubor)) {
-            Zpravy::varovani(import.chyba());
-            return;
-        }
-    } catch (const ChybaDb& e) {
-        Zpravy::chybaDb(QStringLiteral("Při čtení rozpisu a přihlášek závodu se objevila chyba"),
-                        e);
+    bool nacteno = false;
+    if (!Okna::chranene(QStringLiteral("Při čtení rozpisu a přihlášek závodu se objevila chyba"),
+                        [&] { nacteno = import.nacti(soubor); }))
+        return;
+    if (!nacteno) {
+        Zpravy::varovani(import.chyba());
         return;
     }
     TImportLenex okno(import, rodic);

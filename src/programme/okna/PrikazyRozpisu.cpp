@@ -1,5 +1,6 @@
 #include "programme/okna/PrikazyRozpisu.h"
 
+#include "okna/Okna.h"
 #include "programme/Vzory.h"
 #include "programme/okna/NovyVzor.h"
 #include "programme/okna/TInputForm.h"
@@ -13,16 +14,14 @@ namespace {
 
 void otevriEditor(TData& data, const QString& cesta, const QString& tabulka,
                   const QString& nazevVzoru, QWidget* vlastnik) {
-    try {
+    Okna::chranene([&] {
         TRozpisDisciplin editor(data, cesta, tabulka, vlastnik);
         if (!nazevVzoru.isNull()) {
             editor.setWindowTitle(QStringLiteral("Rozpis disciplín - ") + nazevVzoru);
             editor.skryjVzory();
         }
         editor.exec();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    });
 }
 
 } // namespace
@@ -34,18 +33,17 @@ void ZobrazitRozpis(TData& data, QWidget* vlastnik) {
 }
 
 void NovyRozpis(TData& data, QWidget* vlastnik) {
+    int id = 0;
     std::optional<Vzory::Vzor> vzor;
-    try {
-        const int id = Vzory::NovyVzor(
-            data, data.cestaEmpty(), QStringLiteral("RozpisDisciplin"),
-            [vlastnik](QString& jmeno) { return ZadejJmenoVzoru(vlastnik, jmeno); });
-        if (id == 0)
-            return;
-        vzor = Vzory::NajdiVzor(data, id);
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
+    if (!Okna::chranene([&] {
+            id = Vzory::NovyVzor(
+                data, data.cestaEmpty(), QStringLiteral("RozpisDisciplin"),
+                [vlastnik](QString& jmeno) { return ZadejJmenoVzoru(vlastnik, jmeno); });
+            if (id != 0)
+                vzor = Vzory::NajdiVzor(data, id);
+        }) ||
+        id == 0)
         return;
-    }
     if (!vzor) {
         Zpravy::varovani(Vzory::Texty::Nenalezen);
         return;

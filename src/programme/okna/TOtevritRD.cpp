@@ -1,7 +1,6 @@
 #include "programme/okna/TOtevritRD.h"
 
 #include "programme/Vzory.h"
-#include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
 #include "store/Zpravy.h"
@@ -18,9 +17,7 @@ TOtevritRD::TOtevritRD(TData& data, QWidget* parent) : TVyber(parent), m_data(da
     nastavNadpis(QStringLiteral(" Vyberte rozpis disciplín, se kterým chcete pracovat:"));
     pridejOdstranit(Vzory::Texty::OtazkaOdstranit);
 
-    qRDList = new Dotaz(data.cestaDiscList(),
-                        QStringLiteral("SELECT * FROM RDList ORDER BY Nazev COLLATE CZ"), this);
-    qRDList->setObjectName(QStringLiteral("qRDList"));
+    qRDList = Vzory::Seznam(data, this);
     auto* model = new DotazModel(qRDList, this);
     model->pridejSloupec(QStringLiteral("Nazev"), QStringLiteral("Nazev"));
     nastavSeznam(qRDList, model);
@@ -39,14 +36,7 @@ QString TOtevritRD::FileName() const {
 }
 
 bool TOtevritRD::odstranVybrany() {
-    try {
-        Vzory::OdstranVzor(m_data, ID());
-    } catch (const ChybaDb& e) {
-        Zpravy::varovani(QStringLiteral("Při odstraňování rozpisu disciplín se objevila chyba (") +
-                         e.zprava() +
-                         QStringLiteral("). Pokud by se tato chyba objevovala častěji,") +
-                         QStringLiteral(" kontaktujte autory programu."));
-    }
+    Zpravy::ukaz(Vzory::Odstran(m_data, ID()));
     // Read again even after an error: the list shows what is really stored.
     return true;
 }

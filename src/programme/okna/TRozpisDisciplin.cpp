@@ -4,6 +4,7 @@
 #include "okna/Okna.h"
 #include "okna/Prvky.h"
 #include "okna/VyberPsanim.h"
+#include "programme/EditorRozpisu.h"
 #include "programme/KontrolaUdalosti.h"
 #include "programme/Rozpis.h"
 #include "programme/TextyRozpisu.h"
@@ -14,11 +15,11 @@
 #include "programme/okna/TInputForm.h"
 #include "programme/okna/TOtevritRD.h"
 #include "programme/okna/TVyberovyBox.h"
+#include "register/SeznamyRegistru.h"
 #include "register/VolbyRegistru.h"
 #include "register/okna/TVyberDiscipliny.h"
 #include "register/okna/TVyberKategorie.h"
 #include "store/Casy.h"
-#include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
 #include "store/NazvyKol.h"
@@ -70,9 +71,7 @@ TRozpisDisciplin::TRozpisDisciplin(TData& data, const QString& cesta, const QStr
     m_rozpis = std::make_unique<Rozpis>(CestaRozpisu, tabulka);
     TabulkaRozpisu = m_rozpis->tabulka();
 
-    qRozpisDisciplin = new Dotaz(CestaRozpisu, m_rozpis->sqlSeznamu(), this);
-    qRozpisDisciplin->setObjectName(QStringLiteral("qRozpisDisciplin"));
-    qRozpisDisciplin->pripoj(QStringLiteral("Obecne"), data.cestaObecne());
+    qRozpisDisciplin = EditorRozpisu::seznam(*m_rozpis, data.cestaObecne(), this);
 
     const int mista = data.desetinnaMista();
     const auto vpravo = Qt::AlignRight | Qt::AlignVCenter;
@@ -420,29 +419,22 @@ void TRozpisDisciplin::ceKategorieClick() {
 }
 
 void TRozpisDisciplin::nastavDisciplinu(int id) {
-    Dotaz q(m_data.cestaObecne(),
-            QStringLiteral("SELECT PocetMezicasu, PocetBodovanych, Mezicasy FROM Discipliny "
-                           "WHERE ID = :ID"));
-    q.nastavParametr("ID", id);
-    q.otevri();
-    if (q.prazdny())
+    const auto plan = SeznamyRegistru::planMezicasu(m_data.cestaObecne(), id);
+    if (!plan)
         return;
     m_disciplinaId = id;
-    ePocetMezicasu->setText(QString::number(q.cislo(QStringLiteral("PocetMezicasu"))));
-    ePocetBodovanych->setText(QString::number(q.cislo(QStringLiteral("PocetBodovanych"))));
-    eMezicasy->setText(q.text(QStringLiteral("Mezicasy")));
+    ePocetMezicasu->setText(QString::number(plan->pocetMezicasu));
+    ePocetBodovanych->setText(QString::number(plan->pocetBodovanych));
+    eMezicasy->setText(plan->mezicasy);
 }
 
 void TRozpisDisciplin::nastavKategorii(int id) {
-    Dotaz q(m_data.cestaObecne(),
-            QStringLiteral("SELECT Typ, Rocnik FROM Kategorie WHERE ID = :ID"));
-    q.nastavParametr("ID", id);
-    q.otevri();
-    if (q.prazdny())
+    const auto vek = SeznamyRegistru::vekKategorie(m_data.cestaObecne(), id);
+    if (!vek)
         return;
     m_kategorieId = id;
-    m_katTyp = q.cislo(QStringLiteral("Typ"));
-    m_katRocnik = q.cislo(QStringLiteral("Rocnik"));
+    m_katTyp = vek->typ;
+    m_katRocnik = vek->rocnik;
     ZobrazRocniky();
 }
 
@@ -545,12 +537,7 @@ bool TRozpisDisciplin::UlozZaznam() {
         }
         return false;
     }
-    Dotaz prikaz;
-    if (Rezim == Editace::Pridavani)
-        m_rozpis->pripravPridani(prikaz, k.udalost);
-    else
-        m_rozpis->pripravOpravu(prikaz, vlastni, k.udalost);
-    return Zpravy::ukaz(Editace::ProvedUlozeni(prikaz, Rezim));
+    return Zpravy::ukaz(EditorRozpisu::uloz(*m_rozpis, Rezim, vlastni, k.udalost));
 }
 
 void TRozpisDisciplin::Preumisti(bool pridano, int radek) {
@@ -625,15 +612,8 @@ void TRozpisDisciplin::bZeVzoruClick() {
     TOtevritRD seznam(m_data, this);
     seznam.skryjOdstranit();
     if (seznam.exec() == QDialog::Accepted) {
-        QString duvod;
-        bool ok = false;
-        try {
-            ok = m_rozpis->nahradZeVzoru(m_data.cestaDiscList(), seznam.FileName(), &duvod);
-        } catch (const ChybaDb&) {
-            duvod = QStringLiteral("Nepodařilo se vytvořit rozpis disciplín ze vzoru!");
-        }
-        if (!ok)
-            Zpravy::varovani(duvod);
+        Zpravy::ukaz(
+            EditorRozpisu::nahradZeVzoru(*m_rozpis, m_data.cestaDiscList(), seznam.FileName()));
         chranene([this] { znovuNaRadek(0); });
     }
     NastavTlacitka();

@@ -2,17 +2,16 @@
 
 #include "okna/Okna.h"
 #include "okna/Prvky.h"
+#include "register/SeznamyRegistru.h"
 #include "register/Trate.h"
 #include "register/UlozeniRegistru.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
 #include "store/Seznamy.h"
-#include "store/Zpravy.h"
 #include "zavod/TData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,7 +41,7 @@ QComboBox* vyberovyBox(QWidget* rodic, const char* jmeno) {
 
 } // namespace
 
-TDisciplinyForm::TDisciplinyForm(TData& data, QWidget* parent) : TEditor(parent), m_data(data) {
+TDisciplinyForm::TDisciplinyForm(TData& data, QWidget* parent) : TEditorRegistru(data, parent) {
     setObjectName(QStringLiteral("TDisciplinyForm"));
     setWindowTitle(QStringLiteral("Disciplíny"));
     setMinimumSize(400, 480);
@@ -102,7 +101,7 @@ TDisciplinyForm::TDisciplinyForm(TData& data, QWidget* parent) : TEditor(parent)
     rozlozeni->setColumnStretch(1, 1);
 
     for (QLineEdit* e : {ePocetClenu, ePocetMezicasu, ePocetBodovanych})
-        e->installEventFilter(this);
+        priOpusteni(e, [this, e] { opustenBox(e); });
     connect(cbStafeta, &QCheckBox::toggled, this, [this](bool stafeta) {
         ePocetClenu->setEnabled(stafeta);
         lPocetClenu->setEnabled(stafeta);
@@ -111,24 +110,12 @@ TDisciplinyForm::TDisciplinyForm(TData& data, QWidget* parent) : TEditor(parent)
 
     // The list and the statements, all in the common register.
     const QString& obecne = m_data.cestaObecne();
-    qDiscipliny = new Dotaz(obecne,
-                            QStringLiteral("SELECT D.*, S.Popis AS StylText, S.Zkratka AS "
-                                           "StylZkratka FROM Discipliny D, Styly S "
-                                           "WHERE D.Odstranena = 0 AND D.StylID = S.ID "
-                                           "ORDER BY D.StafetaPocet, D.Delka, D.StylID, D.ID"),
-                            this);
-    qDiscipliny->setObjectName(QStringLiteral("qDiscipliny"));
-    qStyly = new Dotaz(obecne, QStringLiteral("SELECT * FROM Styly ORDER BY ID"), this);
-    qOdstranit = new Dotaz(
-        obecne, QStringLiteral("UPDATE Discipliny SET Odstranena = 1 WHERE ID = :ID"), this);
+    qDiscipliny = SeznamyRegistru::discipliny(obecne, this);
 
     naplnDelky(0);
-    chranene([this] {
-        qStyly->otevri();
-        for (bool dalsi = !qStyly->prazdny(); dalsi; dalsi = qStyly->dalsi())
-            cbStyl->addItem(Trate::PolozkaStylu(qStyly->text(QStringLiteral("Zkratka")),
-                                                qStyly->text(QStringLiteral("Popis"))));
-        qStyly->zavri();
+    chranene([this, &obecne] {
+        for (const SeznamyRegistru::Styl& s : SeznamyRegistru::styly(obecne))
+            cbStyl->addItem(Trate::PolozkaStylu(s.zkratka, s.popis));
     });
     cbStyl->setCurrentIndex(0);
     cbStafeta->setChecked(false);
@@ -146,10 +133,9 @@ TDisciplinyForm::TDisciplinyForm(TData& data, QWidget* parent) : TEditor(parent)
     model->pridejSloupec(QStringLiteral("PocetMezicasu"), QStringLiteral("Počet mezičasů"), stred);
     model->pridejSloupec(QStringLiteral("PocetBodovanych"), QStringLiteral("Bodovaných"), stred);
     model->pridejSloupec(QStringLiteral("Mezicasy"), QStringLiteral("Mezičasy"));
-    nastavSeznam(qDiscipliny, model);
-    nastavTabulku(obecne, QStringLiteral("Discipliny"));
-    nastavOdstraneni(qOdstranit, QStringLiteral("Opravdu chcete odstranit vybranou disciplínu?"));
-    povolRazeni();
+    nastavRegistr(qDiscipliny, model, QStringLiteral("Discipliny"),
+                  SeznamyRegistru::odstraneniDiscipliny(obecne, this),
+                  QStringLiteral("Opravdu chcete odstranit vybranou disciplínu?"));
     spust();
 }
 
@@ -198,15 +184,6 @@ void TDisciplinyForm::opustenBox(QLineEdit* box) {
         box->setText(text);
 }
 
-bool TDisciplinyForm::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusOut) {
-        if (auto* box = qobject_cast<QLineEdit*>(o);
-            box && (box == ePocetClenu || box == ePocetMezicasu || box == ePocetBodovanych))
-            opustenBox(box);
-    }
-    return TEditor::eventFilter(o, e);
-}
-
 void TDisciplinyForm::ZobrazZaznam() {
     const int delka = qDiscipliny->cislo(QStringLiteral("Delka"));
     naplnDelky(delka);
@@ -241,11 +218,7 @@ bool TDisciplinyForm::UlozZaznam() {
     d.pocetMezicasu = cislo(ePocetMezicasu->text(), 0);
     d.pocetBodovanych = cislo(ePocetBodovanych->text(), 0);
     d.mezicasy = eMezicasy->text();
-    const Registr::Ulozeni u = Registr::UlozDisciplinu(m_data.cestaObecne(), Rezim, d);
-    Zpravy::ukaz(u.vysledek);
-    if (u.pole == Registr::Pole::Mezicasy)
-        eMezicasy->setFocus();
-    else if (u.pole == Registr::Pole::PocetClenu)
-        ePocetClenu->setFocus();
-    return u.ulozeno();
+    return ukazUlozeni(
+        Registr::UlozDisciplinu(m_data.cestaObecne(), Rezim, d),
+        {{Registr::Pole::Mezicasy, eMezicasy}, {Registr::Pole::PocetClenu, ePocetClenu}});
 }

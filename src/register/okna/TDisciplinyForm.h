@@ -1,6 +1,6 @@
 #pragma once
 
-#include "okna/TEditor.h"
+#include "register/okna/TEditorRegistru.h"
 
 class Dotaz;
 class QCheckBox;
@@ -11,7 +11,7 @@ class TData;
 
 // "Disciplíny": the disciplines of the common register with their relays and split plans
 // (the editor pattern of TEditor).
-class TDisciplinyForm : public TEditor {
+class TDisciplinyForm : public TEditorRegistru {
     Q_OBJECT
 public:
     explicit TDisciplinyForm(TData& data, QWidget* parent = nullptr);
@@ -20,7 +20,6 @@ protected:
     bool UlozZaznam() override;
     void ZobrazZaznam() override;
     QWidget* prvniPolePanelu() const override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // The distance box offers the standard distances and, while a discipline of another
@@ -29,7 +28,6 @@ private:
     void pocetMezicasuZmenen();
     void opustenBox(QLineEdit* box);
 
-    TData& m_data;
     QComboBox* cbDelkaTrate = nullptr;
     QComboBox* cbStyl = nullptr;
     QCheckBox* cbStafeta = nullptr;
@@ -42,6 +40,4 @@ private:
     QLineEdit* eMezicasy = nullptr;
 
     Dotaz* qDiscipliny = nullptr;
-    Dotaz* qStyly = nullptr;
-    Dotaz* qOdstranit = nullptr;
 };

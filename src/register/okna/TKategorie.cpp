@@ -3,14 +3,13 @@
 #include "okna/Prvky.h"
 #include "okna/RadioSkupina.h"
 #include "register/Rocniky.h"
+#include "register/SeznamyRegistru.h"
 #include "register/UlozeniRegistru.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
 #include "store/Hodiny.h"
-#include "store/Zpravy.h"
 #include "zavod/TData.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +21,7 @@ namespace {
 constexpr int DelkaNazvu = 30;
 }
 
-TKategorie::TKategorie(TData& data, QWidget* parent) : TEditor(parent), m_data(data) {
+TKategorie::TKategorie(TData& data, QWidget* parent) : TEditorRegistru(data, parent) {
     setObjectName(QStringLiteral("TKategorie"));
     setWindowTitle(QStringLiteral("Kategorie"));
     setMinimumSize(400, 386);
@@ -43,7 +42,7 @@ TKategorie::TKategorie(TData& data, QWidget* parent) : TEditor(parent), m_data(d
     eRocnik = Okna::ciselnyBox(panel, "eRocnik", 4, QStringLiteral("0"));
     eRocnik->setMaximumWidth(eRocnik->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
                              16);
-    eRocnik->installEventFilter(this);
+    priOpusteni(eRocnik, [this] { DoplnRok(); });
     lRocnik = new QLabel(panel);
     lRocnik->setObjectName(QStringLiteral("lRocnik"));
     rgBodovaTabulka = new TRadioSkupina(QStringLiteral("Bodová tabulka :"),
@@ -77,14 +76,7 @@ TKategorie::TKategorie(TData& data, QWidget* parent) : TEditor(parent), m_data(d
 
     // The list and the statements, all in the common register.
     const QString& obecne = m_data.cestaObecne();
-    qKategorie = new Dotaz(obecne,
-                           QStringLiteral("SELECT * FROM Kategorie WHERE Odstranena = 0 "
-                                          "ORDER BY Nazev COLLATE CZ, ID"),
-                           this);
-    qKategorie->setObjectName(QStringLiteral("qKategorie"));
-    qOdstranit = new Dotaz(
-        obecne, QStringLiteral("UPDATE Kategorie SET Odstranena = 1 WHERE ID = :ID"), this);
-
+    qKategorie = SeznamyRegistru::kategorie(obecne, this);
     auto* model = new DotazModel(qKategorie, this);
     model->pridejSloupec(QStringLiteral("Nazev"), QStringLiteral("Název"));
     model->pridejSloupec(QStringLiteral("RocnikText"), QStringLiteral("Ročník"));
@@ -93,10 +85,9 @@ TKategorie::TKategorie(TData& data, QWidget* parent) : TEditor(parent), m_data(d
                              return Rocniky::TextBodTabulky(
                                  q.hodnota(radek, QStringLiteral("BodTabulka")).toString());
                          });
-    nastavSeznam(qKategorie, model);
-    nastavTabulku(obecne, QStringLiteral("Kategorie"));
-    nastavOdstraneni(qOdstranit, QStringLiteral("Opravdu chcete odstranit vybranou kategorii?"));
-    povolRazeni();
+    nastavRegistr(qKategorie, model, QStringLiteral("Kategorie"),
+                  SeznamyRegistru::odstraneniKategorie(obecne, this),
+                  QStringLiteral("Opravdu chcete odstranit vybranou kategorii?"));
     ZobrazRocnik();
     spust();
 }
@@ -124,12 +115,6 @@ void TKategorie::DoplnRok() {
         eRocnik->setText(text);
 }
 
-bool TKategorie::eventFilter(QObject* o, QEvent* e) {
-    if (o == eRocnik && e->type() == QEvent::FocusOut)
-        DoplnRok();
-    return TEditor::eventFilter(o, e);
-}
-
 void TKategorie::ZobrazZaznam() {
     // A longer name stored by other means is shown whole, never cut on the next save.
     const QString nazev = qKategorie->text(QStringLiteral("Nazev"));
@@ -150,11 +135,6 @@ bool TKategorie::UlozZaznam() {
     k.typ = rgVekovaKategorie->index();
     k.rocnik = rocnik();
     k.bodTabulka = Rocniky::KodBodTabulky(rgBodovaTabulka->index());
-    const Registr::Ulozeni u = Registr::UlozKategorii(m_data.cestaObecne(), Rezim, k);
-    Zpravy::ukaz(u.vysledek);
-    if (u.pole == Registr::Pole::Rocnik)
-        eRocnik->setFocus();
-    else if (u.pole == Registr::Pole::Nazev)
-        eNazev->setFocus();
-    return u.ulozeno();
+    return ukazUlozeni(Registr::UlozKategorii(m_data.cestaObecne(), Rezim, k),
+                       {{Registr::Pole::Rocnik, eRocnik}, {Registr::Pole::Nazev, eNazev}});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "okna/TEditor.h"
+#include "register/okna/TEditorRegistru.h"
 
 class Dotaz;
 class QLabel;
@@ -9,7 +9,7 @@ class TData;
 class TRadioSkupina;
 
 // "Kategorie": the age categories of the common register (the editor pattern of TEditor).
-class TKategorie : public TEditor {
+class TKategorie : public TEditorRegistru {
     Q_OBJECT
 public:
     explicit TKategorie(TData& data, QWidget* parent = nullptr);
@@ -18,7 +18,6 @@ protected:
     bool UlozZaznam() override;
     void ZobrazZaznam() override;
     QWidget* prvniPolePanelu() const override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // The year box is shown for every kind but "Bez omezení"; the label follows the year.
@@ -27,7 +26,6 @@ private:
     void DoplnRok();
     int rocnik() const;
 
-    TData& m_data;
     QLineEdit* eNazev = nullptr;
     TRadioSkupina* rgVekovaKategorie = nullptr;
     QLineEdit* eRocnik = nullptr;
@@ -35,5 +33,4 @@ private:
     TRadioSkupina* rgBodovaTabulka = nullptr;
 
     Dotaz* qKategorie = nullptr;
-    Dotaz* qOdstranit = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "register/okna/TKluby.h"
 
 #include "okna/PevnySloupec.h"
-#include "register/AdresaKlubu.h"
+#include "register/SeznamyRegistru.h"
 #include "register/okna/TKlubyDetail.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
@@ -36,19 +36,7 @@ TKluby::TKluby(TData& data, QWidget* parent) : TSeznam(parent), m_data(data) {
     mrizka->setObjectName(QStringLiteral("dbgKluby"));
 
     const QString& obecne = m_data.cestaObecne();
-    qKluby = new Dotaz(obecne,
-                       QStringLiteral("SELECT * FROM Kluby WHERE Odstranen = 0 "
-                                      "ORDER BY Zkratka COLLATE CZ, ID"),
-                       this);
-    qKluby->setObjectName(QStringLiteral("qKluby"));
-    qKluby->pridejPocitanePole(QStringLiteral("Adresa"));
-    qKluby->nastavVypocet([](RadekDotazu& r) {
-        r.nastav(QStringLiteral("Adresa"),
-                 AdresaKlubu(r.text(QStringLiteral("Ulice")), r.cislo(QStringLiteral("Cislo")),
-                             r.text(QStringLiteral("Mesto")), r.cislo(QStringLiteral("PSC"))));
-    });
-    qOdstranit =
-        new Dotaz(obecne, QStringLiteral("UPDATE Kluby SET Odstranen = 1 WHERE ID = :ID"), this);
+    qKluby = SeznamyRegistru::kluby(obecne, this);
 
     auto* model = new DotazModel(qKluby, this);
     const QList<QPair<const char*, QString>> sloupce = {
@@ -69,7 +57,8 @@ TKluby::TKluby(TData& data, QWidget* parent) : TSeznam(parent), m_data(data) {
     nastavSeznam(qKluby, model);
     PevnySloupec(mrizka);
     nastavTabulku(obecne, QStringLiteral("Kluby"));
-    nastavOdstraneni(qOdstranit, QStringLiteral("Opravdu chcete odstranit vybraný klub?"));
+    nastavOdstraneni(SeznamyRegistru::odstraneniKlubu(obecne, this),
+                     QStringLiteral("Opravdu chcete odstranit vybraný klub?"));
     povolRazeni();
     pridejHledani({QStringLiteral("Zkratka"), QStringLiteral("Nazev")});
     spust();

@@ -19,5 +19,4 @@ protected:
 private:
     TData& m_data;
     Dotaz* qKluby = nullptr;
-    Dotaz* qOdstranit = nullptr;
 };

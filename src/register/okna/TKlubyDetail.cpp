@@ -141,7 +141,7 @@ TKlubyDetail::TKlubyDetail(TData& data, QWidget* parent) : QDialog(parent), m_da
     eZkratka->setFocus();
 }
 
-void TKlubyDetail::nastavRezim(int rezim) {
+void TKlubyDetail::nastavRezim(Editace::Rezim rezim) {
     Rezim = rezim;
     bUlozNovy->setEnabled(rezim != Editace::Opravovani);
 }
@@ -187,11 +187,8 @@ bool TKlubyDetail::UlozZaznam() {
     k.www = eWWW->text();
     k.poznamka = mPoznamka->toPlainText();
     Registr::Ulozeni u;
-    try {
-        u = Registr::UlozKlub(m_data.cestaObecne(), Rezim, k);
-    } catch (const ChybaDb& e) {
-        u.vysledek = VysledekOperace::chyba(e.zprava());
-    }
+    if (!Okna::chranene([&] { u = Registr::UlozKlub(m_data.cestaObecne(), Rezim, k); }))
+        return false;
     Zpravy::ukaz(u.vysledek);
     if (u.pole == Registr::Pole::Zkratka)
         eZkratka->setFocus();

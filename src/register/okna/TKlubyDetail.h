@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Editace.h"
+
 #include <QDialog>
 
 class Dotaz;
@@ -8,15 +10,17 @@ class QPlainTextEdit;
 class QPushButton;
 class TData;
 
-// The club detail dialog: creates a club (mode 1) or edits one (mode 2). Abbreviations are
-// unique among the clubs in use, letter case ignored.
+// The club detail dialog: creates a club (Editace::Pridavani) or edits one
+// (Editace::Opravovani). Abbreviations are unique among the clubs in use, letter case
+// ignored.
 //
 // To create clubs (several, with "&Ulož a nový"):
 //     if (TKlubyDetail::zalozKlub(data, this)) ...   // OK: the last save closed it
-// or by hand: TKlubyDetail d(data, this); d.nastavRezim(1);
+// or by hand: TKlubyDetail d(data, this); d.nastavRezim(Editace::Pridavani);
 //     d.setWindowTitle("Založení nového klubu"); d.exec();
-// To edit the current club of a list over Kluby (SELECT * ...):
-//     TKlubyDetail d(data, this); d.nastavRezim(2); d.nactiKlub(*qKluby); d.exec();
+// To edit the current club of a list with every field of Kluby (SeznamyRegistru::kluby):
+//     TKlubyDetail d(data, this); d.nastavRezim(Editace::Opravovani); d.nactiKlub(*qKluby);
+//     d.exec();
 // OK means the last save succeeded and closed the dialog; Cancel ("&Zavřít", Escape) keeps
 // what "&Ulož a nový" stored before. pocetUlozenych() tells how many saves succeeded.
 class TKlubyDetail : public QDialog {
@@ -24,9 +28,10 @@ class TKlubyDetail : public QDialog {
 public:
     explicit TKlubyDetail(TData& data, QWidget* parent = nullptr);
 
-    // 1 creating: empty boxes, numbers "0". 2 editing: "&Ulož a nový" disabled.
-    void nastavRezim(int rezim);
-    int rezim() const { return Rezim; }
+    // Creating (Pridavani): empty boxes, numbers "0". Editing (Opravovani): "&Ulož a nový"
+    // disabled.
+    void nastavRezim(Editace::Rezim rezim);
+    Editace::Rezim rezim() const { return Rezim; }
     // Fills every box from the current row of a query over all fields of Kluby.
     void nactiKlub(const Dotaz& kluby);
 
@@ -34,7 +39,7 @@ public:
     bool UlozZaznam();
     int pocetUlozenych() const { return m_ulozeno; }
 
-    // The dialog in mode 1 with the caption "Založení nového klubu", shown modally.
+    // The dialog creating clubs, with the caption "Založení nového klubu", shown modally.
     static bool zalozKlub(TData& data, QWidget* parent);
 
 public slots:
@@ -48,7 +53,7 @@ private:
     void vyprazdni();
 
     TData& m_data;
-    int Rezim = 0;
+    Editace::Rezim Rezim = Editace::Prohlizeni;
     int m_ulozeno = 0;
 
     QLineEdit* eID = nullptr;

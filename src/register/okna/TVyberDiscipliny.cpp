@@ -1,5 +1,6 @@
 #include "register/okna/TVyberDiscipliny.h"
 
+#include "register/SeznamyRegistru.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
 #include "zavod/TData.h"
@@ -11,14 +12,7 @@ TVyberDiscipliny::TVyberDiscipliny(TData& data, QWidget* parent) : TVyber(parent
     setWindowTitle(QStringLiteral("Výběr disciplíny"));
     mrizka->setObjectName(QStringLiteral("dbgDiscipliny"));
 
-    qDiscipliny =
-        new Dotaz(data.cestaObecne(),
-                  QStringLiteral("SELECT D.*, S.Popis, D.DelkaText || ' ' || S.Popis AS DiscLText "
-                                 "FROM Discipliny D, Styly S "
-                                 "WHERE D.StylID = S.ID AND D.Odstranena = 0 "
-                                 "ORDER BY D.StafetaPocet, D.Delka, D.StylID"),
-                  this);
-    qDiscipliny->setObjectName(QStringLiteral("qDiscipliny"));
+    qDiscipliny = SeznamyRegistru::disciplinyKVyberu(data.cestaObecne(), this);
     auto* model = new DotazModel(qDiscipliny, this);
     model->pridejSloupec(QStringLiteral("DelkaText"), QStringLiteral("Délka"),
                          Qt::AlignRight | Qt::AlignVCenter);

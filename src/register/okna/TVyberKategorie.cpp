@@ -1,5 +1,6 @@
 #include "register/okna/TVyberKategorie.h"
 
+#include "register/SeznamyRegistru.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
 #include "zavod/TData.h"
@@ -12,11 +13,7 @@ TVyberKategorie::TVyberKategorie(TData& data, QWidget* parent) : TVyber(parent) 
     setMinimumSize(220, 170);
     mrizka->setObjectName(QStringLiteral("dbgKategorie"));
 
-    qKategorie = new Dotaz(data.cestaObecne(),
-                           QStringLiteral("SELECT K.* FROM Kategorie K WHERE Odstranena = 0 "
-                                          "ORDER BY Nazev COLLATE CZ"),
-                           this);
-    qKategorie->setObjectName(QStringLiteral("qKategorie"));
+    qKategorie = SeznamyRegistru::kategorieKVyberu(data.cestaObecne(), this);
     auto* model = new DotazModel(qKategorie, this);
     model->pridejSloupec(QStringLiteral("Nazev"), QStringLiteral("Název"));
     model->pridejSloupec(QStringLiteral("RocnikText"), QStringLiteral("Ročník"), Qt::AlignCenter);

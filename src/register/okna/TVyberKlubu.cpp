@@ -1,5 +1,6 @@
 #include "register/okna/TVyberKlubu.h"
 
+#include "register/SeznamyRegistru.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
 #include "zavod/TData.h"
@@ -12,13 +13,7 @@ TVyberKlubu::TVyberKlubu(TData& data, QWidget* parent) : TVyber(parent) {
     setMinimumSize(300, 250);
     mrizka->setObjectName(QStringLiteral("dbgKluby"));
 
-    qKluby = new Dotaz(data.cestaObecne(),
-                       QStringLiteral("SELECT ID, Zkratka, Nazev, "
-                                      "Zkratka || ' ' || COALESCE(Nazev, '') AS KlubText "
-                                      "FROM Kluby WHERE Odstranen = 0 "
-                                      "ORDER BY Zkratka COLLATE CZ"),
-                       this);
-    qKluby->setObjectName(QStringLiteral("qKluby"));
+    qKluby = SeznamyRegistru::klubyKVyberu(data.cestaObecne(), this);
     auto* model = new DotazModel(qKluby, this);
     model->pridejSloupec(QStringLiteral("Zkratka"), QStringLiteral("Zkratka"));
     model->pridejSloupec(QStringLiteral("Nazev"), QStringLiteral("Název"));

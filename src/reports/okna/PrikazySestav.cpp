@@ -1,5 +1,6 @@
 #include "reports/okna/PrikazySestav.h"
 
+#include "okna/Okna.h"
 #include "reports/Sestava.h"
 #include "reports/TQRBodyDrRocKat.h"
 #include "reports/TQRBodyDruzRoc.h"
@@ -32,45 +33,39 @@
 #include <QLabel>
 
 void NahledSestavy(TData& data, Sestava& sestava, QWidget* rodic) {
-    try {
+    Okna::chranene([&] {
         const Dokument dokument = sestava.sestav();
         for (const QString& upozorneni : dokument.upozorneni)
             Zpravy::varovani(upozorneni);
         TNahled nahled(dokument, rodic);
         nahled.exec();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    });
     QDir::setCurrent(data.cestaProgramu());
 }
 
 SeznamVyberu VyberDisciplin(TData& data, DruhDisciplin druh, const QString& vyzva, QWidget* rodic) {
     SeznamVyberu vyber;
-    try {
-        TVyberDisciplin dialog(data, vyber, druh, rodic);
-        dialog.lPopis->setText(vyzva);
-        if (dialog.exec() != QDialog::Accepted)
-            vyber.clear();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
+    if (!Okna::chranene([&] {
+            TVyberDisciplin dialog(data, vyber, druh, rodic);
+            dialog.lPopis->setText(vyzva);
+            if (dialog.exec() != QDialog::Accepted)
+                vyber.clear();
+        }))
         vyber.clear();
-    }
     return vyber;
 }
 
 SeznamVyberu VyberKategorii(TData& data, const QString& vyzva, bool* kazdaZvlast, QWidget* rodic) {
     SeznamVyberu vyber;
-    try {
-        TVyberKategorii dialog(data, vyber, rodic);
-        dialog.lPopis->setText(vyzva);
-        if (dialog.exec() != QDialog::Accepted)
-            vyber.clear();
-        if (kazdaZvlast)
-            *kazdaZvlast = dialog.kazdaZvlast();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
+    if (!Okna::chranene([&] {
+            TVyberKategorii dialog(data, vyber, rodic);
+            dialog.lPopis->setText(vyzva);
+            if (dialog.exec() != QDialog::Accepted)
+                vyber.clear();
+            if (kazdaZvlast)
+                *kazdaZvlast = dialog.kazdaZvlast();
+        }))
         vyber.clear();
-    }
     return vyber;
 }
 
@@ -79,13 +74,11 @@ namespace PrikazySestav {
 namespace {
 template <class T, class... Argumenty>
 void ukaz(TData& data, QWidget* rodic, Argumenty&&... argumenty) {
-    try {
-        T sestava(data, std::forward<Argumenty>(argumenty)...);
-        NahledSestavy(data, sestava, rodic);
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
+    if (!Okna::chranene([&] {
+            T sestava(data, std::forward<Argumenty>(argumenty)...);
+            NahledSestavy(data, sestava, rodic);
+        }))
         QDir::setCurrent(data.cestaProgramu());
-    }
 }
 } // namespace
 

@@ -149,11 +149,8 @@ int TRizeniZavodu::idDiscipliny() const {
 
 void TRizeniZavodu::ObnovRozpis() {
     m_obnova = true;
-    try {
-        ObnovSeznam(*qRozpisDisciplin, QStringLiteral("RozpisDisciplin"), false);
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    Okna::chranene(
+        [this] { ObnovSeznam(*qRozpisDisciplin, QStringLiteral("RozpisDisciplin"), false); });
     m_obnova = false;
     // The event may keep its number and change its text or split plan.
     m_predanaDisciplina = 0;
@@ -171,11 +168,7 @@ void TRizeniZavodu::zmenaRadku() {
         return;
     m_statistika = {};
     if (const int id = idDiscipliny()) {
-        try {
-            m_statistika = NactiStatistiku(m_data, id);
-        } catch (const ChybaDb& e) {
-            Zpravy::chyba(e.zprava());
-        }
+        Okna::chranene([this, id] { m_statistika = NactiStatistiku(m_data, id); });
     }
     lPrihlaseno->setNum(m_statistika.prihlaseno);
     lOdhlaseno->setNum(m_statistika.odhlaseno);
@@ -240,12 +233,8 @@ void TRizeniZavodu::bVyssiKolaClick() {
     if (id == 0)
         return;
     QList<PostupDoKola::DalsiKolo> kola;
-    try {
-        kola = PostupDoKola::DalsiKola(m_data, id);
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
+    if (!Okna::chranene([&] { kola = PostupDoKola::DalsiKola(m_data, id); }))
         return;
-    }
     if (kola.isEmpty()) {
         Zpravy::varovani(QString::fromUtf8(PostupDoKola::ZpravaNeniDalsiKolo));
         return;
@@ -267,7 +256,7 @@ void TRizeniZavodu::proved(Operace operace) {
     if (id == 0)
         return;
     VysledekOperace v;
-    try {
+    Okna::chranene([&] {
         switch (operace) {
         case Operace::Rozlosovat:
             v = LosovaniDiscipliny::Rozlosuj(m_data, id);
@@ -279,9 +268,7 @@ void TRizeniZavodu::proved(Operace operace) {
             v = LosovaniDiscipliny::ZrusRozlosovani(m_data, id);
             break;
         }
-    } catch (const ChybaDb& e) {
-        v = VysledekOperace::chyba(e.zprava());
-    }
+    });
     Zpravy::ukaz(v);
     // Counts and buttons show the state reached, also after a refusal or a failed step.
     ObnovStatistiku();

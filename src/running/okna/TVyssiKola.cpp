@@ -2,6 +2,7 @@
 
 #include "okna/Okna.h"
 #include "okna/Prvky.h"
+#include "register/SeznamyRegistru.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -42,14 +43,7 @@ TVyssiKola::TVyssiKola(TData& data, int rozpDiscId, const QString& textDisciplin
     setObjectName(QStringLiteral("TVyssiKola"));
     setWindowTitle(QStringLiteral("Vyšší kola - ") + textDiscipliny.trimmed());
 
-    try {
-        Dotaz q(data.cestaObecne(), QStringLiteral("SELECT ID, Zkratka FROM Kluby"));
-        q.otevri();
-        for (bool je = q.prvni(); je; je = q.dalsi())
-            m_kluby.insert(q.cislo(QStringLiteral("ID")), q.text(QStringLiteral("Zkratka")));
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    Okna::chranene([&] { m_kluby = SeznamyRegistru::zkratkyKlubu(data.cestaObecne()); });
 
     cbDalsiKolo = new QComboBox(this);
     cbDalsiKolo->setObjectName(QStringLiteral("cbDalsiKolo"));
@@ -116,6 +110,7 @@ void TVyssiKola::cbDalsiKoloChange() {
     try {
         m_navrh = Navrhni(m_data, m_rozpDiscId, kolo());
     } catch (const ChybaDb& e) {
+        // Not chranene: the proposal shows its failure in the window's status line.
         m_navrh.chyba = e.zprava();
     }
 

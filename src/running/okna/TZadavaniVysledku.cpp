@@ -250,11 +250,7 @@ void TZadavaniVysledku::postavOkno() {
 void TZadavaniVysledku::NastavDisciplinu(const DisciplinaVysledku& d) {
     setWindowTitle(d.text);
     lStav->clear();
-    try {
-        m_jadro->nastavDisciplinu(d);
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    Okna::chranene([&] { m_jadro->nastavDisciplinu(d); });
     if (m_jadro->plan().chybny)
         Zpravy::varovani(QString::fromUtf8(ZpravaChybyPlanuMezicasu));
     eRozplPoradi->setMaximum(std::max(m_jadro->pocetDrah(), 0));
@@ -283,20 +279,12 @@ void TZadavaniVysledku::ObnovVysledky() {
 }
 
 void TZadavaniVysledku::obnovRadky(int id) {
-    try {
-        m_jadro->radky().obnov(id);
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    Okna::chranene([this, id] { m_jadro->radky().obnov(id); });
 }
 
 void TZadavaniVysledku::NastavRozplavby() {
     int pocet = 0;
-    try {
-        pocet = m_jadro->radky().pocetRozplaveb();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    Okna::chranene([&] { pocet = m_jadro->radky().pocetRozplaveb(); });
     {
         const QSignalBlocker blok(tcRozplavby);
         while (tcRozplavby->count() > 0)
@@ -356,11 +344,12 @@ bool TZadavaniVysledku::OpustitRozplavbu() {
 }
 
 bool TZadavaniVysledku::KontrolaRozplavby() {
-    try {
+    bool lze = false;
+    Okna::chranene([&] {
         VysledekKontroly v = m_jadro->kontrolujRozplavbu();
         if (v.stav == VysledekKontroly::Stav::Otazka) {
             if (!Zpravy::otazka(v.zprava))
-                return false;
+                return;
             v = m_jadro->kontrolujRozplavbu(true);
         }
         switch (v.stav) {
@@ -371,19 +360,18 @@ bool TZadavaniVysledku::KontrolaRozplavby() {
             }
             if (!v.zprava.isEmpty())
                 Zpravy::zprava(v.zprava);
-            return true;
+            lze = true;
+            return;
         case VysledekKontroly::Stav::Konflikt:
             Zpravy::varovani(v.zprava);
-            return false;
+            return;
         case VysledekKontroly::Stav::Otazka:
         case VysledekKontroly::Stav::Chyba:
             Zpravy::varovani(v.zprava);
-            return false;
+            return;
         }
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
-    return false;
+    });
+    return lze;
 }
 
 void TZadavaniVysledku::ZobrazRadek() {
@@ -511,11 +499,7 @@ void TZadavaniVysledku::bUlozDalsiClick() {
     obnovRadky(radky.aktualniId());
     if (!radky.naPrvniBezVysledku() && KontrolaRozplavby()) {
         int nezadana = 0;
-        try {
-            nezadana = m_jadro->radky().prvniNezadanaRozplavba();
-        } catch (const ChybaDb& e) {
-            Zpravy::chyba(e.zprava());
-        }
+        Okna::chranene([&] { nezadana = m_jadro->radky().prvniNezadanaRozplavba(); });
         if (nezadana > 0 && nezadana < tcRozplavby->count())
             nastavZalozku(nezadana);
     }
@@ -608,12 +592,8 @@ void TZadavaniVysledku::bNactiZOmegyClick() {
                                         m_jadro->pocetDrah());
     }
     NahledCasomiry nahled;
-    try {
-        nahled = m_jadro->nahledCasomiry(soubor.rozplavba);
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
+    if (!Okna::chranene([&] { nahled = m_jadro->nahledCasomiry(soubor.rozplavba); }))
         return;
-    }
     const QString text = TextNahleduCasomiry(nahled, m_jadro->desetinnaMista());
     if (!nahled.lzeUlozit()) {
         Zpravy::varovani(text + QStringLiteral("\n\nV souboru není čas žádného plavce této "
@@ -647,11 +627,7 @@ void TZadavaniVysledku::bDalsiMezicasyClick() {
 
 void TZadavaniVysledku::NastavTlacitka() {
     StavOvladaniVysledku s;
-    try {
-        s = m_jadro->stavOvladani();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    Okna::chranene([&] { s = m_jadro->stavOvladani(); });
     pDetail->setEnabled(s.panel);
     bUlozDalsi->setEnabled(s.ulozADalsi);
     bUloz->setEnabled(s.uloz);

@@ -4,7 +4,6 @@
 #include "okna/PevnySloupec.h"
 #include "okna/Prvky.h"
 #include "scoring/UmisteniBody.h"
-#include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/DotazModel.h"
 #include "store/Zpravy.h"
@@ -17,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -72,9 +72,7 @@ TBodovani::TBodovani(TData& data, QWidget* parent)
     tlacitka->addWidget(bZavrit);
     hlavni->addLayout(tlacitka);
 
-    qUmisteniBody =
-        new Dotaz(m_adresar, QStringLiteral("SELECT * FROM UmisteniBody ORDER BY Umisteni"), this);
-    qUmisteniBody->setObjectName(QStringLiteral("qUmisteniBody"));
+    qUmisteniBody = UmisteniBody::Seznam(m_adresar, this);
     auto* model = new DotazModel(qUmisteniBody, this);
     const auto text = [](const char* pole, QChar pripona) {
         return [pole, pripona](const Dotaz& q, int radek) {
@@ -106,11 +104,7 @@ TBodovani::TBodovani(TData& data, QWidget* parent)
     Okna::priprav(this);
     setFixedWidth(270);
 
-    try {
-        qUmisteniBody->otevri();
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    Okna::chranene([this] { qUmisteniBody->otevri(); });
     ePocetMist->setText(QString::number(qUmisteniBody->pocet()));
     m_vpred = true;
     ZobrazRadek();
@@ -150,17 +144,16 @@ void TBodovani::znovuNaRadek(int radek) {
     // Reading passes the first row; the walking direction must not see it.
     m_nacitam = true;
     dbgUmisteniBody->setUpdatesEnabled(false);
-    try {
+    {
+        // An engine error leaves the grid drawn and the rows shown all the same.
+        const auto konecCteni = qScopeGuard([this] {
+            m_nacitam = false;
+            dbgUmisteniBody->setUpdatesEnabled(true);
+        });
         qUmisteniBody->znovu();
         if (radek >= 0 && radek < qUmisteniBody->pocet())
             qUmisteniBody->naRadek(radek);
-    } catch (...) {
-        m_nacitam = false;
-        dbgUmisteniBody->setUpdatesEnabled(true);
-        throw;
     }
-    m_nacitam = false;
-    dbgUmisteniBody->setUpdatesEnabled(true);
     ZobrazRadek();
 }
 
@@ -170,19 +163,8 @@ void TBodovani::ZmenPocet() {
     if (n == c)
         return;
     const int r = qUmisteniBody->radek();
-    try {
-        UmisteniBody::ZmenPocet(m_adresar, n);
-    } catch (const ChybaDb& e) {
-        Zpravy::varovani(QStringLiteral("Při úpravě tabulky s body se objevila chyba: ") +
-                         e.zprava() + u'\n' +
-                         QStringLiteral("Zavřete formulář a zkuste znovu upravit tabulku a pokud "
-                                        "by se chyba opakovala, kontaktujte autory programu."));
-    }
-    try {
-        znovuNaRadek(UmisteniBody::RadekPoZmene(qMax(0, n), r));
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    Zpravy::ukaz(UmisteniBody::UpravPocetMist(m_adresar, n));
+    Okna::chranene([&] { znovuNaRadek(UmisteniBody::RadekPoZmene(qMax(0, n), r)); });
     ePocetMist->setText(QString::number(qUmisteniBody->pocet()));
     nastavPovoleni();
     eBodyKategorie->setFocus();
@@ -193,13 +175,11 @@ void TBodovani::UlozBody(bool subkategorie) {
         return;
     const QLineEdit* box = subkategorie ? eBodySubkategorie : eBodyKategorie;
     const int radek = qUmisteniBody->radek();
-    try {
+    Okna::chranene([&] {
         UmisteniBody::NastavBody(m_adresar, qUmisteniBody->cislo(QStringLiteral("Umisteni")),
                                  subkategorie, hodnota(box, 0));
         znovuNaRadek(radek);
-    } catch (const ChybaDb& e) {
-        Zpravy::chyba(e.zprava());
-    }
+    });
 }
 
 void TBodovani::PrejdiNaMisto() {
