@@ -35,14 +35,15 @@ QList<ClenPrihlasky> Prihlaska::clenove() const {
     const RozdelenySeznam p = RozdelSeznam(prijmeni);
     if (!p.ok())
         return {};
+    const auto plavec = [this](int i) { return i < plavci.size() ? plavci.at(i) : 0; };
     if (p.pocet() < 2)
-        return {{prijmeni, jmeno, rocnik}};
+        return {{prijmeni, jmeno, rocnik, plavec(0)}};
     const RozdelenySeznam j = RozdelSeznam(jmeno);
     const RozdelenySeznam r = RozdelSeznam(rocnik);
     if (!j.ok() || j.pocet() != p.pocet() || !r.ok() || r.pocet() != p.pocet())
         return {};
     QList<ClenPrihlasky> c;
     for (int i = 0; i < p.pocet(); ++i)
-        c.append({p.polozky.at(i), j.polozky.at(i), r.polozky.at(i)});
+        c.append({p.polozky.at(i), j.polozky.at(i), r.polozky.at(i), plavec(i)});
     return c;
 }

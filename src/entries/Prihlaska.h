@@ -27,6 +27,7 @@ struct ClenPrihlasky {
     QString prijmeni;
     QString jmeno;
     QString rocnik;
+    int plavecId = 0; // the register's swimmer (Plavci.ID); 0 when the member is not linked
     bool operator==(const ClenPrihlasky&) const = default;
 };
 
@@ -56,9 +57,13 @@ struct Prihlaska {
     // The time typed for the lane before the heat check adjusted it; none when the stored
     // result is the typed one.
     std::optional<double> zadanyCas;
+    // The register's swimmers (Plavci.ID) in member order, 0 for a member not linked; empty
+    // when no member is (a list of zeros is stored, and read back, as none).
+    QList<int> plavci;
 
-    // The members named by the lists: one for a swimmer, each member of a relay in order.
-    // Empty when the lists are faulty or of different lengths.
+    // The members named by the lists: one for a swimmer, each member of a relay in order,
+    // each with its swimmer of `plavci` (0 beyond its end). Empty when the lists are faulty
+    // or of different lengths.
     QList<ClenPrihlasky> clenove() const;
 
     bool operator==(const Prihlaska&) const = default;

@@ -2,11 +2,14 @@
 
 #include "store/Dotaz.h"
 
+#include <QSet>
+#include <algorithm>
+
 namespace {
 
 #define ZELVON_SLOUPCE_PRIHLASKY                                                                   \
     "ID, RozpDiscID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, VyssiKolo, Rozplavba, "     \
-    "Draha, VyslCas, Mezicasy, RozplPoradi, DiscPoradi, WP, Body1, Body2, ZadanyCas "
+    "Draha, VyslCas, Mezicasy, RozplPoradi, DiscPoradi, WP, Body1, Body2, ZadanyCas, PlavecID "
 
 const char* const SqlPodleId = "SELECT " ZELVON_SLOUPCE_PRIHLASKY "FROM Prihlasky WHERE ID = :id";
 const char* const SqlVUdalosti =
@@ -19,22 +22,26 @@ const char* const SqlZavodnici =
     "AND VyslRozlos = :stav ORDER BY Rozplavba, Draha, ID";
 const char* const SqlKlubu = "SELECT " ZELVON_SLOUPCE_PRIHLASKY
                              "FROM Prihlasky WHERE KlubID = :klub ORDER BY RozpDiscID, ID";
+// Entries naming the swimmer as one item of their list of swimmers.
+const char* const SqlSPlavcem =
+    "SELECT " ZELVON_SLOUPCE_PRIHLASKY "FROM Prihlasky "
+    "WHERE instr(';' || PlavecID || ';', ';' || :plavec || ';') > 0 ORDER BY RozpDiscID, ID";
 
 #undef ZELVON_SLOUPCE_PRIHLASKY
 
 const char* const SqlVloz =
     "INSERT INTO Prihlasky (RozpDiscID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, "
     "VyssiKolo, Rozplavba, Draha, VyslCas, Mezicasy, RozplPoradi, DiscPoradi, WP, Body1, Body2, "
-    "ZadanyCas) VALUES (:udalost, :klub, :prijmeni, :jmeno, :rocnik, :cas, :stav, :vyssiKolo, "
-    ":rozplavba, :draha, :vyslCas, :mezicasy, :rozplPoradi, :discPoradi, :wp, :body1, :body2, "
-    ":zadany)";
+    "ZadanyCas, PlavecID) VALUES (:udalost, :klub, :prijmeni, :jmeno, :rocnik, :cas, :stav, "
+    ":vyssiKolo, :rozplavba, :draha, :vyslCas, :mezicasy, :rozplPoradi, :discPoradi, :wp, "
+    ":body1, :body2, :zadany, :plavci)";
 const char* const SqlUloz =
     "UPDATE Prihlasky SET RozpDiscID = :udalost, KlubID = :klub, Prijmeni = :prijmeni, "
     "Jmeno = :jmeno, Rocnik = :rocnik, Cas = :cas, "
     "VyslRozlos = CASE WHEN :stav IS NULL THEN VyslRozlos ELSE :stav END, "
     "VyssiKolo = :vyssiKolo, Rozplavba = :rozplavba, Draha = :draha, VyslCas = :vyslCas, "
     "Mezicasy = :mezicasy, RozplPoradi = :rozplPoradi, DiscPoradi = :discPoradi, WP = :wp, "
-    "Body1 = :body1, Body2 = :body2, ZadanyCas = :zadany WHERE ID = :id";
+    "Body1 = :body1, Body2 = :body2, ZadanyCas = :zadany, PlavecID = :plavci WHERE ID = :id";
 const char* const SqlStav = "UPDATE Prihlasky SET VyslRozlos = :stav WHERE ID = :id";
 const char* const SqlRozplavba =
     "UPDATE Prihlasky SET Rozplavba = :rozplavba, Draha = :draha WHERE ID = :id";
@@ -75,6 +82,7 @@ const char* const SqlZrusRozlosovani =
     "UPDATE Prihlasky SET VyslRozlos = :neurceny, Draha = 0, Rozplavba = 0 "
     "WHERE RozpDiscID = :udalost AND VyslRozlos <> :odhlaseny";
 const char* const SqlOdstran = "DELETE FROM Prihlasky WHERE ID = :id AND VyslCas = 0";
+const char* const SqlPlavci = "UPDATE Prihlasky SET PlavecID = :plavci WHERE ID = :id";
 
 // The letters of the withdrawal's statements.
 Dotaz& stavyOdhlaseni(Dotaz& q) {
@@ -89,6 +97,26 @@ QVariant kod(StavPrihlasky stav) {
     return k.isEmpty() ? QVariant() : QVariant(k);
 }
 
+// The stored list of swimmers: their IDs joined by ";", an empty item for a member without
+// one; no swimmer at all is an empty text.
+QString textPlavcu(const QList<int>& plavci) {
+    if (std::all_of(plavci.begin(), plavci.end(), [](int id) { return id == 0; }))
+        return QStringLiteral("");
+    QStringList polozky;
+    for (const int id : plavci)
+        polozky.append(id > 0 ? QString::number(id) : QString());
+    return polozky.join(u';');
+}
+
+QList<int> plavciZTextu(const QString& text) {
+    QList<int> plavci;
+    if (text.trimmed().isEmpty())
+        return plavci;
+    for (const QString& polozka : text.split(u';'))
+        plavci.append(qMax(0, polozka.trimmed().toInt()));
+    return plavci;
+}
+
 QVariant volitelny(const std::optional<double>& hodnota) {
     return hodnota ? QVariant(*hodnota) : QVariant();
 }
@@ -101,7 +129,7 @@ void nastavPole(Dotaz& q, const Prihlaska& p) {
     // No splits are an empty text, never a missing one.
     q("mezicasy", p.mezicasy.isNull() ? QStringLiteral("") : p.mezicasy);
     q("rozplPoradi", p.rozplPoradi)("discPoradi", p.discPoradi)("wp", p.wp)("body1", p.body1);
-    q("body2", p.body2)("zadany", volitelny(p.zadanyCas));
+    q("body2", p.body2)("zadany", volitelny(p.zadanyCas))("plavci", textPlavcu(p.plavci));
 }
 
 } // namespace
@@ -144,6 +172,7 @@ QList<Prihlaska> RepozitarPrihlasek::nacti(Dotaz& q) const {
         const QVariant zadany = q.hodnota(QStringLiteral("ZadanyCas"));
         if (!zadany.isNull())
             p.zadanyCas = zadany.toDouble();
+        p.plavci = plavciZTextu(q.text(QStringLiteral("PlavecID")));
         prihlasky.append(p);
     }
     q.zavri();
@@ -261,4 +290,33 @@ int RepozitarPrihlasek::zrusVyhodnoceni(int rozpDiscId) {
 
 int RepozitarPrihlasek::zapomenZadaneCasy(int rozpDiscId) {
     return prikaz(SqlZapomenZadane)("udalost", rozpDiscId).proved();
+}
+
+QList<Prihlaska> RepozitarPrihlasek::sPlavci(const QList<int>& plavci) const {
+    QList<Prihlaska> prihlasky;
+    QSet<int> nalezene;
+    for (const int plavec : plavci) {
+        if (plavec <= 0)
+            continue;
+        for (const Prihlaska& p : nacti(prikaz(SqlSPlavcem)("plavec", plavec)))
+            if (!nalezene.contains(p.id)) {
+                nalezene.insert(p.id);
+                prihlasky.append(p);
+            }
+    }
+    std::sort(prihlasky.begin(), prihlasky.end(), [](const Prihlaska& a, const Prihlaska& b) {
+        return std::pair(a.rozpDiscId, a.id) < std::pair(b.rozpDiscId, b.id);
+    });
+    return prihlasky;
+}
+
+bool RepozitarPrihlasek::nastavPlavce(int id, const QList<int>& plavci) {
+    return prikaz(SqlPlavci)("plavci", textPlavcu(plavci))("id", id).proved() > 0;
+}
+
+bool RepozitarPrihlasek::znaPlavce(const QString& adresarZavodu) {
+    return Dotaz::hodnota(adresarZavodu, QStringLiteral("SELECT COUNT(*) FROM "
+                                                        "pragma_table_info('Prihlasky') "
+                                                        "WHERE name = 'PlavecID'"))
+               .toInt() > 0;
 }

@@ -86,6 +86,16 @@ public:
     // the stored ones); gives how many there were.
     int zapomenZadaneCasy(int rozpDiscId);
 
+    // The entries that name any of the register's swimmers (alone or as a relay member), by
+    // event and then in order of entry.
+    [[nodiscard]] QList<Prihlaska> sPlavci(const QList<int>& plavci) const;
+    // Links the entry's members to the register's swimmers (Prihlaska::plavci); names and
+    // years stay as they are. Whether the entry was there.
+    bool nastavPlavce(int id, const QList<int>& plavci);
+    // Whether the meet's entries can name swimmers: a meet of an older version that was not
+    // opened since has no such column, and so no entry of it names one.
+    [[nodiscard]] static bool znaPlavce(const QString& adresarZavodu);
+
 private:
     Dotaz& prikaz(const char* sql) const;
     QList<Prihlaska> nacti(Dotaz& q) const;

@@ -118,6 +118,10 @@ const DoplnenySloupec DoplneneSloupcePrihlasek[] = {
     // The time typed for a lane before the heat check's automatic adjustment changed it; NULL
     // when the stored time is the typed one. Cleared by a new save and by the evaluation.
     {"ZadanyCas", "REAL"},
+    // The register's swimmers of the entry (Plavci.ID): one for a swimmer, a semicolon list
+    // in member order for a relay, an empty item for a member without one. The entry keeps
+    // its own names and years; the link only says who they are.
+    {"PlavecID", "TEXT NOT NULL DEFAULT ''"},
 };
 
 const char* const SqlIndexPrihlasky =
@@ -151,6 +155,29 @@ const char* const SqlIntervalyZavodu = R"(CREATE TABLE IntervalyZavodu (
 const char* const SqlStandardniCasy = R"(CREATE TABLE StandardniCasy (
   Delka INTEGER PRIMARY KEY,
   Sekundy INTEGER NOT NULL))";
+
+// The swimmers of the register. DatumNarozeni is the full date ('yyyy-MM-dd'), NULL where
+// only the year (Rocnik, always given) is known; Pohlavi 'M', 'F' or '' (not known yet);
+// RegCislo the registration number, '' when none, else unique. A record merged into
+// another keeps its ID for the entries of other meets that still name it: SloucenDo points
+// to the record that stands for it, and lists leave it out.
+const char* const SqlPlavci = R"(CREATE TABLE Plavci (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  KlubID INTEGER NOT NULL DEFAULT 0,
+  Prijmeni TEXT NOT NULL DEFAULT '',
+  Jmeno TEXT NOT NULL DEFAULT '',
+  DatumNarozeni TEXT,
+  Rocnik INTEGER NOT NULL DEFAULT 0,
+  Pohlavi TEXT NOT NULL DEFAULT '',
+  RegCislo TEXT NOT NULL DEFAULT '',
+  Narodnost TEXT NOT NULL DEFAULT 'CZE',
+  Poznamka TEXT NOT NULL DEFAULT '',
+  Neaktivni INTEGER NOT NULL DEFAULT 0,
+  SloucenDo INTEGER))";
+
+const char* const SqlIndexPlavciRegCislo =
+    "CREATE UNIQUE INDEX PlavciRegCislo ON Plavci (RegCislo) WHERE RegCislo <> ''";
+const char* const SqlIndexPlavciKlub = "CREATE INDEX PlavciKlub ON Plavci (KlubID)";
 
 const char* const SqlUmisteniBody = R"(CREATE TABLE UmisteniBody (
   Umisteni INTEGER PRIMARY KEY,
@@ -374,6 +401,10 @@ void zalozData(const QString& program) {
         zalozTabulku(obecne, QStringLiteral("Kluby"), {QString::fromUtf8(SqlKluby)});
         zalozTabulku(obecne, QStringLiteral("Kategorie"), {QString::fromUtf8(SqlKategorie)});
         zalozTabulku(obecne, QStringLiteral("Discipliny"), {QString::fromUtf8(SqlDiscipliny)});
+        // A register of an older version gains the swimmers when it is opened.
+        zalozTabulku(obecne, QStringLiteral("Plavci"),
+                     {QString::fromUtf8(SqlPlavci), QString::fromUtf8(SqlIndexPlavciRegCislo),
+                      QString::fromUtf8(SqlIndexPlavciKlub)});
         zalozStyly(obecne);
         zalozBodTabulku(obecne);
         t.potvrd();

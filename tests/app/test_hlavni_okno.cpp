@@ -107,6 +107,7 @@ private slots:
             {"miKluby", "Kluby"},
             {"miDiscipliny", "Disciplíny"},
             {"miKategorie", "Kategorie"},
+            {"miPlavci", "Plavci"},
             {"miZobrazitRozpis", "Zobrazit"},
             {"miNovyRozpis", "Nový"},
             {"miOtevritRozpis", "Otevřít"},
@@ -115,6 +116,7 @@ private slots:
             {"miOdhlasky", "Odhlášky"},
             {"miOdhlaseni", "Odhlášení"},
             {"miVyssiKola", "Vyšší kola"},
+            {"miRegistrZPrihlasek", "Vytvořit registr plavců z přihlášek…"},
             {"miBodovani", "Bodování"},
             {"miVsechnyKluby", "Adresář"},
             {"miZucastneneKluby", "Zúčastněné"},
@@ -133,6 +135,8 @@ private slots:
             {"miVyslDruzDisc", "Podle umístění v disciplínách"},
             {"miVyslDruzRoc", "Podle umístění v ročnících"},
             {"miVyslDruzFINA", "Podle FINA bodů"},
+            {"miVysledkyPlavcu", "Výsledky plavců klubu…"},
+            {"miRegistrPlavcu", "Registr plavců"},
             {"miExportVysledkuLenex", "Export výsledků (Lenex)…"},
             {"miExportStartListinyLenex", "Export startovní listiny (Lenex)…"},
             {"miVysledkyNaWeb", "Výsledky na web…"},
@@ -190,7 +194,7 @@ private slots:
         QCOMPARE(viditelne(okno, "miBodovani"), otevren);
         for (const char* m : {"miZavody", "miDatabaze", "miRozpisDisciplin", "miNapoveda"})
             QVERIFY(menuViditelne(okno, m));
-        for (const char* a : {"miKonec", "miKluby", "miDiscipliny", "miKategorie",
+        for (const char* a : {"miKonec", "miKluby", "miDiscipliny", "miKategorie", "miPlavci",
                               "miNapovedaNapoveda", "miOProgramu"})
             QVERIFY(viditelne(okno, a) && akce(okno, a)->isEnabled());
         QCOMPARE(okno.windowTitle(), otevren ? QString("Zelvon - Velká cena 17.09.2002")

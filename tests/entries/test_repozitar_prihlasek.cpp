@@ -39,6 +39,7 @@ void porovnej(const Prihlaska& a, const Prihlaska& b) {
     QCOMPARE(a.zadanyCas.has_value(), b.zadanyCas.has_value());
     if (a.zadanyCas)
         QCOMPARE(*a.zadanyCas, *b.zadanyCas);
+    QCOMPARE(a.plavci, b.plavci);
     QVERIFY(a == b);
 }
 
@@ -62,6 +63,7 @@ Prihlaska jednotlivec() {
     p.body1 = 5.3;
     p.body2 = 2.5;
     p.zadanyCas = 104.96;
+    p.plavci = {21};
     return p;
 }
 
@@ -84,6 +86,7 @@ Prihlaska stafeta() {
     p.wp = 16.25;
     p.body1 = 17.5;
     p.body2 = 18.75;
+    p.plavci = {31, 0, 33, 34};
     return p;
 }
 
@@ -136,6 +139,7 @@ void TestRepozitarPrihlasek::kazdePoleTamAZpet_data() {
     j2.jmeno = "Eva";
     j2.rocnik = "1993";
     j2.zadanyCas = 57.31;
+    j2.plavci = {77};
     QTest::newRow("jednotlivec") << jednotlivec() << j2;
     Prihlaska s2 = jednotlivec();
     s2.prijmeni = "Malý;Velký;Široký;Dlouhý";
@@ -143,6 +147,7 @@ void TestRepozitarPrihlasek::kazdePoleTamAZpet_data() {
     s2.rocnik = "1989;1988;1987;1986";
     s2.zadanyCas.reset();
     s2.stav = StavPrihlasky::Odhlaseny;
+    s2.plavci = {0, 0, 5, 6};
     QTest::newRow("stafeta") << stafeta() << s2;
     Prihlaska bezCasu = jednotlivec();
     bezCasu.stav = StavPrihlasky::Neurceny;
@@ -151,6 +156,7 @@ void TestRepozitarPrihlasek::kazdePoleTamAZpet_data() {
     Prihlaska nahradnik = jednotlivec();
     nahradnik.stav = StavPrihlasky::Nahradnik;
     nahradnik.mezicasy = QString(); // stored as an empty text, not a missing one
+    nahradnik.plavci.clear();       // the link taken away
     QTest::newRow("neurceny, pak nahradnik") << bezCasu << nahradnik;
 }
 

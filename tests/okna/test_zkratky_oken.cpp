@@ -13,6 +13,7 @@
 #include "register/okna/TKategorie.h"
 #include "register/okna/TKluby.h"
 #include "register/okna/TKlubyDetail.h"
+#include "register/okna/TPlavci.h"
 #include "running/okna/TRizeniZavodu.h"
 #include "running/okna/TZadavaniVysledku.h"
 #include "scoring/okna/TBodovani.h"
@@ -121,6 +122,7 @@ void TestZkratkyOken::zadnaZkratkaDvakrat_data() {
     QTest::newRow("TDisciplinyForm") << okno<TDisciplinyForm>() << "Alt+Z";
     QTest::newRow("TKluby") << okno<TKluby>() << "Alt+Z";
     QTest::newRow("TKlubyDetail") << okno<TKlubyDetail>() << "Alt+Z";
+    QTest::newRow("TPlavci") << okno<TPlavci>() << "Alt+Z";
     QTest::newRow("TRozpisDisciplin") << okno<TRozpisDisciplin>() << "Alt+Z";
     QTest::newRow("TPrihlasky") << okno<TPrihlasky>() << "Alt+Z";
     QTest::newRow("TOdhlaseni") << okno<TOdhlaseni>() << "";

@@ -6,6 +6,7 @@
 #include "register/okna/TDisciplinyForm.h"
 #include "register/okna/TKategorie.h"
 #include "register/okna/TKluby.h"
+#include "register/okna/TPlavci.h"
 #include "scoring/okna/TBodovani.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ void TestMenuRegistru::prikazy_data() {
                                 << "Disciplíny";
     QTest::newRow("kategorie") << QByteArray("miKategorie") << QByteArray("TKategorie")
                                << "Kategorie";
+    QTest::newRow("plavci") << QByteArray("miPlavci") << QByteArray("TPlavci") << "Plavci";
     QTest::newRow("bodovani") << QByteArray("miBodovani") << QByteArray("TBodovani")
                               << "Body za umístění";
 }

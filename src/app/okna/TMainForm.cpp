@@ -8,6 +8,7 @@
 #include "entries/okna/TOdhlaseni.h"
 #include "entries/okna/TOdhlasky.h"
 #include "entries/okna/TPrihlasky.h"
+#include "entries/okna/TRegistrZPrihlasek.h"
 #include "exchange/okna/PrikazyExportu.h"
 #include "exchange/okna/TImportLenex.h"
 #include "okna/Okna.h"
@@ -15,6 +16,8 @@
 #include "register/okna/TDisciplinyForm.h"
 #include "register/okna/TKategorie.h"
 #include "register/okna/TKluby.h"
+#include "register/okna/TPlavci.h"
+#include "reports/okna/PrikazyPlavcu.h"
 #include "reports/okna/PrikazySestav.h"
 #include "running/okna/TRizeniZavodu.h"
 #include "scoring/okna/TBodovani.h"
@@ -179,6 +182,7 @@ void TMainForm::vytvorMenu() {
     pridejPolozku(databaze, "miKluby", "Kluby", &TMainForm::miKlubyClick);
     pridejPolozku(databaze, "miDiscipliny", "Disciplíny", &TMainForm::miDisciplinyClick);
     pridejPolozku(databaze, "miKategorie", "Kategorie", &TMainForm::miKategorieClick);
+    pridejPolozku(databaze, "miPlavci", "Plavci", &TMainForm::miPlavciClick);
 
     QMenu* rozpis = pridejMenu(nullptr, "miRozpisDisciplin", "Rozpis disciplín");
     pridejPolozku(rozpis, "miZobrazitRozpis", "Zobrazit", &TMainForm::miZobrazitRozpisClick);
@@ -194,6 +198,8 @@ void TMainForm::vytvorMenu() {
     pridejPolozku(prihlasky, "miOdhlasky", "Odhlášky", &TMainForm::miOdhlaskyClick);
     pridejPolozku(prihlasky, "miOdhlaseni", "Odhlášení", &TMainForm::miOdhlaseniClick);
     pridejPolozku(prihlasky, "miVyssiKola", "Vyšší kola", &TMainForm::miVyssiKolaClick);
+    pridejPolozku(prihlasky, "miRegistrZPrihlasek", "Vytvořit registr plavců z přihlášek…",
+                  &TMainForm::miRegistrZPrihlasekClick);
 
     // A menu-bar item of its own, without a submenu.
     QAction* bodovani = menuBar()->addAction("Bodování");
@@ -236,6 +242,10 @@ void TMainForm::vytvorMenu() {
     pridejPolozku(druzstva, "miVyslDruzRoc", "Podle umístění v ročnících",
                   &TMainForm::miVyslDruzRocClick);
     pridejPolozku(druzstva, "miVyslDruzFINA", "Podle FINA bodů", &TMainForm::miVyslDruzFINAClick);
+    QMenu* plavci = pridejMenu(sestavy, "miPrehledPlavcu", "Přehled plavců");
+    pridejPolozku(plavci, "miVysledkyPlavcu", "Výsledky plavců klubu…",
+                  &TMainForm::miVysledkyPlavcuClick);
+    pridejPolozku(plavci, "miRegistrPlavcu", "Registr plavců", &TMainForm::miRegistrPlavcuClick);
     sestavy->addSeparator()->setObjectName("miSestavyExportBreak");
     pridejPolozku(sestavy, "miExportVysledkuLenex", "Export výsledků (Lenex)…",
                   &TMainForm::miExportVysledkuLenexClick);
@@ -421,6 +431,11 @@ void TMainForm::miKategorieClick() {
     kategorie.exec();
 }
 
+void TMainForm::miPlavciClick() {
+    TPlavci plavci(m_data, this);
+    plavci.exec();
+}
+
 // --- Rozpis disciplín ---
 
 void TMainForm::miZobrazitRozpisClick() {
@@ -478,6 +493,10 @@ void TMainForm::miOdhlaseniClick() {
 
 void TMainForm::miVyssiKolaClick() {
     // Shown in the menu without an action: higher rounds are entered by the schedule.
+}
+
+void TMainForm::miRegistrZPrihlasekClick() {
+    TRegistrZPrihlasek::spust(m_data, this);
 }
 
 // --- Bodování ---
@@ -557,6 +576,14 @@ void TMainForm::miVyslDruzRocClick() {
 
 void TMainForm::miVyslDruzFINAClick() {
     PrikazySestav::druzstvaPodleFinaBodu(m_data, this);
+}
+
+void TMainForm::miVysledkyPlavcuClick() {
+    PrikazyPlavcu::vysledkyKlubu(m_data, this);
+}
+
+void TMainForm::miRegistrPlavcuClick() {
+    PrikazyPlavcu::registr(m_data, this);
 }
 
 void TMainForm::miExportVysledkuLenexClick() {

@@ -53,6 +53,7 @@ public slots:
     void miKlubyClick();      // TKluby
     void miDisciplinyClick(); // TDisciplinyForm
     void miKategorieClick();  // TKategorie
+    void miPlavciClick();     // TPlavci, the swimmers' register
     // Rozpis disciplín
     void miZobrazitRozpisClick(); // TRozpisDisciplin on the open meet's schedule
     void miNovyRozpisClick();     // new template, then TRozpisDisciplin on it
@@ -64,6 +65,7 @@ public slots:
     void miOdhlaskyClick();             // TOdhlasky
     void miOdhlaseniClick();            // TOdhlaseni
     void miVyssiKolaClick();            // no action
+    void miRegistrZPrihlasekClick();    // TRegistrZPrihlasek, swimmers from the entries
     // Bodování
     void miBodovaniClick(); // TBodovani
     // Sestavy
@@ -84,6 +86,8 @@ public slots:
     void miVyslDruzDiscClick();            // TVyberKategorii, then team points by places
     void miVyslDruzRocClick();             // TVyberKategorii, then team points within years
     void miVyslDruzFINAClick();            // TVyberKategorii, then team points by FINA points
+    void miVysledkyPlavcuClick();          // TVyberKlubu, then its swimmers' results
+    void miRegistrPlavcuClick();           // TQRRegistrPlavcu of every club
     void miExportVysledkuLenexClick();     // the meet's results as a Lenex file
     void miExportStartListinyLenexClick(); // the meet's start list as a Lenex file
     void miVysledkyNaWebClick();           // the meet's results as web pages in a folder
