@@ -1,5 +1,7 @@
 #include "exchange/CilImportu.h"
 
+#include "draw/ZadaneVysledky.h"
+#include "entries/StavLosovani.h"
 #include "store/Dotaz.h"
 #include "store/Hodiny.h"
 
@@ -42,6 +44,11 @@ CilImportu NactiCilImportu(const QString& adresarObecne, const QString& adresarZ
         u.katRocnik = udalosti.cislo("KatRocnik");
         u.bodTabulka = udalosti.text("BodTabulka");
         cil.udalosti.append(u);
+    }
+    // By the rules the entry editor and the meet control window judge an event by.
+    for (UdalostCile& u : cil.udalosti) {
+        u.rozlosovana = StavLosovani::JeRozlosovana(adresarZavodu, u.id);
+        u.maVysledky = MaVysledky(adresarZavodu, u.id);
     }
 
     Dotaz discipliny(adresarObecne, "SELECT D.Delka, D.StafetaPocet, S.Zkratka AS Styl"

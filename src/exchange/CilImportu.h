@@ -15,7 +15,9 @@ struct UdalostCile {
     QString katNazev;
     int katTyp = 0;
     int katRocnik = 0;
-    QString bodTabulka; // "M" men, "Z" women, anything else both
+    QString bodTabulka;       // "M" men, "Z" women, anything else both
+    bool rozlosovana = false; // some entries are competitors or reserves already
+    bool maVysledky = false;  // some entries have a result
 
     // "12. 100 VZ Žáci", as the entry editor lists it.
     QString text() const;

@@ -3,6 +3,7 @@
 #include "exchange/ObsahLenexu.h"
 #include "exchange/VysledkyZavodu.h"
 #include "store/Casy.h"
+#include "store/Hodiny.h"
 #include "store/Verze.h"
 #include "store/ZapisSouboru.h"
 
@@ -597,9 +598,13 @@ QString UlozLenex(const QString& cesta, const QByteArray& xml) {
         if (!zip.open(QuaZip::mdCreate))
             return QStringLiteral("Archiv %1 nelze vytvořit.").arg(jmeno);
         QuaZipFile polozka(&zip);
-        const QString nazevPolozky = info.completeBaseName() + QStringLiteral(".lef");
-        if (!polozka.open(QIODevice::WriteOnly, QuaZipNewInfo(nazevPolozky)) ||
-            polozka.write(xml) != xml.size()) {
+        QuaZipNewInfo novaPolozka(info.completeBaseName() + QStringLiteral(".lef"));
+        // Without a mode the unpacked file cannot be read by its owner; without a time
+        // the unpacker shows none.
+        novaPolozka.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        novaPolozka.dateTime = Hodiny::ted();
+        if (!polozka.open(QIODevice::WriteOnly, novaPolozka) || polozka.write(xml) != xml.size()) {
             return QStringLiteral("Archiv %1 nelze vytvořit.").arg(jmeno);
         }
         polozka.close();

@@ -5,8 +5,8 @@
 #include "exchange/PrirazeniPrihlasek.h"
 #include "exchange/UlozeniImportu.h"
 
-#include <QHash>
 #include <QString>
+#include <QStringList>
 
 // One import of club entries from a Lenex file into the open meet: read, match for the
 // preview, let the user settle the choices, store.
@@ -20,21 +20,41 @@ public:
     QString chyba() const { return m_chyba; }
     QString cesta() const { return m_cesta; }
     const LenexSoubor& soubor() const { return m_soubor; }
+    // From an archive: the entry read, and the further .lef entries that were not.
+    QString polozkaArchivu() const { return m_polozka; }
+    QStringList preskoceneSoubory() const { return m_preskocene; }
 
     const NahledImportu& nahled() const { return m_nahled; }
+    // The clubs of the register, for mapping a new club to one of them.
+    const QList<KlubCile>& klubyRegistru() const { return m_cil.kluby; }
+
     // The user's choice for entries that fit several events (0: none); matches again.
     void zvol(const QString& klicVolby, int udalostId);
+    // Entries into events drawn or swum already: stored as late entries, or left out.
+    void nastavPozdniPrihlasky(bool ukladat);
+    bool pozdniPrihlasky() const { return m_volby.pozdniPrihlasky; }
+    // A club the register lacks (KlubPrirazeni::klic) stored under a club of the register;
+    // 0 creates it again. Matches again.
+    void priradKlub(const QString& klicKlubu, int klubId);
+    // The abbreviation a club the register lacks is created with. Refused with the Czech
+    // message why (taken in the register or by another new club, empty, too long, with
+    // blanks); then nothing changes. An empty text when taken; matches again.
+    QString nastavZkratku(const QString& klicKlubu, const QString& zkratka);
 
     // Stores what matched, in one transaction.
     VysledekImportu uloz();
 
 private:
+    void prirad();
+
     QString m_obecne;
     QString m_zavod;
     QString m_cesta;
     QString m_chyba;
+    QString m_polozka;
+    QStringList m_preskocene;
     LenexSoubor m_soubor;
     CilImportu m_cil;
-    QHash<QString, int> m_zvolene;
+    VolbyImportu m_volby;
     NahledImportu m_nahled;
 };

@@ -78,6 +78,7 @@ struct LenexSoubor {
     int referencniRok = 0; // the year ages are counted to (AGEDATE, else the first session)
     QList<LenexUdalost> udalosti;
     QList<LenexKlub> kluby;
+    int pocetVysledku = 0; // results of athletes and relays: a results file has no entries
 
     int pocetPrihlasek() const;
 };

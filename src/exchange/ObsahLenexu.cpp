@@ -36,14 +36,14 @@ ObsahLenexu RozbalArchiv(const QString& cesta, qint64 limit) {
     if (!zip.open(QuaZip::mdUnzip))
         return Chyba(poskozeny);
     // The entry's name seldom matches the archive's: take the first .lef whatever it is called.
-    bool nalezen = false;
+    // The others are named, so that the user knows what was not read.
+    QStringList lef;
     for (bool dalsi = zip.goToFirstFile(); dalsi; dalsi = zip.goToNextFile()) {
-        if (zip.getCurrentFileName().endsWith(QStringLiteral(".lef"), Qt::CaseInsensitive)) {
-            nalezen = true;
-            break;
-        }
+        const QString nazev = zip.getCurrentFileName();
+        if (nazev.endsWith(QStringLiteral(".lef"), Qt::CaseInsensitive))
+            lef.append(nazev);
     }
-    if (!nalezen)
+    if (lef.isEmpty() || !zip.setCurrentFile(lef.first()))
         return Chyba(
             zip.getZipError() == UNZ_OK
                 ? QStringLiteral("Archiv %1 neobsahuje žádný soubor Lenex (.lef).").arg(jmeno)
@@ -59,6 +59,8 @@ ObsahLenexu RozbalArchiv(const QString& cesta, qint64 limit) {
         return Chyba(poskozeny);
     // The size in the archive's header is the packer's word only: count what comes out.
     ObsahLenexu o;
+    o.polozka = lef.takeFirst();
+    o.preskocene = lef;
     constexpr qint64 Kus = 1024 * 1024;
     while (true) {
         const QByteArray kus = soubor.read(Kus);

@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The XML of a Lenex file: a .lef as it is, the first .lef inside a .lxf (a zip archive).
 struct ObsahLenexu {
     QByteArray xml;
-    QString chyba; // the Czech message naming the file; empty on success
+    QString chyba;          // the Czech message naming the file; empty on success
+    QString polozka;        // an archive's entry that was read; empty for a plain file
+    QStringList preskocene; // the archive's further .lef entries, not read
     bool ok() const { return chyba.isEmpty(); }
 };
 

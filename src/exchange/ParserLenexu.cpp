@@ -214,6 +214,9 @@ void Parser::zacatek() {
             m_stafetova = {s.kluby.size() - 1, k.stafety.size() - 1,
                            k.stafety.last().prihlasky.size() - 1};
         }
+    } else if (prvek == u"RESULT" && rodic(u"RESULTS") &&
+               (rodic(u"ATHLETE", 2) || rodic(u"RELAY", 2))) {
+        ++s.pocetVysledku;
     } else if (prvek == u"RELAYPOSITION" && rodic(u"RELAYPOSITIONS") && rodic(u"ENTRY", 2)) {
         const OtevrenaPrihlaska& o = m_stafetova;
         if (o.klub >= 0 && o.klub < s.kluby.size() && o.stafeta < s.kluby[o.klub].stafety.size()) {
@@ -242,5 +245,8 @@ CteniLenexu NactiLenex(const QString& cesta) {
         v.chyba = obsah.chyba;
         return v;
     }
-    return CtiLenex(obsah.xml, cesta);
+    CteniLenexu v = CtiLenex(obsah.xml, cesta);
+    v.polozka = obsah.polozka;
+    v.preskocene = obsah.preskocene;
+    return v;
 }

@@ -4,10 +4,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 struct CteniLenexu {
     LenexSoubor soubor;
     QString chyba; // the Czech message naming the file (and the line); empty on success
+    // From an archive: the entry read and the further .lef entries passed over.
+    QString polozka;
+    QStringList preskocene;
     bool ok() const { return chyba.isEmpty(); }
 };
 

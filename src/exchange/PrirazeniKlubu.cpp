@@ -5,8 +5,20 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr int DelkaZkratky = 10;
+
+QString BezMezer(const QString& text) {
+    static const QRegularExpression mezery(QStringLiteral("\\s+"));
+    QString t = text;
+    return t.remove(mezery);
 }
+
+// A federation's club code worth keeping: generators write "0" or "0000" for none.
+bool JeKod(const QString& kod) {
+    static const QRegularExpression nuly(QStringLiteral("^0*$"));
+    return !nuly.match(kod.trimmed()).hasMatch();
+}
+
+} // namespace
 
 QString ProPorovnani(const QString& text) {
     const QString rozlozeny = text.normalized(QString::NormalizationForm_KD);
@@ -27,22 +39,59 @@ QString NavrhZkratky(const QString& nazev) {
         s.remove(jinyZnak);
     slova.removeAll(QString());
     const QString cely = slova.join(QString());
-    if (cely.size() <= DelkaZkratky || slova.size() < 2)
-        return cely.left(DelkaZkratky);
+    if (cely.size() <= DelkaZkratkyKlubu || slova.size() < 2)
+        return cely.left(DelkaZkratkyKlubu);
     QString zkratka;
     for (qsizetype i = 0; i + 1 < slova.size(); ++i)
         zkratka.append(slova[i].at(0).toUpper());
     zkratka.append(slova.last());
-    return zkratka.left(DelkaZkratky);
+    return zkratka.left(DelkaZkratkyKlubu);
 }
 
-PrirazovacKlubu::PrirazovacKlubu(const QList<KlubCile>& kluby) : m_kluby(kluby) {
+QString ZkratkaNovehoKlubu(const LenexKlub& klub) {
+    for (const QString& zkratka : {klub.zkratka, JeKod(klub.kod) ? klub.kod : QString()}) {
+        const QString z = BezMezer(zkratka);
+        if (!z.isEmpty() && z.size() <= DelkaZkratkyKlubu)
+            return z;
+    }
+    return NavrhZkratky(klub.nazev.isEmpty() ? klub.zkratka : klub.nazev);
+}
+
+QString ChybaZkratky(const QString& zkratka, const QList<KlubCile>& obsazene) {
+    if (zkratka.trimmed().isEmpty())
+        return QStringLiteral("Není zadána zkratka klubu, která je nutná pro založení záznamu.");
+    if (zkratka != BezMezer(zkratka))
+        return QStringLiteral("Zkratka klubu „%1“ nesmí obsahovat mezery.").arg(zkratka);
+    if (zkratka.size() > DelkaZkratkyKlubu)
+        return QStringLiteral("Zkratka klubu „%1“ je delší než %2 znaků.")
+            .arg(zkratka)
+            .arg(DelkaZkratkyKlubu);
+    for (const KlubCile& k : obsazene) {
+        if (k.zkratka.trimmed().toUpper() != zkratka.toUpper())
+            continue;
+        if (k.id > 0)
+            return QStringLiteral("Zkratku „%1“ už v registru má klub „%2“. Zadejte jinou "
+                                  "zkratku, nebo nový klub přiřaďte k tomuto klubu.")
+                .arg(zkratka, k.nazev);
+        return QStringLiteral("Zkratku „%1“ už má jiný nový klub tohoto importu („%2“). Zadejte "
+                              "jinou zkratku.")
+            .arg(zkratka, k.nazev);
+    }
+    return {};
+}
+
+PrirazovacKlubu::PrirazovacKlubu(const QList<KlubCile>& kluby, const VolbyKlubu& volby)
+    : m_kluby(kluby), m_volby(volby) {
     for (int i = 0; i < m_kluby.size(); ++i) {
         const KlubCile& k = m_kluby[i];
         m_podleZkratky.insert(ProPorovnani(k.zkratka), i);
         m_podleNazvu.insert(ProPorovnani(k.nazev), i);
+        m_podleId.insert(k.id, i);
         m_obsazene.insert(k.zkratka.trimmed().toUpper());
     }
+    // What the user typed is kept out of the proposals for the other new clubs.
+    for (const QString& z : m_volby.zkratky)
+        m_obsazene.insert(z.toUpper());
 }
 
 QString PrirazovacKlubu::volnaZkratka(const QString& navrh) const {
@@ -51,7 +100,7 @@ QString PrirazovacKlubu::volnaZkratka(const QString& navrh) const {
         return zaklad;
     for (int n = 2;; ++n) {
         const QString cislo = QString::number(n);
-        const QString zkratka = zaklad.left(DelkaZkratky - cislo.size()) + cislo;
+        const QString zkratka = zaklad.left(DelkaZkratkyKlubu - cislo.size()) + cislo;
         if (!m_obsazene.contains(zkratka.toUpper()))
             return zkratka;
     }
@@ -59,9 +108,9 @@ QString PrirazovacKlubu::volnaZkratka(const QString& navrh) const {
 
 KlubPrirazeni PrirazovacKlubu::prirad(const LenexKlub& klub) {
     const auto nalezeny = [this](int i, KlubPrirazeni::Zpusob zpusob) {
-        return KlubPrirazeni{zpusob, m_kluby[i].id, m_kluby[i].zkratka, m_kluby[i].nazev};
+        return KlubPrirazeni{zpusob, m_kluby[i].id, m_kluby[i].zkratka, m_kluby[i].nazev, {}};
     };
-    for (const QString& zkratka : {klub.kod, klub.zkratka}) {
+    for (const QString& zkratka : {JeKod(klub.kod) ? klub.kod : QString(), klub.zkratka}) {
         const QString klic = ProPorovnani(zkratka);
         if (!klic.isEmpty() && m_podleZkratky.contains(klic))
             return nalezeny(m_podleZkratky.value(klic), KlubPrirazeni::Zpusob::Zkratkou);
@@ -77,10 +126,17 @@ KlubPrirazeni PrirazovacKlubu::prirad(const LenexKlub& klub) {
     if (m_nove.contains(klic))
         return m_nove.value(klic);
     KlubPrirazeni novy;
-    novy.zpusob = KlubPrirazeni::Zpusob::Novy;
-    novy.nazev = nazev;
-    novy.zkratka = volnaZkratka(NavrhZkratky(klub.zkratka.isEmpty() ? nazev : klub.zkratka));
-    m_obsazene.insert(novy.zkratka.toUpper());
+    const int zvoleny = m_volby.klubRegistru.value(klic);
+    if (zvoleny > 0 && m_podleId.contains(zvoleny)) {
+        novy = nalezeny(m_podleId.value(zvoleny), KlubPrirazeni::Zpusob::Volbou);
+    } else {
+        novy.zpusob = KlubPrirazeni::Zpusob::Novy;
+        novy.nazev = nazev;
+        novy.zkratka = m_volby.zkratky.contains(klic) ? m_volby.zkratky.value(klic)
+                                                      : volnaZkratka(ZkratkaNovehoKlubu(klub));
+        m_obsazene.insert(novy.zkratka.toUpper());
+    }
+    novy.klic = klic;
     m_nove.insert(klic, novy);
     return novy;
 }

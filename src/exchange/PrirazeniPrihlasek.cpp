@@ -42,6 +42,10 @@ QString NazevDuvodu(DuvodVynechani duvod) {
         return QStringLiteral("nevybraná disciplína rozpisu");
     case DuvodVynechani::Vynechana:
         return QStringLiteral("vynechaná podle volby");
+    case DuvodVynechani::Rozlosovana:
+        return QStringLiteral("disciplína je již rozlosovaná");
+    case DuvodVynechani::MaVysledky:
+        return QStringLiteral("disciplína již má výsledky");
     }
     return {};
 }
@@ -54,6 +58,36 @@ int NahledImportu::pocetUlozenych() const {
 int NahledImportu::pocetStafet() const {
     return int(std::count_if(polozky.begin(), polozky.end(),
                              [](const PolozkaImportu& p) { return p.ulozi() && p.jeStafeta(); }));
+}
+
+int NahledImportu::pocetPozdnich() const {
+    return int(std::count_if(polozky.begin(), polozky.end(),
+                             [](const PolozkaImportu& p) { return p.pozdni(); }));
+}
+
+namespace {
+QList<int> BezOpakovani(QList<int> cisla) {
+    std::sort(cisla.begin(), cisla.end());
+    cisla.erase(std::unique(cisla.begin(), cisla.end()), cisla.end());
+    return cisla;
+}
+} // namespace
+
+QList<int> NahledImportu::udalosti(DuvodVynechani duvod) const {
+    QList<int> cisla;
+    for (const PolozkaImportu& p : polozky)
+        if (p.duvod == duvod)
+            cisla.append(p.uzavrenaUdalost > 0 ? p.uzavrenaUdalost : p.udalostId);
+    cisla.removeAll(0);
+    return BezOpakovani(cisla);
+}
+
+QList<int> NahledImportu::pozdniUdalosti() const {
+    QList<int> cisla;
+    for (const PolozkaImportu& p : polozky)
+        if (p.pozdni())
+            cisla.append(p.udalostId);
+    return BezOpakovani(cisla);
 }
 
 int NahledImportu::pocetVynechanych() const {
@@ -142,8 +176,8 @@ bool Odhlasena(const QString& stav) {
 
 class Prirazovac {
 public:
-    Prirazovac(const LenexSoubor& soubor, const CilImportu& cil, const QHash<QString, int>& zvolene)
-        : m_soubor(soubor), m_cil(cil), m_zvolene(zvolene), m_kluby(cil.kluby) {
+    Prirazovac(const LenexSoubor& soubor, const CilImportu& cil, const VolbyImportu& volby)
+        : m_soubor(soubor), m_cil(cil), m_volby(volby), m_kluby(cil.kluby, volby.kluby) {
         m_rok = soubor.referencniRok > 0 ? soubor.referencniRok : cil.rok;
         for (const LenexUdalost& u : soubor.udalosti)
             m_udalostiSouboru.insert(u.id, &u);
@@ -181,7 +215,7 @@ private:
 
     const LenexSoubor& m_soubor;
     const CilImportu& m_cil;
-    const QHash<QString, int>& m_zvolene;
+    const VolbyImportu& m_volby;
     PrirazovacKlubu m_kluby;
     int m_rok = 0;
     QHash<int, const LenexUdalost*> m_udalostiSouboru;
@@ -201,6 +235,8 @@ NahledImportu Prirazovac::prirad() {
 void Prirazovac::klub(int index, const LenexKlub& k) {
     KlubImportu ki;
     ki.nazevSouboru = k.nazev;
+    ki.kod = k.kod;
+    ki.zkratkaSouboru = k.zkratka;
     ki.narod = k.narod;
     ki.prirazeni = m_kluby.prirad(k);
     ki.mesto = k.mesto;
@@ -455,7 +491,7 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
                 v.udalosti.append(c->id);
                 v.textyUdalosti.append(c->text());
             }
-            v.zvolena = m_zvolene.value(p.volba, -1);
+            v.zvolena = m_volby.udalosti.value(p.volba, -1);
             if (v.zvolena > 0 && !v.udalosti.contains(v.zvolena))
                 v.zvolena = -1;
             m_indexVolby.insert(p.volba, int(m_nahled.volby.size()));
@@ -507,12 +543,31 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
                       QStringLiteral("Přihláška do %1 se v souboru opakuje.").arg(cil->text()));
     m_prijate.insert(klic);
     p.vysvetleni = cil->text();
+    // The heats of such an event no longer follow its entries: the entry editor adds one
+    // there as a late entry and says so; the import does the same, when asked to.
+    if (cil->maVysledky || cil->rozlosovana) {
+        p.uzavrenaUdalost = cil->id;
+        const QString stav = cil->maVysledky ? QStringLiteral("již má výsledky")
+                                             : QStringLiteral("je již rozlosovaná");
+        if (!m_volby.pozdniPrihlasky) {
+            vynech(p, cil->maVysledky ? DuvodVynechani::MaVysledky : DuvodVynechani::Rozlosovana,
+                   QStringLiteral("Disciplína %1 %2; přihláška se uloží jen jako pozdní.")
+                       .arg(cil->text(), stav));
+            return;
+        }
+        p.vysvetleni += QStringLiteral(" – pozdní přihláška, disciplína %1").arg(stav);
+    }
     m_nahled.polozky.append(p);
 }
 
 } // namespace
 
 NahledImportu PriradPrihlasky(const LenexSoubor& soubor, const CilImportu& cil,
-                              const QHash<QString, int>& zvolene) {
-    return Prirazovac(soubor, cil, zvolene).prirad();
+                              const VolbyImportu& volby) {
+    NahledImportu n = Prirazovac(soubor, cil, volby).prirad();
+    if (soubor.pocetPrihlasek() == 0)
+        n.bezPrihlasek = soubor.pocetVysledku > 0
+                             ? QStringLiteral("Soubor obsahuje výsledky, ne přihlášky.")
+                             : QStringLiteral("Soubor neobsahuje žádné přihlášky.");
+    return n;
 }

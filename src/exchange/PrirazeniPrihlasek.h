@@ -26,6 +26,8 @@ enum class DuvodVynechani {
     Duplicita,       // the same entry is stored already or repeats in the file
     Nejasna,         // several events fit: the user has to choose
     Vynechana,       // several events fit and the user chose none
+    Rozlosovana,     // its event is drawn already: stored only as a late entry, on request
+    MaVysledky,      // its event has results already: likewise
 };
 
 // "duplicitní přihláška": the reason as the summary counts it.
@@ -45,16 +47,22 @@ struct PolozkaImportu {
     int radek = 0;
 
     int udalostId = 0; // the event of the schedule; 0 when not stored
+    // The drawn or swum event the entry fits (stored there late or left out); 0 for none.
+    int uzavrenaUdalost = 0;
     DuvodVynechani duvod = DuvodVynechani::Zadny;
     QString vysvetleni; // the reason in a sentence, for the preview
     QString volba;      // the key of the choice that decides it, if several events fit
 
     bool jeStafeta() const { return stafeta >= 0; }
     bool ulozi() const { return duvod == DuvodVynechani::Zadny; }
+    // Stored into an event already drawn or swum, as the entry editor stores a late entry.
+    bool pozdni() const { return ulozi() && uzavrenaUdalost > 0; }
 };
 
 struct KlubImportu {
     QString nazevSouboru; // as the file names it
+    QString kod;          // the file's club code and short name
+    QString zkratkaSouboru;
     QString narod;
     KlubPrirazeni prirazeni;
     QString mesto; // the file's contact, for a new club
@@ -63,6 +71,9 @@ struct KlubImportu {
     QString telefon;
     int sportovcu = 0;
     int stafet = 0;
+
+    // The register has no such club: it is created, or stored under the club the user chose.
+    bool chybiVRegistru() const { return !prirazeni.klic.isEmpty(); }
 };
 
 // Several events of the schedule fit the same event of the file for the same swimmers:
@@ -81,14 +92,30 @@ struct NahledImportu {
     QList<PolozkaImportu> polozky;
     QList<VolbaImportu> volby;
     QStringList varovani;
+    // Why a file without a single entry holds none ("Soubor obsahuje výsledky, ne
+    // přihlášky."); empty for a file with entries.
+    QString bezPrihlasek;
 
     int pocetUlozenych() const;
     int pocetStafet() const; // relay entries among the stored ones
+    int pocetPozdnich() const;
     int pocetVynechanych() const;
     QList<QPair<DuvodVynechani, int>> vynechanePodleDuvodu() const;
+    // The events of the entries left out for the reason, ascending, without repeats (the
+    // drawn or swum ones for Rozlosovana and MaVysledky, else those stored into).
+    QList<int> udalosti(DuvodVynechani duvod) const;
+    // The events that take late entries, ascending, without repeats.
+    QList<int> pozdniUdalosti() const;
 };
 
-// Matches every entry of the file against the target. `zvolene` holds the user's choices
-// (VolbaImportu::klic -> event, 0 for none).
+// What the user decided in the preview.
+struct VolbyImportu {
+    QHash<QString, int> udalosti; // VolbaImportu::klic -> event, 0 for none
+    VolbyKlubu kluby;
+    // Entries into events drawn or swum already are stored as late entries.
+    bool pozdniPrihlasky = false;
+};
+
+// Matches every entry of the file against the target, by the user's choices.
 NahledImportu PriradPrihlasky(const LenexSoubor& soubor, const CilImportu& cil,
-                              const QHash<QString, int>& zvolene = {});
+                              const VolbyImportu& volby = {});

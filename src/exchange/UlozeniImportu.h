@@ -14,12 +14,18 @@ struct VysledekImportu {
     int klubu = 0; // clubs with stored entries
     int novychKlubu = 0;
     QList<QPair<DuvodVynechani, int>> vynechane;
+    QList<int> vynechaneRozlosovane; // drawn events whose entries were left out
+    QList<int> vynechaneSVysledky;   // likewise events with results
+    int pozdnich = 0;                // late entries among the stored ones
+    QList<int> pozdniUdalosti;       // the events that took them
+    QString bezPrihlasek;            // NahledImportu::bezPrihlasek
 
     // What was stored and what was not and why, for the user.
     QString zprava() const;
 };
 
 // Stores every matched entry of the preview, creating the new clubs that have one, in one
-// transaction of the meet's connection (the register attached): all or nothing.
+// transaction of the meet's connection (the register attached): all or nothing. A new club
+// whose abbreviation the register has meanwhile given to another club stores nothing.
 VysledekImportu UlozImport(const NahledImportu& nahled, const QString& adresarObecne,
                            const QString& adresarZavodu);

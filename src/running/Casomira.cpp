@@ -106,7 +106,7 @@ bool CtiCasCasomiry(const QString& text, double* cas) {
 }
 
 VysledekCasomiry CtiRozplavbuCasomiry(const QString& text, const QString& nazevSouboru,
-                                      int pocetDrah) {
+                                      int pocetDrah, CislovaniDrah cislovani) {
     QString obsah = text;
     if (obsah.startsWith(QChar(0xFEFF)))
         obsah.remove(0, 1);
@@ -195,6 +195,7 @@ VysledekCasomiry CtiRozplavbuCasomiry(const QString& text, const QString& nazevS
                         QStringLiteral("dráha %1 není celé číslo.").arg(vUvozovkach(textDrahy))));
         DrahaCasomiry d;
         d.draha = textDrahy.toInt();
+        d.drahaSouboru = d.draha;
         odNuly = odNuly || d.draha == 0;
 
         auto cas = [&](int sloupec, const QString& nazev, double* hodnota) {
@@ -240,14 +241,18 @@ VysledekCasomiry CtiRozplavbuCasomiry(const QString& text, const QString& nazevS
         radkyDrah << r.cislo;
     }
 
-    // A file holding lane 0 counts from 0; the meet's lanes are 1 to pocetDrah.
-    const int posun = odNuly ? 1 : 0;
+    // Unless the meet says, a file holding lane 0 counts from 0; the meet's lanes are 1 to
+    // pocetDrah.
+    rozplavba.odhadnuto = cislovani == CislovaniDrah::Nezadano;
+    rozplavba.cislovani =
+        rozplavba.odhadnuto ? (odNuly ? CislovaniDrah::OdNuly : CislovaniDrah::OdJedne) : cislovani;
+    const int posun = rozplavba.cislovani == CislovaniDrah::OdNuly ? 1 : 0;
     QMap<int, int> videne; // lane -> line
     for (int i = 0; i < rozplavba.drahy.size(); ++i) {
         DrahaCasomiry& d = rozplavba.drahy[i];
         const int puvodni = d.draha;
         d.draha += posun;
-        if (pocetDrah > 0 && d.draha > pocetDrah)
+        if (d.draha < 1 || (pocetDrah > 0 && d.draha > pocetDrah))
             return chyba(naRadku(nazevSouboru, radkyDrah[i],
                                  QStringLiteral("dráha %1 neleží mezi drahami bazénu (%2 až %3).")
                                      .arg(puvodni)
@@ -279,8 +284,18 @@ QString NazevSouboruRozplavby(int disciplina, int rozplavba) {
     return QStringLiteral("Event%1-Heat%2.txt").arg(disciplina).arg(rozplavba);
 }
 
+QString TextCislovaniDrah(const RozplavbaCasomiry& r) {
+    const bool odNuly = r.cislovani == CislovaniDrah::OdNuly;
+    QString text = odNuly ? QStringLiteral("od 0: dráha 0 v souboru je dráha 1 bazénu")
+                          : QStringLiteral("od 1: dráhy souboru jsou dráhy bazénu");
+    if (r.odhadnuto)
+        text += odNuly ? QStringLiteral(" (soubor má dráhu 0)")
+                       : QStringLiteral(" (soubor nemá dráhu 0)");
+    return text;
+}
+
 VysledekCasomiry NactiRozplavbuCasomiry(const QString& slozka, int disciplina, int rozplavba,
-                                        int pocetDrah) {
+                                        int pocetDrah, CislovaniDrah cislovani) {
     const QString hledany = NazevSouboruRozplavby(disciplina, rozplavba);
     const QDir dir(slozka);
     QFileInfo nalezeny;
@@ -305,5 +320,7 @@ VysledekCasomiry NactiRozplavbuCasomiry(const QString& slozka, int disciplina, i
     const QString text = CtiTextovySoubor(nalezeny.filePath(), &ok);
     if (!ok)
         return chyba(QStringLiteral("Soubor %1 nelze přečíst.").arg(nalezeny.fileName()));
-    return CtiRozplavbuCasomiry(text, nalezeny.fileName(), pocetDrah);
+    VysledekCasomiry v = CtiRozplavbuCasomiry(text, nalezeny.fileName(), pocetDrah, cislovani);
+    v.soubor = nalezeny.fileName();
+    return v;
 }

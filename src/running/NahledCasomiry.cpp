@@ -65,6 +65,7 @@ NahledCasomiry SestavNahledCasomiry(const RozplavbaCasomiry& soubor,
     for (const DrahaCasomiry& d : soubor.drahy) {
         RadekNahledu& r = radky[d.draha];
         r.draha = d.draha;
+        r.drahaSouboru = d.drahaSouboru;
         r.cas = d.cas;
         r.zalozni = d.zalozni;
         QMap<int, double> casy;
@@ -107,27 +108,6 @@ NahledCasomiry SestavNahledCasomiry(const RozplavbaCasomiry& soubor,
         n.radky << r;
     }
     return n;
-}
-
-QString TextNahleduCasomiry(const NahledCasomiry& n, int desetinnaMista) {
-    QStringList radky;
-    for (const RadekNahledu& r : n.radky) {
-        QString t = QStringLiteral("Dráha %1: %2")
-                        .arg(r.draha)
-                        .arg(r.id > 0 ? r.jmena : QStringLiteral("(bez plavce)"));
-        if (r.cas > 0)
-            t += QStringLiteral(" – %1").arg(FormatujCas(desetinnaMista, r.cas));
-        if (r.poradi > 0)
-            t += QStringLiteral(", %1. místo").arg(r.poradi);
-        if (!r.mezicasy.isEmpty())
-            t += QStringLiteral(", mezičasy %1").arg(r.mezicasy);
-        if (!r.varovani.isEmpty())
-            t += QStringLiteral(" (!) ") + r.varovani;
-        radky << t;
-    }
-    if (!n.varovani.isEmpty())
-        radky << QString() << n.varovani;
-    return radky.join(u'\n');
 }
 
 QList<DrahaRozplavby> NactiDrahyRozplavby(const QString& adresarZavodu, int rozpDiscId,

@@ -23,7 +23,8 @@ struct DrahaRozplavby {
 
 struct RadekNahledu {
     int draha = 0;
-    int id = 0; // the entry in the lane, 0 when none
+    int drahaSouboru = -1; // the lane as the file numbers it; -1 when the file has none
+    int id = 0;            // the entry in the lane, 0 when none
     QString jmena;
     double cas = 0; // the final time read, 0 = none
     bool zalozni = false;
@@ -43,9 +44,6 @@ struct NahledCasomiry {
 NahledCasomiry SestavNahledCasomiry(const RozplavbaCasomiry& soubor,
                                     const QList<DrahaRozplavby>& rozplavba,
                                     const PlanMezicasu& plan, int desetinnaMista);
-
-// The preview as text, one lane a line, the warnings after it.
-QString TextNahleduCasomiry(const NahledCasomiry& n, int desetinnaMista);
 
 // The heat's competitors. Throws ChybaDb.
 QList<DrahaRozplavby> NactiDrahyRozplavby(const QString& adresarZavodu, int rozpDiscId,

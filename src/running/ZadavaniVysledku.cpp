@@ -52,6 +52,20 @@ VysledekUlozeni ZadavaniVysledku::ulozCasomiru(const NahledCasomiry& n) {
     return v;
 }
 
+VysledekCasomiry ZadavaniVysledku::nactiCasomiru(const QString& slozka,
+                                                 CislovaniDrah cislovani) const {
+    return NactiRozplavbuCasomiry(slozka, m_disciplina.id, m_radky->rozplavba(), pocetDrah(),
+                                  cislovani);
+}
+
+CislovaniDrah ZadavaniVysledku::cislovaniDrah() const {
+    return NactiCislovaniDrah(m_data.cestaZavody(), m_data.zavod().id);
+}
+
+void ZadavaniVysledku::ulozCislovaniDrah(CislovaniDrah cislovani) {
+    UlozCislovaniDrah(m_data.cestaZavody(), m_data.zavod().id, cislovani);
+}
+
 VysledekKontroly ZadavaniVysledku::kontrolujRozplavbu(bool stejnePoradiPotvrzeno) {
     if (!m_zmena)
         return {};

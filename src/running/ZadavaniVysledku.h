@@ -60,6 +60,11 @@ public:
     // ChybaDb), and storing it; a stored heat sets the heat-changed flag.
     NahledCasomiry nahledCasomiry(const RozplavbaCasomiry& soubor) const;
     VysledekUlozeni ulozCasomiru(const NahledCasomiry& n);
+    // The shown heat's file in the timing's folder, its lanes read by the numbering.
+    VysledekCasomiry nactiCasomiru(const QString& slozka, CislovaniDrah cislovani) const;
+    // How the meet's timing numbers its lanes, and the user's word on it. Throw ChybaDb.
+    CislovaniDrah cislovaniDrah() const;
+    void ulozCislovaniDrah(CislovaniDrah cislovani);
 
     // "Vyhodnocení": places and place points of the whole event.
     VysledekVyhodnoceni vyhodnot();

@@ -32,6 +32,8 @@ struct DoplnenySloupec {
 const DoplnenySloupec DoplneneSloupceZavodu[] = {
     {"Misto", "TEXT NOT NULL DEFAULT ''"},   // the city where the meet is held
     {"Stat", "TEXT NOT NULL DEFAULT 'CZE'"}, // its nation as a three-letter code
+    // The number of the pool's first lane in the files of its timing system, -1 not said.
+    {"PrvniDrahaCasomiry", "INTEGER NOT NULL DEFAULT -1"},
 };
 
 const char* const SqlKluby = R"(CREATE TABLE Kluby (

@@ -23,6 +23,15 @@ const QByteArray Maly = R"(<?xml version="1.0" encoding="UTF-8"?>
  gender="M" birthdate="2010-01-01"><ENTRIES><ENTRY eventid="1" entrytime="NT" /></ENTRIES>
 </ATHLETE></ATHLETES></CLUB></CLUBS></MEET></MEETS></LENEX>)";
 
+// Results of an athlete and of a relay, and no entry: what a results file holds.
+const QByteArray Vysledky = R"(<?xml version="1.0" encoding="UTF-8"?>
+<LENEX version="3.0"><MEETS><MEET name="M" city="Brno" nation="CZE"><CLUBS>
+<CLUB name="Klub"><ATHLETES><ATHLETE athleteid="1" lastname="Říha" firstname="Šimon"
+ gender="M" birthdate="2010-01-01"><RESULTS><RESULT resultid="1" eventid="1"
+ swimtime="00:01:02.03" /></RESULTS></ATHLETE></ATHLETES><RELAYS><RELAY number="1"
+ gender="M"><RESULTS><RESULT resultid="2" eventid="2" swimtime="00:04:01.00" /></RESULTS>
+</RELAY></RELAYS></CLUB></CLUBS></MEET></MEETS></LENEX>)";
+
 QByteArray sVerzi(const QByteArray& verze) {
     QByteArray x = Maly;
     return x.replace("version=\"3.0\"", "version=\"" + verze + "\"");
@@ -38,6 +47,8 @@ private slots:
     void archiv_data();
     void archiv();
     void limitRozbaleni();
+    void viceSouboruVArchivu();
+    void vysledkyBezPrihlasek();
     void obsahFixture();
     void casPrihlasky_data();
     void casPrihlasky();
@@ -158,6 +169,40 @@ void TestCteniLenexu::limitRozbaleni() {
 
     const QString lef = PomocLenexu::zapis(dir.path(), "velky.lef", velky);
     QVERIFY(!NactiObsahLenexu(lef, 4096).ok());
+}
+
+// Of several .lef in an archive the first is read; the others are named as passed over.
+void TestCteniLenexu::viceSouboruVArchivu() {
+    QTemporaryDir dir;
+    const QString zip = PomocLenexu::zapisZip(dir.path(), "kluby.lxf",
+                                              {{"cti-me.txt", "text"},
+                                               {"PrvniKlub.lef", Maly},
+                                               {"data/druhy.lef", Vysledky},
+                                               {"TRETI.LEF", Vysledky}});
+    const CteniLenexu c = NactiLenex(zip);
+    QVERIFY2(c.ok(), qPrintable(c.chyba));
+    QCOMPARE(c.polozka, QStringLiteral("PrvniKlub.lef"));
+    QCOMPARE(c.preskocene, (QStringList{"data/druhy.lef", "TRETI.LEF"}));
+    QCOMPARE(c.soubor.pocetPrihlasek(), 1);
+    QCOMPARE(c.soubor.pocetVysledku, 0);
+
+    // One .lef skips nothing; a plain file is no archive entry.
+    const CteniLenexu jeden =
+        NactiLenex(PomocLenexu::zapisZip(dir.path(), "jeden.lxf", {{"x.lef", Maly}}));
+    QCOMPARE(jeden.polozka, QStringLiteral("x.lef"));
+    QVERIFY(jeden.preskocene.isEmpty());
+    const CteniLenexu lef = NactiLenex(PomocLenexu::zapis(dir.path(), "klub.lef", Maly));
+    QVERIFY(lef.polozka.isEmpty());
+    QVERIFY(lef.preskocene.isEmpty());
+}
+
+// A results file is read (nothing in it is an entry) and counts its results.
+void TestCteniLenexu::vysledkyBezPrihlasek() {
+    const CteniLenexu c = CtiLenex(Vysledky, QStringLiteral("vysledky.lef"));
+    QVERIFY2(c.ok(), qPrintable(c.chyba));
+    QCOMPARE(c.soubor.pocetPrihlasek(), 0);
+    QCOMPARE(c.soubor.pocetVysledku, 2);
+    QCOMPARE(CtiLenex(Maly, QStringLiteral("klub.lef")).soubor.pocetVysledku, 0);
 }
 
 // The fixture as read: events with their styles and age groups, clubs, athletes, relays and

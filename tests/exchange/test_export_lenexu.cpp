@@ -14,7 +14,51 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+#include <optional>
+
+namespace {
+
+// An entry of a zip archive's central directory, read from its bytes past any zip library.
+struct PolozkaZipu {
+    QString nazev;
+    int system = -1;      // the host system of "version made by": 3 for Unix
+    quint32 atributy = 0; // external attributes; Unix mode and file type in the high half
+    QDateTime cas;        // the DOS date and time, local
+};
+
+QList<PolozkaZipu> CentralniAdresar(const QByteArray& zip) {
+    const auto u16 = [&zip](qsizetype i) {
+        return qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(zip.constData() + i));
+    };
+    const auto u32 = [&zip](qsizetype i) {
+        return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(zip.constData() + i));
+    };
+    QList<PolozkaZipu> polozky;
+    const qsizetype konec = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (konec < 0 || konec + 22 > zip.size())
+        return polozky;
+    qsizetype i = u32(konec + 16);
+    for (int n = u16(konec + 10); n > 0; --n) {
+        if (i + 46 > zip.size() || zip.mid(i, 4) != QByteArray("PK\x01\x02", 4))
+            return {};
+        PolozkaZipu p;
+        p.system = u16(i + 4) >> 8;
+        const quint16 cas = u16(i + 12);
+        const quint16 datum = u16(i + 14);
+        p.cas = QDateTime(QDate(1980 + (datum >> 9), (datum >> 5) & 0x0f, datum & 0x1f),
+                          QTime(cas >> 11, (cas >> 5) & 0x3f, (cas & 0x1f) * 2));
+        p.atributy = u32(i + 38);
+        const int delkaJmena = u16(i + 28);
+        p.nazev = QString::fromUtf8(zip.mid(i + 46, delkaJmena));
+        polozky.append(p);
+        i += 46 + delkaJmena + u16(i + 30) + u16(i + 32);
+    }
+    return polozky;
+}
+
+} // namespace
 
 // The meet as a Lenex file, read back by an independent parser (the DOM, not the import's
 // stream reader), element by element; and the round trip through the entries import.
@@ -367,6 +411,40 @@ private slots:
         QCOMPARE(obsah.xml, xml);
         // Nothing is left beside the file.
         QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), QStringList{jmeno});
+    }
+
+    // The .lef inside a .lxf unpacks as a regular file its owner may write and anyone may
+    // read, with the time of the export (DOS time: two seconds apart at most).
+    void polozkaArchivu_data() {
+        QTest::addColumn<bool>("pevneHodiny");
+        QTest::newRow("hodiny programu") << true;
+        QTest::newRow("hodiny systému") << false;
+    }
+    void polozkaArchivu() {
+        QFETCH(bool, pevneHodiny);
+        const QDateTime pevne(QDate(2025, 6, 14), QTime(17, 42, 36));
+        std::optional<PevneHodiny> hodiny;
+        if (pevneHodiny)
+            hodiny.emplace(pevne);
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZavodKExportu::zaloz(d);
+        QTemporaryDir tmp;
+        const QString cesta = tmp.filePath("vysledky.lxf");
+        const QDateTime pred = pevneHodiny ? pevne : QDateTime::currentDateTime();
+        QCOMPARE(UlozLenex(cesta, export_(d, DruhExportu::Vysledky)), QString());
+        const QDateTime po = pevneHodiny ? pevne : QDateTime::currentDateTime();
+        QFile f(cesta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<PolozkaZipu> polozky = CentralniAdresar(f.readAll());
+        QCOMPARE(polozky.size(), 1);
+        const PolozkaZipu& p = polozky.first();
+        QCOMPARE(p.nazev, QStringLiteral("vysledky.lef"));
+        QCOMPARE(p.system, 3);
+        QCOMPARE(p.atributy >> 16, 0100644u);
+        QVERIFY2(p.cas.isValid(), qPrintable(p.cas.toString()));
+        QVERIFY2(p.cas.secsTo(pred) <= 2 && p.cas.secsTo(po) >= 0,
+                 qPrintable(p.cas.toString(Qt::ISODate) + " / " + pred.toString(Qt::ISODate)));
     }
 
     void souborNelzeZapsat() {

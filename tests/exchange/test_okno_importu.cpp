@@ -5,7 +5,9 @@
 #include "OvladaniOken.h"
 #include "PomocLenexu.h"
 #include "app/okna/TMainForm.h"
+#include "common/Fixture.h"
 #include "common/TestProstredi.h"
+#include "entries/StavLosovani.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -14,9 +16,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -32,11 +36,39 @@ private slots:
     void nevybranaVolbaSeZepta();
     void odmitnutySoubor();
     void zrusenyVyberSouboru();
+    void noveKlubyAZruseni();
+    void klubPodKlubemRegistru();
+    void pozdniPrihlasky_data();
+    void pozdniPrihlasky();
+    void souborSVysledky();
+    void archivSViceSoubory();
 
 private:
     TData& d() { return m_program->data(); }
     int prihlasek() {
         return Dotaz::hodnota(d().cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky").toInt();
+    }
+    // The register's clubs, every field of every row.
+    QStringList klubyRegistru() {
+        Dotaz q(d().cestaObecne(), "SELECT * FROM Kluby ORDER BY ID");
+        q.otevri();
+        QStringList radky;
+        for (bool je = q.prvni(); je; je = q.dalsi()) {
+            QStringList pole;
+            for (const QString& p : q.pole())
+                pole << q.hodnota(p).toString();
+            radky << pole.join('|');
+        }
+        return radky;
+    }
+    // The preview's line of the entry of the athlete (the first of that surname).
+    static QTreeWidgetItem* radekPlavce(QWidget* okno, const QString& kdo) {
+        auto* strom = prvek<QTreeWidget>(*okno, "tvNahled");
+        for (int i = 0; i < strom->topLevelItemCount(); ++i)
+            for (int j = 0; j < strom->topLevelItem(i)->childCount(); ++j)
+                if (strom->topLevelItem(i)->child(j)->text(0).startsWith(kdo))
+                    return strom->topLevelItem(i)->child(j);
+        return nullptr;
     }
     // Runs the menu command with the file and hands the preview to `akce`.
     void importuj(const QString& soubor, std::function<void(QWidget*)> akce);
@@ -165,6 +197,167 @@ void TestOknoImportu::odmitnutySoubor() {
 void TestOknoImportu::zrusenyVyberSouboru() {
     m_okno->findChild<QAction*>("miImportLenex")->trigger();
     QCOMPARE(m_zpravy->zaznamy.size(), 1);
+    QCOMPARE(prihlasek(), 1);
+}
+
+// Each club the register lacks is listed with the abbreviation it will be created with, from
+// the file where it gives one; the abbreviation can be edited (not to one taken) or the club
+// stored under a club of the register. "Zrušit" leaves the register as it was.
+void TestOknoImportu::noveKlubyAZruseni() {
+    const QStringList pred = klubyRegistru();
+    QTemporaryDir tmp;
+    QByteArray xml = PomocLenexu::fixture("prihlasky.lef");
+    xml.replace("<CLUB name=\"Plavci ÈERVENÉHO HRÁDKU\" nation=\"CZE\">",
+                "<CLUB name=\"Plavci ÈERVENÉHO HRÁDKU\" code=\"0412\" nation=\"CZE\">");
+    importuj(PomocLenexu::zapis(tmp.path(), "kluby.lef", xml), [&](QWidget* okno) {
+        auto* tabulka = prvek<QTableWidget>(*okno, "tblKluby");
+        QVERIFY(prvek<QGroupBox>(*okno, "gbKluby")->isVisible());
+        QCOMPARE(tabulka->rowCount(), 1);
+        QCOMPARE(tabulka->item(0, 0)->text(), QStringLiteral("Plavci ÈERVENÉHO HRÁDKU"));
+        QCOMPARE(tabulka->item(0, 1)->text(), QStringLiteral("kód 0412"));
+        auto* zkratka = prvek<QLineEdit>(*okno, "eZkratka0");
+        auto* klub = prvek<QComboBox>(*okno, "cbKlub0");
+        QCOMPARE(zkratka->text(), QStringLiteral("0412"));
+        QVERIFY(zkratka->isEnabled());
+        QCOMPARE(klub->currentText(), QStringLiteral("založit nový klub"));
+        QCOMPARE(klub->count(), 3);
+        auto* strom = prvek<QTreeWidget>(*okno, "tvNahled");
+        QVERIFY(strom->topLevelItem(2)->text(0).contains("→  nový klub 0412 – Plavci"));
+
+        // Taken in the register: said, and the abbreviation stays.
+        napis(zkratka, "pkb");
+        opust(zkratka);
+        QVERIFY2(m_zpravy->posledni().contains("Zkratku „pkb“ už v registru má klub „Plavecký "
+                                               "klub Brno“"),
+                 qPrintable(m_zpravy->posledni()));
+        QCOMPARE(m_zpravy->zaznamy.last().druh, Zpravy::Druh::Varovani);
+        QCOMPARE(zkratka->text(), QStringLiteral("0412"));
+        napis(zkratka, "ČHrádek");
+        opust(zkratka);
+        QCOMPARE(m_zpravy->zaznamy.size(), 2);
+        QVERIFY2(strom->topLevelItem(2)->text(0).contains("→  nový klub ČHrádek – Plavci"),
+                 qPrintable(strom->topLevelItem(2)->text(0)));
+
+        // Under a club of the register: its abbreviation shown, nothing to edit.
+        klub->setCurrentIndex(klub->findText("SKP – Sportovní klub Pardubice"));
+        QVERIFY2(strom->topLevelItem(2)->text(0).contains(
+                     "→  SKP – Sportovní klub Pardubice (podle volby)"),
+                 qPrintable(strom->topLevelItem(2)->text(0)));
+        QCOMPARE(zkratka->text(), QStringLiteral("SKP"));
+        QVERIFY(!zkratka->isEnabled());
+        // And back: the abbreviation typed before.
+        klub->setCurrentIndex(0);
+        QCOMPARE(zkratka->text(), QStringLiteral("ČHrádek"));
+        QVERIFY(zkratka->isEnabled());
+
+        if (qEnvironmentVariableIsSet("ZELVON_SNIMKY"))
+            okno->grab().save(qEnvironmentVariable("ZELVON_SNIMKY") + "/TImportLenex-kluby.png");
+        prvek<QPushButton>(*okno, "bZrusit")->click();
+    });
+    QCOMPARE(klubyRegistru(), pred);
+    QCOMPARE(prihlasek(), 1);
+}
+
+void TestOknoImportu::klubPodKlubemRegistru() {
+    const int klubu = klubyRegistru().size();
+    const int skp =
+        Dotaz::hodnota(d().cestaObecne(), "SELECT ID FROM Kluby WHERE Zkratka = 'SKP'").toInt();
+    m_zpravy->odpovedi << true; // the choice left open
+    importuj(PomocLenexu::cestaFixture("prihlasky.lef"), [&](QWidget* okno) {
+        auto* klub = prvek<QComboBox>(*okno, "cbKlub0");
+        klub->setCurrentIndex(klub->findData(skp));
+        QCOMPARE(klub->currentText(), QStringLiteral("SKP – Sportovní klub Pardubice"));
+        prvek<QPushButton>(*okno, "bUlozit")->click();
+    });
+    QVERIFY2(m_zpravy->posledni().contains("nově založených: 0"), qPrintable(m_zpravy->posledni()));
+    QCOMPARE(klubyRegistru().size(), klubu);
+    QCOMPARE(Dotaz::hodnota(d().cestaZavodu(), "SELECT KlubID FROM Prihlasky"
+                                               " WHERE Prijmeni = 'Èerný'")
+                 .toInt(),
+             skp);
+}
+
+// An entry into a drawn event is marked in the preview and left out, or stored late with the
+// entry editor's notice when the box is checked.
+void TestOknoImportu::pozdniPrihlasky_data() {
+    QTest::addColumn<bool>("pozdni");
+    QTest::newRow("výchozí") << false;
+    QTest::newRow("pozdní přihlášky") << true;
+}
+
+void TestOknoImportu::pozdniPrihlasky() {
+    QFETCH(bool, pozdni);
+    Fixture::nastavStav(
+        d(),
+        Dotaz::hodnota(d().cestaZavodu(), "SELECT ID FROM Prihlasky WHERE Prijmeni = 'Beneš'")
+            .toInt(),
+        "Z", 1, 4);
+    m_zpravy->odpovedi << true; // the choice left open
+    importuj(PomocLenexu::cestaFixture("prihlasky.lef"), [&](QWidget* okno) {
+        auto* box = prvek<QCheckBox>(*okno, "cbPozdni");
+        auto* souhrn = prvek<QLabel>(*okno, "lSouhrn");
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isChecked());
+        QVERIFY2(souhrn->text().contains(
+                     "Do disciplín již rozlosovaných nebo s výsledky: 2 (neuloží se)."),
+                 qPrintable(souhrn->text()));
+        QTreeWidgetItem* novak = radekPlavce(okno, "Novák");
+        QVERIFY2(novak->text(4).contains("je již rozlosovaná"), qPrintable(novak->text(4)));
+        QCOMPARE(novak->foreground(4).color(), QColor(0xa0, 0x10, 0x10));
+        if (pozdni) {
+            box->setChecked(true);
+            QVERIFY2(souhrn->text().contains("(uloží se jako pozdní)"), qPrintable(souhrn->text()));
+            novak = radekPlavce(okno, "Novák");
+            QVERIFY2(novak->text(4).startsWith("1. 100 VZ Žáci – pozdní přihláška"),
+                     qPrintable(novak->text(4)));
+            QCOMPARE(novak->foreground(4).color(), QColor(0x1a, 0x4f, 0xa0));
+            if (qEnvironmentVariableIsSet("ZELVON_SNIMKY"))
+                okno->grab().save(qEnvironmentVariable("ZELVON_SNIMKY") +
+                                  "/TImportLenex-pozdni.png");
+        }
+        prvek<QPushButton>(*okno, "bUlozit")->click();
+    });
+    const QString zprava = m_zpravy->posledni();
+    QCOMPARE(zprava.contains(StavLosovani::Upozorneni({1})), pozdni);
+    QCOMPARE(zprava.contains("– disciplína je již rozlosovaná: 2 (disciplína 1)"), !pozdni);
+    QCOMPARE(
+        Dotaz::hodnota(d().cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = 1")
+            .toInt(),
+        pozdni ? 3 : 1);
+}
+
+// A file of results: no preview, the warning says what the file is.
+void TestOknoImportu::souborSVysledky() {
+    QTemporaryDir tmp;
+    QByteArray xml = PomocLenexu::fixture("prihlasky.lef");
+    xml.replace("<ENTRIES>", "<RESULTS>").replace("</ENTRIES>", "</RESULTS>");
+    xml.replace("<ENTRY ", "<RESULT ").replace("</ENTRY>", "</RESULT>");
+    m_zpravy->soubory << PomocLenexu::zapisZip(tmp.path(), "vysledky.lxf", {{"vysledky.lef", xml}});
+    m_okno->findChild<QAction*>("miImportLenex")->trigger();
+    QCOMPARE(m_zpravy->zaznamy.size(), 2);
+    QCOMPARE(m_zpravy->zaznamy.last().druh, Zpravy::Druh::Varovani);
+    QVERIFY2(m_zpravy->posledni().startsWith("Soubor obsahuje výsledky, ne přihlášky.") &&
+                 m_zpravy->posledni().contains("„vysledky.lxf“"),
+             qPrintable(m_zpravy->posledni()));
+    QCOMPARE(prihlasek(), 1);
+}
+
+// Of several .lef in an archive the preview says which was read and which were not.
+void TestOknoImportu::archivSViceSoubory() {
+    QTemporaryDir tmp;
+    const QByteArray xml = PomocLenexu::fixture("prihlasky.lef");
+    const QString cesta =
+        PomocLenexu::zapisZip(tmp.path(), "kluby.lxf", {{"Brno.lef", xml}, {"Praha.lef", xml}});
+    importuj(cesta, [&](QWidget* okno) {
+        QCOMPARE(prvek<QLabel>(*okno, "lSoubor")->text(),
+                 QStringLiteral("Soubor „kluby.lxf“ (načten „Brno.lef“) – Jarní kvalifikace"));
+        auto* varovani = prvek<QListWidget>(*okno, "lbVarovani");
+        QCOMPARE(varovani->count(), 4);
+        QCOMPARE(varovani->item(0)->text(),
+                 QStringLiteral("Archiv „kluby.lxf“ obsahuje více souborů Lenex: načten byl "
+                                "„Brno.lef“, přeskočen „Praha.lef“."));
+        prvek<QPushButton>(*okno, "bZrusit")->click();
+    });
     QCOMPARE(prihlasek(), 1);
 }
 

@@ -5,12 +5,15 @@
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"
 #include "draw/Losovani.h"
+#include "entries/StavLosovani.h"
 #include "exchange/ImportPrihlasek.h"
 #include "exchange/LenexData.h"
 #include "exchange/PrirazeniKlubu.h"
 #include "store/Casy.h"
 #include "store/Dotaz.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -31,6 +34,13 @@ private slots:
     void opakovanyImportJeDuplicitni();
     void chybaStrojeUprostredNeuloziNic();
     void poImportuSeZavodRozlosuje();
+    void uzavreneUdalosti_data();
+    void uzavreneUdalosti();
+    void klubPodKlubemRegistru();
+    void zkratkaNovehoKlubu();
+    void souborBezPrihlasek_data();
+    void souborBezPrihlasek();
+    void archivSViceSoubory();
 
 private:
     // The fixture meet: built once for the tests that only read it, afresh for each test
@@ -42,6 +52,9 @@ private:
     // Who an entry of the preview is: the athlete's surname, or "štafeta <club>/<number>".
     QString kdo(const ImportPrihlasek& imp, const PolozkaImportu& p) const;
     int pocet(const QString& adresar, const QString& tabulka) const;
+    // Event 1 drawn (Beneš a competitor in heat 1), event 3 swum (a result of SKP's Rychlý).
+    void uzavri();
+    QString klicNovehoKlubu(const ImportPrihlasek& imp) const;
 
     std::unique_ptr<DocasnyProgram> m_program;
     std::unique_ptr<PevneHodiny> m_hodiny;
@@ -334,6 +347,221 @@ void TestPrirazeniPrihlasek::poImportuSeZavodRozlosuje() {
                             " OR Rozplavba = 0 OR Draha = 0")
                  .toInt(),
              0);
+}
+
+void TestPrirazeniPrihlasek::uzavri() {
+    const int benes =
+        Dotaz::hodnota(d().cestaZavodu(), "SELECT ID FROM Prihlasky WHERE Prijmeni = 'Beneš'")
+            .toInt();
+    Fixture::nastavStav(d(), benes, "Z", 1, 4);
+    const int rychly = Fixture::pridejPrihlasku(d(), 3, m_skp, "Rychlý", "Petr", "2010", 59.0);
+    Fixture::nastavStav(d(), rychly, "Z", 1, 4, 58.5);
+}
+
+QString TestPrirazeniPrihlasek::klicNovehoKlubu(const ImportPrihlasek& imp) const {
+    return imp.nahled().kluby[2].prirazeni.klic;
+}
+
+// Entries into events drawn or swum already are marked and left out, unless asked for: then
+// they are stored as the entry editor stores a late entry (entered, in no heat) with its
+// notice, and the heats stay as they are.
+void TestPrirazeniPrihlasek::uzavreneUdalosti_data() {
+    QTest::addColumn<bool>("pozdni");
+    QTest::newRow("výchozí: neukládají se") << false;
+    QTest::newRow("uložit jako pozdní") << true;
+}
+
+void TestPrirazeniPrihlasek::uzavreneUdalosti() {
+    QFETCH(bool, pozdni);
+    novyZavod();
+    uzavri();
+    const auto imp = nactiFixture();
+    imp->nastavPozdniPrihlasky(pozdni);
+    QStringList uzavrene;
+    for (const PolozkaImportu& p : imp->nahled().polozky) {
+        if (p.uzavrenaUdalost == 0)
+            continue;
+        uzavrene << QStringLiteral("%1 %2").arg(kdo(*imp, p)).arg(p.uzavrenaUdalost);
+        if (pozdni) {
+            QCOMPARE(p.duvod, DuvodVynechani::Zadny);
+            QVERIFY(p.pozdni());
+            QCOMPARE(p.udalostId, p.uzavrenaUdalost);
+            QVERIFY2(p.vysvetleni.contains("pozdní přihláška"), qPrintable(p.vysvetleni));
+        } else {
+            QCOMPARE(p.duvod, p.uzavrenaUdalost == 1 ? DuvodVynechani::Rozlosovana
+                                                     : DuvodVynechani::MaVysledky);
+            QCOMPARE(p.udalostId, 0);
+            QVERIFY2(p.vysvetleni.contains(p.uzavrenaUdalost == 1 ? "je již rozlosovaná"
+                                                                  : "již má výsledky"),
+                     qPrintable(p.vysvetleni));
+        }
+    }
+    QCOMPARE(uzavrene, (QStringList{"Novák 1", "Král 3", "Èerný 1"}));
+
+    const VysledekImportu v = imp->uloz();
+    QVERIFY2(v.ulozeno, qPrintable(v.chyba));
+    const QString zprava = v.zprava();
+    QCOMPARE(v.prihlasek, pozdni ? 8 : 5);
+    QCOMPARE(v.pozdnich, pozdni ? 3 : 0);
+    QCOMPARE(pocet(d().cestaZavodu(), "Prihlasky"), 2 + v.prihlasek);
+    if (pozdni) {
+        QVERIFY2(zprava.contains("Z toho pozdních přihlášek do rozlosovaných disciplín: 3."),
+                 qPrintable(zprava));
+        QVERIFY2(zprava.contains(StavLosovani::Upozorneni({1, 3})), qPrintable(zprava));
+        QVERIFY(!zprava.contains("rozlosovaná:"));
+    } else {
+        QVERIFY2(zprava.contains("– disciplína je již rozlosovaná: 2 (disciplína 1)"),
+                 qPrintable(zprava));
+        QVERIFY2(zprava.contains("– disciplína již má výsledky: 1 (disciplína 3)"),
+                 qPrintable(zprava));
+        QVERIFY(!zprava.contains(StavLosovani::Upozorneni({1, 3})));
+    }
+    // Stored late: entered, in no heat; the drawn and swum entries untouched.
+    QCOMPARE(Dotaz::hodnota(d().cestaZavodu(),
+                            "SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID IN (1, 3)"
+                            " AND VyslRozlos = '*' AND Rozplavba = 0 AND Draha = 0")
+                 .toInt(),
+             pozdni ? 3 : 0);
+    QCOMPARE(Dotaz::hodnota(d().cestaZavodu(),
+                            "SELECT COUNT(*) FROM Prihlasky WHERE VyslRozlos = 'Z'"
+                            " AND Rozplavba = 1 AND Draha = 4")
+                 .toInt(),
+             2);
+    QCOMPARE(
+        Dotaz::hodnota(d().cestaZavodu(), "SELECT VyslCas FROM Prihlasky WHERE Prijmeni = 'Rychlý'")
+            .toDouble(),
+        58.5);
+}
+
+// A club the register lacks, stored under a club of the register: its entries go there, no
+// club is created, and entries the club has already count as duplicates.
+void TestPrirazeniPrihlasek::klubPodKlubemRegistru() {
+    novyZavod();
+    Fixture::pridejPrihlasku(d(), 1, m_skp, "Èerný", "Adam", "2012", 110.0);
+    const auto imp = nactiFixture();
+    QCOMPARE(imp->nahled().kluby[2].prirazeni.zpusob, KlubPrirazeni::Zpusob::Novy);
+    imp->priradKlub(klicNovehoKlubu(*imp), m_pkb);
+    const KlubImportu& k = imp->nahled().kluby[2];
+    QCOMPARE(k.prirazeni.zpusob, KlubPrirazeni::Zpusob::Volbou);
+    QCOMPARE(k.prirazeni.klubId, m_pkb);
+    QVERIFY(k.chybiVRegistru());
+
+    // Under SKP the same entry is there already.
+    imp->priradKlub(klicNovehoKlubu(*imp), m_skp);
+    const auto cerny = [&imp, this] {
+        for (const PolozkaImportu& p : imp->nahled().polozky)
+            if (kdo(*imp, p) == "Èerný")
+                return p;
+        return PolozkaImportu();
+    };
+    QCOMPARE(cerny().duvod, DuvodVynechani::Duplicita);
+    imp->priradKlub(klicNovehoKlubu(*imp), m_pkb);
+    QCOMPARE(cerny().duvod, DuvodVynechani::Zadny);
+
+    const int klubu = pocet(d().cestaObecne(), "Kluby");
+    const VysledekImportu v = imp->uloz();
+    QVERIFY2(v.ulozeno, qPrintable(v.chyba));
+    QCOMPARE(v.novychKlubu, 0);
+    QCOMPARE(pocet(d().cestaObecne(), "Kluby"), klubu);
+    QCOMPARE(Dotaz::hodnota(d().cestaZavodu(),
+                            "SELECT COUNT(*) FROM Prihlasky"
+                            " WHERE Prijmeni = 'Èerný' AND KlubID = :k",
+                            {{"k", m_pkb}})
+                 .toInt(),
+             1);
+}
+
+// The abbreviation of a new club can be changed before it is created, not to one the register
+// or another new club has; the register is checked again when the club is stored.
+void TestPrirazeniPrihlasek::zkratkaNovehoKlubu() {
+    novyZavod();
+    const auto imp = nactiFixture();
+    const QString klic = klicNovehoKlubu(*imp);
+    QVERIFY2(imp->nastavZkratku(klic, "pkb")
+                 .contains("už v registru má klub „Plavecký klub "
+                           "Brno“"),
+             qPrintable(imp->nastavZkratku(klic, "pkb")));
+    QCOMPARE(imp->nahled().kluby[2].prirazeni.zkratka, QStringLiteral("PÈHRÁDKU"));
+    QCOMPARE(imp->nastavZkratku(klic, "ČHrádek"), QString());
+    QCOMPARE(imp->nahled().kluby[2].prirazeni.zkratka, QStringLiteral("ČHrádek"));
+
+    // Meanwhile another copy of the program gave the abbreviation to a club: nothing stored.
+    const int klubu = Fixture::pridejKlub(d(), "ČHRÁDEK", "Jiný klub");
+    const VysledekImportu odmitnuto = imp->uloz();
+    QVERIFY(!odmitnuto.ulozeno);
+    QVERIFY2(odmitnuto.chyba.contains("„Jiný klub“") &&
+                 odmitnuto.chyba.contains("Nebyla uložena žádná přihláška ani klub."),
+             qPrintable(odmitnuto.chyba));
+    QCOMPARE(pocet(d().cestaZavodu(), "Prihlasky"), 1);
+    Dotaz::proved(d().cestaObecne(), "UPDATE Kluby SET Zkratka = 'JINY' WHERE ID = :id",
+                  {{"id", klubu}});
+
+    const VysledekImportu v = imp->uloz();
+    QVERIFY2(v.ulozeno, qPrintable(v.chyba));
+    QCOMPARE(v.novychKlubu, 1);
+    QCOMPARE(Dotaz::hodnota(d().cestaObecne(), "SELECT Nazev FROM Kluby WHERE Zkratka = 'ČHrádek'")
+                 .toString(),
+             QStringLiteral("Plavci ÈERVENÉHO HRÁDKU"));
+}
+
+// A file of results holds no entry: the preview and the summary say what the file is.
+void TestPrirazeniPrihlasek::souborBezPrihlasek_data() {
+    QTest::addColumn<QString>("cesta"); // empty: a results file built here
+    QTest::addColumn<QString>("text");
+    QTest::newRow("výsledky") << QString() << "Soubor obsahuje výsledky, ne přihlášky.";
+    QTest::newRow("jen rozpis") << "rozpis"
+                                << "Soubor neobsahuje žádné přihlášky.";
+    const QString vzorky = PomocLenexu::slozkaVzorku();
+    if (!vzorky.isEmpty())
+        QTest::newRow("vzorek výsledků") << QDir(vzorky).filePath("example-results-masters.lxf")
+                                         << "Soubor obsahuje výsledky, ne přihlášky.";
+}
+
+void TestPrirazeniPrihlasek::souborBezPrihlasek() {
+    QFETCH(QString, cesta);
+    QFETCH(QString, text);
+    sdilenyZavod();
+    QTemporaryDir tmp;
+    QByteArray xml = PomocLenexu::fixture("prihlasky.lef");
+    // Every entry of the fixture turned into a result, or dropped with the clubs.
+    if (cesta.isEmpty()) {
+        xml.replace("<ENTRIES>", "<RESULTS>").replace("</ENTRIES>", "</RESULTS>");
+        xml.replace("<ENTRY ", "<RESULT ").replace("</ENTRY>", "</RESULT>");
+        cesta = PomocLenexu::zapis(tmp.path(), "vysledky.lef", xml);
+    } else if (cesta == "rozpis") {
+        xml = xml.left(xml.indexOf("<CLUBS>")) + xml.mid(xml.indexOf("</CLUBS>") + 8);
+        cesta = PomocLenexu::zapis(tmp.path(), "rozpis.lef", xml);
+    }
+    ImportPrihlasek imp(d().cestaObecne(), d().cestaZavodu());
+    QVERIFY2(imp.nacti(cesta), qPrintable(imp.chyba()));
+    QCOMPARE(imp.nahled().bezPrihlasek, text);
+    const VysledekImportu v = imp.uloz();
+    QVERIFY(v.ulozeno);
+    QCOMPARE(v.prihlasek, 0);
+    QVERIFY2(v.zprava().startsWith(text), qPrintable(v.zprava()));
+    QVERIFY(!v.zprava().contains("Uloženo přihlášek"));
+    // A file with entries says nothing of the kind.
+    QVERIFY(nactiFixture()->nahled().bezPrihlasek.isEmpty());
+}
+
+// An archive of several .lef: the preview names the one read and those passed over.
+void TestPrirazeniPrihlasek::archivSViceSoubory() {
+    sdilenyZavod();
+    QTemporaryDir tmp;
+    const QByteArray xml = PomocLenexu::fixture("prihlasky.lef");
+    const QString cesta =
+        PomocLenexu::zapisZip(tmp.path(), "kluby.lxf",
+                              {{"Brno.lef", xml}, {"oddily/Praha.lef", xml}, {"Plzen.lef", xml}});
+    ImportPrihlasek imp(d().cestaObecne(), d().cestaZavodu());
+    QVERIFY2(imp.nacti(cesta), qPrintable(imp.chyba()));
+    QCOMPARE(imp.polozkaArchivu(), QStringLiteral("Brno.lef"));
+    QCOMPARE(imp.nahled().varovani.first(),
+             QStringLiteral("Archiv „kluby.lxf“ obsahuje více souborů Lenex: načten byl "
+                            "„Brno.lef“, přeskočeny „oddily/Praha.lef“, „Plzen.lef“."));
+    // The note stays through the choices.
+    imp.zvol(imp.nahled().volby.first().klic, 4);
+    QVERIFY(imp.nahled().varovani.first().startsWith("Archiv „kluby.lxf“"));
+    QCOMPARE(imp.nahled().varovani.size(), 4);
 }
 
 ZELVON_TEST_MAIN(TestPrirazeniPrihlasek)

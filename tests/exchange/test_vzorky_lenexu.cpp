@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 
 class TestVzorkyLenexu : public QObject {
     Q_OBJECT
@@ -91,6 +92,24 @@ void TestVzorkyLenexu::vzorek() {
         }
     }
     QCOMPARE(odhlasene, odhlasenych);
+    // A new club is named by what the file gives for it, its short name or its code, never
+    // by letters cut from its name while the file has either.
+    for (const KlubImportu& k : n.kluby) {
+        if (k.prirazeni.zpusob != KlubPrirazeni::Zpusob::Novy)
+            continue;
+        QStringList zeSouboru;
+        for (QString z : {k.zkratkaSouboru, k.kod}) {
+            z.remove(QRegularExpression("\\s"));
+            if (!z.isEmpty() && z.size() <= 10 && !QRegularExpression("^0+$").match(z).hasMatch())
+                zeSouboru << z;
+        }
+        if (!zeSouboru.isEmpty())
+            QVERIFY2(std::any_of(zeSouboru.begin(), zeSouboru.end(),
+                                 [&k](const QString& z) {
+                                     return k.prirazeni.zkratka.startsWith(z.left(8));
+                                 }),
+                     qPrintable(k.nazevSouboru + ": " + k.prirazeni.zkratka));
+    }
 
     const VysledekImportu v = imp.uloz();
     QVERIFY2(v.ulozeno, qPrintable(v.chyba));

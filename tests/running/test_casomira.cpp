@@ -1,8 +1,10 @@
 // Results of a heat from the timing system's per-heat text files: the times, the file names,
 // and the reading of whole files with their faults.
 #include "TestProstredi.h"
+#include "common/Fixture.h"
 #include "running/Casomira.h"
 #include "running/NahledCasomiry.h"
+#include "zavod/CislovaniDrah.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +19,9 @@ private slots:
     void nazvySouboru();
     void soubor_data();
     void soubor();
+    void cislovaniDrah_data();
+    void cislovaniDrah();
+    void cislovaniPodleZavodu();
     void hledaniVeSlozce();
     void nahled_data();
     void nahled();
@@ -209,6 +214,88 @@ void TestCasomira::soubor() {
     for (const DrahaCasomiry& d : v.rozplavba.drahy)
         drahy << popis(d);
     QTEST(drahy, "drahy");
+}
+
+// The same file read by each way of numbering the lanes: a file of the occupied lanes only,
+// without lane 0, is one lane off unless the meet says it counts from 0.
+void TestCasomira::cislovaniDrah_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cislovani");     // CislovaniDrah
+    QTest::addColumn<QStringList>("drahy"); // "pool lane/file lane time"; empty on a failure
+    QTest::addColumn<int>("pouzito");       // CislovaniDrah the lanes were read by
+    QTest::addColumn<QString>("chyba");
+    const int nezadano = int(CislovaniDrah::Nezadano);
+    const int odNuly = int(CislovaniDrah::OdNuly);
+    const int odJedne = int(CislovaniDrah::OdJedne);
+    const QString obsazene = "LANE;TIME50\n1;30.00\n2;31.00\n5;32.00\n";
+    const QString sNulou = "LANE;TIME50\n0;30.00\n3;31.00\n";
+
+    QTest::newRow("bez dráhy 0, nezadáno")
+        << obsazene << nezadano << QStringList{"1/1 30.00", "2/2 31.00", "5/5 32.00"} << odJedne
+        << "";
+    QTest::newRow("bez dráhy 0, od 1")
+        << obsazene << odJedne << QStringList{"1/1 30.00", "2/2 31.00", "5/5 32.00"} << odJedne
+        << "";
+    QTest::newRow("bez dráhy 0, od 0")
+        << obsazene << odNuly << QStringList{"2/1 30.00", "3/2 31.00", "6/5 32.00"} << odNuly << "";
+    QTest::newRow("s dráhou 0, nezadáno")
+        << sNulou << nezadano << QStringList{"1/0 30.00", "4/3 31.00"} << odNuly << "";
+    QTest::newRow("s dráhou 0, od 0")
+        << sNulou << odNuly << QStringList{"1/0 30.00", "4/3 31.00"} << odNuly << "";
+    QTest::newRow("s dráhou 0, od 1") << sNulou << odJedne << QStringList{} << odJedne
+                                      << "Soubor Event7-Heat2.txt, řádek 2: dráha 0 neleží "
+                                         "mezi drahami bazénu (1 až 8).";
+    QTest::newRow("od 0 mimo bazén") << "LANE;TIME50\n8;30.00\n"
+                                     << odNuly << QStringList{} << odNuly
+                                     << "Soubor Event7-Heat2.txt, řádek 2: dráha 8 neleží "
+                                        "mezi drahami bazénu (0 až 7).";
+}
+
+void TestCasomira::cislovaniDrah() {
+    QFETCH(QString, text);
+    QFETCH(int, cislovani);
+    QFETCH(int, pouzito);
+    QFETCH(QString, chyba);
+    const VysledekCasomiry v =
+        CtiRozplavbuCasomiry(text, QStringLiteral("Event7-Heat2.txt"), 8, CislovaniDrah(cislovani));
+    QCOMPARE(v.chyba, chyba);
+    QStringList drahy;
+    for (const DrahaCasomiry& d : v.rozplavba.drahy)
+        drahy << QStringLiteral("%1/%2 %3").arg(d.draha).arg(d.drahaSouboru).arg(d.cas, 0, 'f', 2);
+    QTEST(drahy, "drahy");
+    if (!v.ok)
+        return;
+    QCOMPARE(int(v.rozplavba.cislovani), pouzito);
+    QCOMPARE(v.rozplavba.odhadnuto, cislovani == int(CislovaniDrah::Nezadano));
+    // The preview says how the lanes were read, and why when the meet has not said.
+    const QString popis = TextCislovaniDrah(v.rozplavba);
+    QVERIFY2(popis.startsWith(pouzito == int(CislovaniDrah::OdNuly) ? "od 0: " : "od 1: "),
+             qPrintable(popis));
+    QCOMPARE(popis.contains("(soubor"), v.rozplavba.odhadnuto);
+    // The preview's rows carry the file's lane beside the pool's.
+    const NahledCasomiry n = SestavNahledCasomiry(v.rozplavba, {}, NactiPlanMezicasu("", 0), 2);
+    QStringList radky;
+    for (const RadekNahledu& r : n.radky)
+        radky << QStringLiteral("%1/%2 %3").arg(r.draha).arg(r.drahaSouboru).arg(r.cas, 0, 'f', 2);
+    QCOMPARE(radky, drahy);
+}
+
+// The numbering is the meet's: each meet keeps its own, also after the program restarts.
+void TestCasomira::cislovaniPodleZavodu() {
+    DocasnyProgram prog;
+    const int prvni = Fixture::zalozZavod(prog.data(), "Jarní");
+    const int druhy = Fixture::zalozZavod(prog.data(), "Podzimní");
+    const QString zavody = prog.data().cestaZavody();
+    QCOMPARE(NactiCislovaniDrah(zavody, prvni), CislovaniDrah::Nezadano);
+    QCOMPARE(NactiCislovaniDrah(zavody, druhy), CislovaniDrah::Nezadano);
+    UlozCislovaniDrah(zavody, prvni, CislovaniDrah::OdNuly);
+    QCOMPARE(NactiCislovaniDrah(zavody, prvni), CislovaniDrah::OdNuly);
+    QCOMPARE(NactiCislovaniDrah(zavody, druhy), CislovaniDrah::Nezadano);
+    UlozCislovaniDrah(zavody, druhy, CislovaniDrah::OdJedne);
+    prog.ukonci();
+    QCOMPARE(NactiCislovaniDrah(prog.data().cestaZavody(), prvni), CislovaniDrah::OdNuly);
+    QCOMPARE(NactiCislovaniDrah(prog.data().cestaZavody(), druhy), CislovaniDrah::OdJedne);
+    QCOMPARE(NactiCislovaniDrah(prog.data().cestaZavody(), 999), CislovaniDrah::Nezadano);
 }
 
 void TestCasomira::hledaniVeSlozce() {

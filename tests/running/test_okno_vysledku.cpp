@@ -15,6 +15,7 @@
 #include "running/okna/TZadavaniVysledku.h"
 #include "store/Casy.h"
 #include "store/Dotaz.h"
+#include "zavod/CislovaniDrah.h"
 #include "zavod/TData.h"
 
 #include <QAbstractItemModelTester>
@@ -28,6 +29,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -69,6 +71,21 @@ void enter() {
     klavesa(Qt::Key_Return);
 }
 
+// The cells of the timing preview's row of the pool's lane: lane, the file's lane, swimmer,
+// time, place, splits, what to look at.
+QStringList radekNahledu(QWidget& okno, int draha) {
+    auto* t = prvek<QTableWidget>(okno, "tblNahled");
+    for (int r = 0; r < t->rowCount(); ++r) {
+        if (t->item(r, 0)->text() != QString::number(draha))
+            continue;
+        QStringList bunky;
+        for (int s = 0; s < t->columnCount(); ++s)
+            bunky << t->item(r, s)->text();
+        return bunky;
+    }
+    return {};
+}
+
 } // namespace
 
 class TestOknoVysledku : public QObject {
@@ -96,6 +113,7 @@ private slots:
     void odhlasenyMezitim();
     void chybnyCasSeNeulozi();
     void nactiZCasomiry();
+    void casomiraCislujeOdNuly();
 
 private:
     TData& d() { return m_program->data(); }
@@ -864,40 +882,50 @@ void TestOknoVysledku::nactiZCasomiry() {
             "4;28.00;;;2:10.00;\r\n");
     f.close();
 
-    // The folder is asked for once; the preview cancelled stores nothing.
+    // The folder is asked for once; the preview cancelled stores nothing. The meet has not
+    // said how the timing numbers its lanes: the file's lane 0 decides, and the preview says so.
     zpravy.soubory = {casomira.path()};
-    zpravy.odpovedi = {false};
+    bool otevreno = false;
+    NaModalniOkno([&](QWidget* okno) {
+        otevreno = true;
+        QCOMPARE(okno->metaObject()->className(), "TNahledCasomiry");
+        QCOMPARE(::prvek<QComboBox>(*okno, "cbCislovaniDrah")->currentData().toInt(),
+                 int(CislovaniDrah::OdNuly));
+        const QString cislovani = ::prvek<QLabel>(*okno, "lCislovani")->text();
+        QVERIFY2(cislovani.contains(QStringLiteral("od 0: dráha 0 v souboru je dráha 1 bazénu "
+                                                   "(soubor má dráhu 0)")),
+                 qPrintable(cislovani));
+        const QStringList prvni = radekNahledu(*okno, 1);
+        QCOMPARE(prvni.mid(3), (QStringList{"2:05,00", "3.", "", "čas ze záložních stopek"}));
+        QCOMPARE(prvni[1], QStringLiteral("0"));
+        QCOMPARE(radekNahledu(*okno, 2)[1], QStringLiteral("1"));
+        QCOMPARE(radekNahledu(*okno, 2).mid(3),
+                 (QStringList{"2:00,10", "1.", "27,50; 58,00; 1:29,00", ""}));
+        QCOMPARE(radekNahledu(*okno, 3).mid(3, 2), (QStringList{"2:00,10", "1."}));
+        QCOMPARE(radekNahledu(*okno, 4)[1], QStringLiteral("–"));
+        QCOMPARE(radekNahledu(*okno, 4)[6], QStringLiteral("plavec bez času, zadejte ručně"));
+        QCOMPARE(radekNahledu(*okno, 5), (QStringList{"5", "4", "(bez plavce)", "2:10,00", "", "",
+                                                      "čas bez plavce, neuloží se"}));
+        QVERIFY(::prvek<QPushButton>(*okno, "bUlozit")->isEnabled());
+        if (qEnvironmentVariableIsSet("ZELVON_SNIMKY"))
+            okno->grab().save(qEnvironmentVariable("ZELVON_SNIMKY") + "/TNahledCasomiry.png");
+        ::prvek<QPushButton>(*okno, "bZrusit")->click();
+    });
     klikni("bNactiZOmegy");
-    QCOMPARE(zpravy.zaznamy.size(), 2);
+    QVERIFY(otevreno);
+    QCOMPARE(zpravy.zaznamy.size(), 1);
     QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Slozka);
     QCOMPARE(zpravy.zaznamy[0].souboru, Zpravy::DruhSouboru::Casomira);
-    QCOMPARE(zpravy.zaznamy[1].druh, Zpravy::Druh::Otazka);
-    const QStringList nahled = zpravy.zaznamy[1].text.split(u'\n');
-    auto radek = [&nahled](const QString& zacatek) {
-        for (const QString& r : nahled)
-            if (r.startsWith(zacatek))
-                return r;
-        return QString();
-    };
-    QVERIFY2(radek("Dráha 1: ")
-                 .contains(QStringLiteral("2:05,00, 3. místo (!) čas ze "
-                                          "záložních stopek")),
-             qPrintable(nahled.join(u'|')));
-    QVERIFY(radek("Dráha 2: ")
-                .contains(QStringLiteral("2:00,10, 1. místo, mezičasy 27,50; "
-                                         "58,00; 1:29,00")));
-    QVERIFY(radek("Dráha 3: ").contains(QStringLiteral("2:00,10, 1. místo")));
-    QVERIFY(radek("Dráha 4: ").endsWith(QStringLiteral("(!) plavec bez času, zadejte ručně")));
-    QCOMPARE(radek("Dráha 5: "),
-             QStringLiteral("Dráha 5: (bez plavce) – 2:10,00 (!) čas bez plavce, neuloží se"));
     for (const int id : m_id[0])
         QCOMPARE(lane(id).cas, 0.0);
+    QCOMPARE(NactiCislovaniDrah(d().cestaZavody(), d().zavod().id), CislovaniDrah::Nezadano);
 
-    // Confirmed: the heat holds what typing the same results would have stored.
+    // Confirmed: the heat holds what typing the same results would have stored, and the meet
+    // keeps the numbering.
     zpravy.vymaz();
-    zpravy.odpovedi = {true};
+    NaModalniOkno([](QWidget* okno) { ::prvek<QPushButton>(*okno, "bUlozit")->click(); });
     klikni("bNactiZOmegy");
-    QCOMPARE(zpravy.zaznamy.size(), 1);
+    QCOMPARE(zpravy.zaznamy.size(), 0);
     const QList<Lane> ocekavane = {
         {m_id[0][0], 205.0, 3, QString(), 0},
         {m_id[0][1], 200.1, 1, QStringLiteral("27,50; 58,00; 1:29,00"), 0},
@@ -911,6 +939,7 @@ void TestOknoVysledku::nactiZCasomiry() {
     }
     QCOMPARE(lane(m_id[0][1]).wp, lane(m_id[0][2]).wp);
     QVERIFY(lane(m_id[0][1]).wp > lane(m_id[0][0]).wp);
+    QCOMPARE(NactiCislovaniDrah(d().cestaZavody(), d().zavod().id), CislovaniDrah::OdNuly);
 
     // A missing file names the file looked for; declining another folder changes nothing.
     QVERIFY(QFile::remove(f.fileName()));
@@ -932,6 +961,63 @@ void TestOknoVysledku::nactiZCasomiry() {
     QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Varovani);
     QVERIFY(zpravy.zaznamy[0].text.contains(QStringLiteral("řádek 2")));
     QCOMPARE(lane(m_id[0][0]).cas, 205.0);
+}
+
+// A timing that numbers its lanes from 0 writes only the occupied lanes: without lane 0 the
+// file reads one lane off until the preview is told; told once, the meet remembers it.
+void TestOknoVysledku::casomiraCislujeOdNuly() {
+    ZachytZpravy zpravy;
+    pridejRozplavby({4});
+    otevri(udalost());
+    zalozky()->setCurrentIndex(1);
+    QTemporaryDir casomira;
+    QFile f(casomira.filePath(QStringLiteral("Event%1-Heat1.txt").arg(m_z.udalost)));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("LANE;TIME200\n1;2:01.00\n2;2:02.00\n3;2:03.00\n");
+    f.close();
+    Okna::nastavHodnotu(QStringLiteral("TZadavaniVysledku"), QStringLiteral("SlozkaCasomiry"),
+                        casomira.path());
+
+    NaModalniOkno([&](QWidget* okno) {
+        auto* cislovani = ::prvek<QComboBox>(*okno, "cbCislovaniDrah");
+        // Not said, no lane 0: read from 1, and the preview says why.
+        QCOMPARE(cislovani->currentData().toInt(), int(CislovaniDrah::OdJedne));
+        QVERIFY2(::prvek<QLabel>(*okno, "lCislovani")->text().contains("(soubor nemá dráhu 0)"),
+                 qPrintable(::prvek<QLabel>(*okno, "lCislovani")->text()));
+        QCOMPARE(radekNahledu(*okno, 1).mid(1, 1), QStringList{"1"});
+        QCOMPARE(radekNahledu(*okno, 1)[3], QStringLiteral("2:01,00"));
+        QCOMPARE(radekNahledu(*okno, 4)[6], QStringLiteral("plavec bez času, zadejte ručně"));
+
+        // From 0: the same file, every time one lane further.
+        cislovani->setCurrentIndex(cislovani->findData(int(CislovaniDrah::OdNuly)));
+        QVERIFY(!::prvek<QLabel>(*okno, "lCislovani")->text().contains("(soubor"));
+        QCOMPARE(radekNahledu(*okno, 1)[1], QStringLiteral("–"));
+        QCOMPARE(radekNahledu(*okno, 1)[6], QStringLiteral("plavec bez času, zadejte ručně"));
+        for (int draha = 2; draha <= 4; ++draha) {
+            QCOMPARE(radekNahledu(*okno, draha)[1], QString::number(draha - 1));
+            QCOMPARE(radekNahledu(*okno, draha)[3], QStringLiteral("2:0%1,00").arg(draha - 1));
+        }
+        ::prvek<QPushButton>(*okno, "bUlozit")->click();
+    });
+    klikni("bNactiZOmegy");
+    QCOMPARE(zpravy.zaznamy.size(), 0);
+    QCOMPARE(lane(m_id[0][0]).cas, 0.0);
+    QCOMPARE(lane(m_id[0][1]).cas, 201.0);
+    QCOMPARE(lane(m_id[0][3]).cas, 203.0);
+    QCOMPARE(NactiCislovaniDrah(d().cestaZavody(), d().zavod().id), CislovaniDrah::OdNuly);
+
+    // The next file of the meet is read from 0 at once.
+    bool otevreno = false;
+    NaModalniOkno([&](QWidget* okno) {
+        otevreno = true;
+        QCOMPARE(::prvek<QComboBox>(*okno, "cbCislovaniDrah")->currentData().toInt(),
+                 int(CislovaniDrah::OdNuly));
+        QCOMPARE(radekNahledu(*okno, 2)[3], QStringLiteral("2:01,00"));
+        ::prvek<QPushButton>(*okno, "bZrusit")->click();
+    });
+    klikni("bNactiZOmegy");
+    QVERIFY(otevreno);
+    QCOMPARE(lane(m_id[0][1]).cas, 201.0);
 }
 
 ZELVON_TEST_MAIN(TestOknoVysledku)

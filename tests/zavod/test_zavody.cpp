@@ -103,6 +103,7 @@ private slots:
         QCOMPARE(q.text("Adresar"), QString("Zav007/"));
         QCOMPARE(q.text("Misto"), QString());
         QCOMPARE(q.text("Stat"), QString("CZE"));
+        QCOMPARE(q.cislo("PrvniDrahaCasomiry"), -1);
         QVERIFY(q.dalsi());
         QCOMPARE(q.text("NazevZavodu"), QString("Zimní"));
         QCOMPARE(q.cislo("PocetDesMist"), 3);

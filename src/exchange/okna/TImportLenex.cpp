@@ -4,6 +4,7 @@
 #include "exchange/ObsahLenexu.h"
 #include "okna/Okna.h"
 #include "okna/Prvky.h"
+#include "okna/VstupniFiltry.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
 #include "store/Seznamy.h"
@@ -15,8 +16,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -32,6 +35,8 @@ QString TextKlubu(const KlubPrirazeni& k) {
         return QStringLiteral("%1 – %2 (podle zkratky)").arg(k.zkratka, k.nazev);
     case KlubPrirazeni::Zpusob::Nazvem:
         return QStringLiteral("%1 – %2 (podle názvu)").arg(k.zkratka, k.nazev);
+    case KlubPrirazeni::Zpusob::Volbou:
+        return QStringLiteral("%1 – %2 (podle volby)").arg(k.zkratka, k.nazev);
     case KlubPrirazeni::Zpusob::Novy:
         break;
     }
@@ -46,6 +51,25 @@ QString TextPlavce(const PolozkaImportu& p) {
     return p.jeStafeta() ? QStringLiteral("štafeta: ") + jmena : jmena;
 }
 
+enum SloupecKlubu { KNazev, KKod, KZkratka, KUlozitPod, PocetSloupcuKlubu };
+
+// The file's own club code and short name, as far as it gives them.
+QString KodKlubu(const KlubImportu& k) {
+    QStringList casti;
+    if (!k.kod.isEmpty())
+        casti.append(QStringLiteral("kód %1").arg(k.kod));
+    if (!k.zkratkaSouboru.isEmpty())
+        casti.append(QStringLiteral("krátký název %1").arg(k.zkratkaSouboru));
+    return casti.isEmpty() ? QStringLiteral("–") : casti.join(QStringLiteral(", "));
+}
+
+const KlubImportu* KlubSKlicem(const NahledImportu& n, const QString& klic) {
+    for (const KlubImportu& k : n.kluby)
+        if (k.prirazeni.klic == klic)
+            return &k;
+    return nullptr;
+}
+
 } // namespace
 
 TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
@@ -56,8 +80,11 @@ TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
 
     lSoubor = new QLabel(this);
     lSoubor->setObjectName(QStringLiteral("lSoubor"));
-    lSoubor->setText(QStringLiteral("Soubor %1%2")
+    lSoubor->setText(QStringLiteral("Soubor %1%2%3")
                          .arg(JmenoVeZprave(import.cesta()),
+                              import.polozkaArchivu().isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" (načten „%1“)").arg(import.polozkaArchivu()),
                               import.soubor().nazevZavodu.isEmpty()
                                   ? QString()
                                   : QStringLiteral(" – ") + import.soubor().nazevZavodu));
@@ -67,6 +94,17 @@ TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
     cbJenNeulozene = new QCheckBox(QStringLiteral("&Jen přihlášky, které se neuloží"), this);
     cbJenNeulozene->setObjectName(QStringLiteral("cbJenNeulozene"));
     connect(cbJenNeulozene, &QCheckBox::toggled, this, &TImportLenex::zobrazNahled);
+    cbPozdni = new QCheckBox(
+        QStringLiteral("Uložit i do &rozlosovaných disciplín (jako pozdní přihlášky, stejně "
+                       "jako při zadání v okně přihlášek)"),
+        this);
+    cbPozdni->setObjectName(QStringLiteral("cbPozdni"));
+    cbPozdni->setChecked(import.pozdniPrihlasky());
+    connect(cbPozdni, &QCheckBox::toggled, this, [this](bool ano) {
+        m_import.nastavPozdniPrihlasky(ano);
+        zobrazKluby();
+        zobrazNahled();
+    });
 
     tvNahled = new QTreeWidget(this);
     tvNahled->setObjectName(QStringLiteral("tvNahled"));
@@ -99,6 +137,26 @@ TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
     auto* volby = new QVBoxLayout(gbVolby);
     volby->addWidget(tblVolby);
 
+    gbKluby = new QGroupBox(
+        QStringLiteral(" Kluby, které v registru nejsou – založí se se zkratkou, nebo "
+                       "přihlášky uložte pod klub registru: "),
+        this);
+    gbKluby->setObjectName(QStringLiteral("gbKluby"));
+    tblKluby = new QTableWidget(0, PocetSloupcuKlubu, gbKluby);
+    tblKluby->setObjectName(QStringLiteral("tblKluby"));
+    tblKluby->setHorizontalHeaderLabels({QStringLiteral("Klub v souboru"),
+                                         QStringLiteral("V souboru"), QStringLiteral("Zkratka"),
+                                         QStringLiteral("Uložit pod")});
+    tblKluby->verticalHeader()->hide();
+    tblKluby->setSelectionMode(QAbstractItemView::NoSelection);
+    tblKluby->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblKluby->horizontalHeader()->resizeSection(KNazev, 260);
+    tblKluby->horizontalHeader()->resizeSection(KKod, 190);
+    tblKluby->horizontalHeader()->resizeSection(KZkratka, 110);
+    tblKluby->horizontalHeader()->setStretchLastSection(true);
+    auto* kluby = new QVBoxLayout(gbKluby);
+    kluby->addWidget(tblKluby);
+
     gbVarovani = new QGroupBox(QStringLiteral(" Upozornění: "), this);
     gbVarovani->setObjectName(QStringLiteral("gbVarovani"));
     lbVarovani = new QListWidget(gbVarovani);
@@ -110,8 +168,8 @@ TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
     varovani->addWidget(lbVarovani);
     gbVarovani->setVisible(lbVarovani->count() > 0);
 
-    bUlozit = new QPushButton(QStringLiteral("&Uložit přihlášky"), this);
-    bUlozit->setObjectName(QStringLiteral("bUlozit"));
+    // Enter in an abbreviation box ends its editing, it stores nothing.
+    bUlozit = Okna::tlacitko(this, "bUlozit", QStringLiteral("&Uložit přihlášky"));
     bZrusit = Okna::tlacitko(this, "bZrusit", QStringLiteral("&Zrušit"));
     connect(bUlozit, &QPushButton::clicked, this, &TImportLenex::bUlozitClick);
     connect(bZrusit, &QPushButton::clicked, this, &QDialog::reject);
@@ -120,6 +178,7 @@ TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
     auto* doleRozlozeni = new QVBoxLayout(dole);
     doleRozlozeni->setContentsMargins(0, 0, 0, 0);
     doleRozlozeni->addWidget(gbVolby);
+    doleRozlozeni->addWidget(gbKluby);
     doleRozlozeni->addWidget(gbVarovani);
     auto* delic = new QSplitter(Qt::Vertical, this);
     delic->setObjectName(QStringLiteral("spDelic"));
@@ -137,10 +196,12 @@ TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
     auto* hlavni = new QVBoxLayout(this);
     hlavni->addWidget(lSoubor);
     hlavni->addWidget(lSouhrn);
+    hlavni->addWidget(cbPozdni);
     hlavni->addWidget(delic, 1);
     hlavni->addLayout(tlacitka);
 
     naplnVolby();
+    naplnKluby();
     zobrazNahled();
     Okna::priprav(this, false);
 }
@@ -177,24 +238,118 @@ void TImportLenex::naplnVolby() {
     tblVolby->setFixedHeight(vyska);
 }
 
+void TImportLenex::naplnKluby() {
+    const NahledImportu& n = m_import.nahled();
+    m_noveKluby.clear();
+    for (const KlubImportu& k : n.kluby)
+        if (k.chybiVRegistru() && !m_noveKluby.contains(k.prirazeni.klic))
+            m_noveKluby.append(k.prirazeni.klic);
+    gbKluby->setVisible(!m_noveKluby.isEmpty());
+    tblKluby->setRowCount(int(m_noveKluby.size()));
+    for (int i = 0; i < m_noveKluby.size(); ++i) {
+        const KlubImportu* k = KlubSKlicem(n, m_noveKluby[i]);
+        auto* nazev = new QTableWidgetItem(k->nazevSouboru);
+        nazev->setToolTip(k->nazevSouboru);
+        tblKluby->setItem(i, KNazev, nazev);
+        tblKluby->setItem(i, KKod, new QTableWidgetItem(KodKlubu(*k)));
+
+        auto* zkratka = new QLineEdit(tblKluby);
+        zkratka->setObjectName(QStringLiteral("eZkratka%1").arg(i));
+        zkratka->setMaxLength(DelkaZkratkyKlubu);
+        VstupniFiltry::BezMezer(zkratka);
+        connect(zkratka, &QLineEdit::editingFinished, this, [this, i] { zmenaZkratky(i); });
+        tblKluby->setCellWidget(i, KZkratka, zkratka);
+
+        auto* pod = new QComboBox(tblKluby);
+        pod->setObjectName(QStringLiteral("cbKlub%1").arg(i));
+        pod->addItem(QStringLiteral("založit nový klub"), 0);
+        for (const KlubCile& r : m_import.klubyRegistru())
+            pod->addItem(QStringLiteral("%1 – %2").arg(r.zkratka, r.nazev), r.id);
+        const QString klic = m_noveKluby[i];
+        connect(pod, &QComboBox::currentIndexChanged, this, [this, pod, klic] {
+            m_import.priradKlub(klic, pod->currentData().toInt());
+            zobrazKluby();
+            zobrazNahled();
+        });
+        tblKluby->setCellWidget(i, KUlozitPod, pod);
+    }
+    // As high as its rows, up to five; the rest scrolls.
+    tblKluby->resizeRowsToContents();
+    int vyska = tblKluby->horizontalHeader()->sizeHint().height() + 2 * tblKluby->frameWidth();
+    for (int i = 0; i < std::min<qsizetype>(m_noveKluby.size(), 5); ++i)
+        vyska += tblKluby->rowHeight(i);
+    tblKluby->setFixedHeight(vyska);
+    zobrazKluby();
+}
+
+// The rows' controls after a choice: the abbreviation of a club to be created can be edited,
+// a club stored under one of the register shows that club's.
+void TImportLenex::zobrazKluby() {
+    const NahledImportu& n = m_import.nahled();
+    for (int i = 0; i < m_noveKluby.size(); ++i) {
+        const KlubImportu* k = KlubSKlicem(n, m_noveKluby[i]);
+        if (!k)
+            continue;
+        const bool novy = k->prirazeni.zpusob == KlubPrirazeni::Zpusob::Novy;
+        auto* zkratka = qobject_cast<QLineEdit*>(tblKluby->cellWidget(i, KZkratka));
+        const QSignalBlocker blokZkratky(zkratka);
+        zkratka->setText(k->prirazeni.zkratka);
+        zkratka->setEnabled(novy);
+        auto* pod = qobject_cast<QComboBox*>(tblKluby->cellWidget(i, KUlozitPod));
+        const QSignalBlocker blokKlubu(pod);
+        pod->setCurrentIndex(std::max(0, pod->findData(novy ? 0 : k->prirazeni.klubId)));
+    }
+}
+
+void TImportLenex::zmenaZkratky(int radek) {
+    auto* box = qobject_cast<QLineEdit*>(tblKluby->cellWidget(radek, KZkratka));
+    const KlubImportu* k = KlubSKlicem(m_import.nahled(), m_noveKluby.value(radek));
+    if (!box || !k || k->prirazeni.zpusob != KlubPrirazeni::Zpusob::Novy ||
+        box->text() == k->prirazeni.zkratka)
+        return;
+    const QString puvodni = k->prirazeni.zkratka;
+    const QString chyba = m_import.nastavZkratku(m_noveKluby[radek], box->text());
+    if (!chyba.isEmpty()) {
+        {
+            const QSignalBlocker blok(box);
+            box->setText(puvodni);
+        }
+        Zpravy::varovani(chyba);
+        return;
+    }
+    zobrazNahled();
+}
+
 void TImportLenex::zobrazNahled() {
     const NahledImportu& n = m_import.nahled();
     int novych = 0;
     for (const KlubImportu& k : n.kluby)
         if (k.prirazeni.zpusob == KlubPrirazeni::Zpusob::Novy)
             ++novych;
-    lSouhrn->setText(QStringLiteral("Přihlášek v souboru: %1. Uloží se: %2 (z toho štafet: %3), "
+    int uzavrenych = 0;
+    for (const PolozkaImportu& p : n.polozky)
+        if (p.uzavrenaUdalost > 0)
+            ++uzavrenych;
+    QString souhrn = QStringLiteral("Přihlášek v souboru: %1. Uloží se: %2 (z toho štafet: %3), "
                                     "neuloží se: %4. Klubů v souboru: %5 (z toho nových: %6).")
                          .arg(n.polozky.size())
                          .arg(n.pocetUlozenych())
                          .arg(n.pocetStafet())
                          .arg(n.pocetVynechanych())
                          .arg(n.kluby.size())
-                         .arg(novych));
+                         .arg(novych);
+    if (uzavrenych > 0)
+        souhrn += QStringLiteral(" Do disciplín již rozlosovaných nebo s výsledky: %1 (%2).")
+                      .arg(uzavrenych)
+                      .arg(cbPozdni->isChecked() ? QStringLiteral("uloží se jako pozdní")
+                                                 : QStringLiteral("neuloží se"));
+    lSouhrn->setText(souhrn);
+    cbPozdni->setVisible(uzavrenych > 0);
     bUlozit->setEnabled(n.pocetUlozenych() > 0);
 
     const bool jenNeulozene = cbJenNeulozene->isChecked();
     const QBrush neulozena(QColor(0xa0, 0x10, 0x10));
+    const QBrush pozdni(QColor(0x1a, 0x4f, 0xa0));
     tvNahled->setUpdatesEnabled(false);
     tvNahled->clear();
     QList<QTreeWidgetItem*> kluby(n.kluby.size(), nullptr);
@@ -234,6 +389,9 @@ void TImportLenex::zobrazNahled() {
         if (!p.ulozi())
             for (int s = 0; s < PocetSloupcu; ++s)
                 radek->setForeground(s, neulozena);
+        else if (p.pozdni())
+            for (int s = 0; s < PocetSloupcu; ++s)
+                radek->setForeground(s, pozdni);
     }
     tvNahled->expandAll();
     tvNahled->setUpdatesEnabled(true);
@@ -273,6 +431,15 @@ void ImportujPrihlaskyLenex(QWidget* rodic, const QString& adresarObecne,
         return;
     if (!nacteno) {
         Zpravy::varovani(import.chyba());
+        return;
+    }
+    if (!import.nahled().bezPrihlasek.isEmpty()) {
+        QString text = import.nahled().bezPrihlasek +
+                       QStringLiteral("\nZe souboru %1 nelze importovat žádnou přihlášku.")
+                           .arg(JmenoVeZprave(soubor));
+        if (!import.preskoceneSoubory().isEmpty())
+            text += QLatin1Char('\n') + import.nahled().varovani.first();
+        Zpravy::varovani(text);
         return;
     }
     TImportLenex okno(import, rodic);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class ImportPrihlasek;
 class QCheckBox;
@@ -13,8 +14,10 @@ class QTreeWidget;
 
 // The preview of an import of club entries from a Lenex file: per club its match in the
 // register and its entries, each with the event of the schedule it goes to or the reason it
-// cannot; the choices where several events fit; the warnings. "Uložit" stores everything
-// that matched in one step, "Zrušit" stores nothing.
+// cannot; the choices where several events fit; each club the register lacks with the
+// abbreviation it will be created with (editable) or the register's club to store it under;
+// whether entries into drawn or swum events go in late; the warnings. "Uložit" stores
+// everything that matched in one step, "Zrušit" stores nothing and creates no club.
 class TImportLenex : public QDialog {
     Q_OBJECT
 public:
@@ -25,15 +28,23 @@ public slots:
 
 private:
     void naplnVolby();
+    void naplnKluby();
+    void zobrazKluby();
+    void zmenaZkratky(int radek);
     void zobrazNahled();
 
     ImportPrihlasek& m_import;
     QLabel* lSoubor = nullptr;
     QLabel* lSouhrn = nullptr;
     QCheckBox* cbJenNeulozene = nullptr;
+    QCheckBox* cbPozdni = nullptr;
     QTreeWidget* tvNahled = nullptr;
     QGroupBox* gbVolby = nullptr;
     QTableWidget* tblVolby = nullptr;
+    // The clubs the register lacks: one row each, by KlubPrirazeni::klic.
+    QGroupBox* gbKluby = nullptr;
+    QTableWidget* tblKluby = nullptr;
+    QStringList m_noveKluby;
     QGroupBox* gbVarovani = nullptr;
     QListWidget* lbVarovani = nullptr;
     QPushButton* bUlozit = nullptr;
@@ -41,6 +52,7 @@ private:
 };
 
 // The command "Import přihlášek (Lenex)…": asks for the file, reads it (a refused file is
-// named in a warning) and shows the preview over the open meet.
+// named in a warning, and so is a file without entries) and shows the preview over the open
+// meet.
 void ImportujPrihlaskyLenex(QWidget* rodic, const QString& adresarObecne,
                             const QString& adresarZavodu);

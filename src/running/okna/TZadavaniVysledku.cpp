@@ -5,6 +5,7 @@
 #include "okna/Prvky.h"
 #include "reports/okna/PrikazySestav.h"
 #include "running/okna/TDalsiMezicasy.h"
+#include "running/okna/TNahledCasomiry.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -30,6 +31,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -574,39 +576,43 @@ void TZadavaniVysledku::bNactiZOmegyClick() {
         slozka = vyberSlozkuCasomiry();
     if (slozka.isEmpty())
         return;
-    VysledekCasomiry soubor =
-        NactiRozplavbuCasomiry(slozka, m_jadro->disciplina().id, rozplavba, m_jadro->pocetDrah());
+    CislovaniDrah cislovani = CislovaniDrah::Nezadano;
+    if (!Okna::chranene([&] { cislovani = m_jadro->cislovaniDrah(); }))
+        return;
+    VysledekCasomiry soubor = m_jadro->nactiCasomiru(slozka, cislovani);
     // A missing file may mean the wrong folder: the user may choose another one.
-    while (!soubor.ok) {
-        if (!soubor.chybiSoubor) {
-            Zpravy::varovani(soubor.chyba);
-            return;
-        }
+    while (!soubor.ok && soubor.chybiSoubor) {
         if (!Zpravy::otazka(soubor.chyba +
                             QStringLiteral("\nChcete vybrat jinou složku s výsledky časomíry?")))
             return;
         slozka = vyberSlozkuCasomiry();
         if (slozka.isEmpty())
             return;
-        soubor = NactiRozplavbuCasomiry(slozka, m_jadro->disciplina().id, rozplavba,
-                                        m_jadro->pocetDrah());
+        soubor = m_jadro->nactiCasomiru(slozka, cislovani);
     }
-    NahledCasomiry nahled;
-    if (!Okna::chranene([&] { nahled = m_jadro->nahledCasomiry(soubor.rozplavba); }))
-        return;
-    const QString text = TextNahleduCasomiry(nahled, m_jadro->desetinnaMista());
-    if (!nahled.lzeUlozit()) {
-        Zpravy::varovani(text + QStringLiteral("\n\nV souboru není čas žádného plavce této "
-                                               "rozplavby, nic se neuloží."));
-        return;
+    // A file whose lanes fit only the other numbering goes to the preview, where the user
+    // may switch to it; any other fault of the file is shown as it is.
+    if (!soubor.ok) {
+        const CislovaniDrah jine = cislovani == CislovaniDrah::OdNuly    ? CislovaniDrah::OdJedne
+                                   : cislovani == CislovaniDrah::OdJedne ? CislovaniDrah::OdNuly
+                                                                         : cislovani;
+        if (jine == cislovani || !m_jadro->nactiCasomiru(slozka, jine).ok) {
+            Zpravy::varovani(soubor.chyba);
+            return;
+        }
     }
-    if (!Zpravy::otazka(QStringLiteral("%1. rozplavba podle časomíry:\n\n%2\n\nUložit tyto "
-                                       "výsledky?")
-                            .arg(rozplavba)
-                            .arg(text),
-                        QStringLiteral("Načti z Omegy")))
+    std::unique_ptr<TNahledCasomiry> nahled;
+    if (!Okna::chranene(
+            [&] { nahled = std::make_unique<TNahledCasomiry>(*m_jadro, slozka, cislovani, this); }))
         return;
-    const VysledekUlozeni v = m_jadro->ulozCasomiru(nahled);
+    if (nahled->exec() != QDialog::Accepted)
+        return;
+    VysledekUlozeni v;
+    if (!Okna::chranene([&] {
+            m_jadro->ulozCislovaniDrah(nahled->cislovani());
+            v = m_jadro->ulozCasomiru(nahled->nahled());
+        }))
+        return;
     if (!v.ulozeno())
         Zpravy::varovani(v.zprava);
     obnovRadky(radky.aktualniId());
