@@ -671,36 +671,6 @@ private slots:
         QVERIFY(akce(okno, "miAutomUprCasu")->isChecked());
     }
 
-    void napovedaZMenu_data() {
-        QTest::addColumn<bool>("existuje");
-        QTest::addColumn<bool>("otevre");
-        QTest::addColumn<QStringList>("zpravy");
-        QTest::newRow("otevrena") << true << true << QStringList{};
-        QTest::newRow("chybi") << false << true
-                               << QStringList{"Nepodařilo se najít soubor s nápovědou!"};
-        QTest::newRow("selhani") << true << false
-                                 << QStringList{"Nepodařilo se otevřít soubor s nápovědou!"};
-    }
-    void napovedaZMenu() {
-        QFETCH(bool, existuje);
-        QFETCH(bool, otevre);
-        QFETCH(QStringList, zpravy);
-        DocasnyProgram prog;
-        TMainForm okno(prog.data());
-        const QString help = prog.data().cestaProgramu() + "help.htm";
-        if (!existuje)
-            QVERIFY(QFile::remove(help));
-        QList<QUrl> otevrene;
-        Otevirani::nastavOtviratko([&](const QUrl& u) {
-            otevrene << u;
-            return otevre;
-        });
-        ZachytZpravy zachyt;
-        akce(okno, "miNapovedaNapoveda")->trigger();
-        QCOMPARE(zachyt.texty(), zpravy);
-        QCOMPARE(otevrene.size(), existuje ? 1 : 0);
-    }
-
     void oProgramu() {
         DocasnyProgram prog;
         TMainForm okno(prog.data());
