@@ -1,5 +1,6 @@
 #include "app/okna/NabidkaRegistru.h"
 #include "app/okna/TMainForm.h"
+#include "help/okna/KlavesaF1.h"
 #include "okna/Aplikace.h"
 #include "okna/CekaniNaDatabazi.h"
 #include "okna/Okna.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     TAplikace::nactiCeskePreklady(app);
     Okna::instalujDialogy();
     CekaniNaDatabazi::instaluj();
+    KlavesaF1::instaluj();
 
     // Decided before the current directory moves, so that a relative --data is the user's.
     const UmisteniDat::Vysledek umisteni =
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
         Zpravy::chyba(umisteni.chyba);
         return 1;
     }
-    // Relative names (help.htm, diskvalifikace.dat) are resolved in the data directory,
+    // Relative names (diskvalifikace.dat) are resolved in the data directory,
     // wherever the program was started from.
     QDir::setCurrent(umisteni.adresar);
     // Held until the program ends; another copy that starts meanwhile is warned.

@@ -2,11 +2,13 @@
 // (hlavni_okno.png), the meet control window (rizeni_zavodu.png), which the main
 // window's command "Hlavní okno" opens, and the results entry of its first event after a
 // heat typed in, with the pair of times that the automatic adjustment evened out marked
-// (zadavani_vysledku.png).
+// (zadavani_vysledku.png), and the help window that F1 opens there, with what a search found
+// marked (napoveda.png).
 // Usage: zelvon_snimky <output folder>   (run by tools/snimky.sh)
 #include "Fixture.h"
 #include "TestProstredi.h"
 #include "app/okna/TMainForm.h"
+#include "help/okna/TNapoveda.h"
 #include "okna/CasovyBox.h"
 #include "running/okna/TRizeniZavodu.h"
 #include "running/okna/TZadavaniVysledku.h"
@@ -15,10 +17,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 
@@ -94,5 +98,17 @@ int main(int argc, char** argv) {
         vysledky->findChild<TCasovyBox*>(QStringLiteral("eVyslCas"))->setText(cas);
         vysledky->findChild<QPushButton*>(QStringLiteral("bUlozDalsi"))->click();
     }
-    return uloz(vysledky, cil.filePath(QStringLiteral("zadavani_vysledku.png"))) ? 0 : 1;
+    if (!uloz(vysledky, cil.filePath(QStringLiteral("zadavani_vysledku.png"))))
+        return 1;
+
+    // F1 in the results entry: the help at its section; a search marks what it found there.
+    TNapoveda* napoveda = TNapoveda::otevri(vysledky, QStringLiteral("zadavani-vysledku"));
+    napoveda->resize(1000, 640);
+    auto* panel = napoveda->findChild<QTabWidget*>(QStringLiteral("tabPanel"));
+    panel->setCurrentIndex(1);
+    napoveda->findChild<QLineEdit*>(QStringLiteral("eHledat"))
+        ->setText(QStringLiteral("automatická úprava"));
+    napoveda->prejdiNaNalez(2);
+    panel->setCurrentIndex(0);
+    return uloz(napoveda, cil.filePath(QStringLiteral("napoveda.png"))) ? 0 : 1;
 }

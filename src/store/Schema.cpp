@@ -432,7 +432,8 @@ void zalozData(const QString& program) {
         t.potvrd();
     }
 
-    zkopirujNeexistujici(QStringLiteral(":/data/help.htm"), p.filePath(QStringLiteral("help.htm")));
+    // The help is shown from the program's resources; a help.htm an older version left here
+    // is no longer read, and stays.
     zkopirujNeexistujici(QStringLiteral(":/data/diskvalifikace.dat"),
                          p.filePath(QStringLiteral("diskvalifikace.dat")));
 }

@@ -5,7 +5,7 @@
 namespace Schema {
 
 // Lays out every missing data directory and database beside the program and the shipped
-// files (help, disqualification reasons). Existing tables and files are never touched.
+// file of disqualification reasons. Existing tables and files are never touched.
 // Throws ChybaDb.
 void zalozData(const QString& programovyAdresar);
 

@@ -13,11 +13,6 @@ using Otviratko = std::function<bool(const QUrl&)>;
 Otviratko nastavOtviratko(Otviratko otviratko);
 bool otevri(const QUrl& adresa);
 
-enum class Vysledek { Otevreno, Nenalezeno, Selhalo };
-// Opens a local document; Nenalezeno when the file does not exist.
-Vysledek otevriSoubor(const QString& cesta);
-// The help document: the message for a failure, or an empty text when it opened.
-QString otevriNapovedu(const QString& cesta);
 // A web address typed as text ("www.zelvon.example" or with its scheme); false on failure.
 bool otevriOdkaz(const QString& text);
 

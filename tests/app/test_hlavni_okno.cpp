@@ -557,8 +557,8 @@ private slots:
         QCOMPARE(okno.windowTitle(), QString("Zelvon - Malá cena 17.09. - 19.09.2002"));
     }
 
-    // The standard register is offered once: declined, it is not asked again; a register
-    // that has anything is never offered.
+    // The standard register is offered until declined: declined, it is not asked again; a
+    // register that has anything is never offered.
     void nabidkaRegistruJednou() {
         QSettings("Zelvon", "Zelvon").remove("TMainForm");
         {
@@ -582,6 +582,55 @@ private slots:
         NabidniStandardniRegistr(d);
         QVERIFY(zpravy.zaznamy.isEmpty());
         QCOMPARE(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM Discipliny").toInt(), 1);
+    }
+
+    // The offer is made per data folder: declined in one folder, another empty folder is
+    // still offered; the decline holds for the folder however its path is written and after
+    // a restart.
+    void nabidkaRegistruProKazdyAdresar() {
+        QSettings("Zelvon", "Zelvon").remove("TMainForm");
+        DocasnyProgram a;
+        DocasnyProgram b;
+        {
+            ZachytZpravy zpravy;
+            zpravy.odpovedi = {false};
+            NabidniStandardniRegistr(a.data());
+            QCOMPARE(zpravy.zaznamy.size(), 1);
+            QCOMPARE(zpravy.zaznamy[0].druh, Zpravy::Druh::Otazka);
+            NabidniStandardniRegistr(a.data());
+            QCOMPARE(zpravy.zaznamy.size(), 1);
+        }
+        QVERIFY(RegistrOdmitnut(a.cesta()));
+        QVERIFY(RegistrOdmitnut(a.cesta() + "Obecne/../"));
+        QVERIFY(!RegistrOdmitnut(b.cesta()));
+        {
+            ZachytZpravy zpravy;
+            zpravy.odpovedi = {true};
+            NabidniStandardniRegistr(b.data());
+            QCOMPARE(zpravy.zaznamy.size(), 1);
+            QVERIFY(
+                Dotaz::hodnota(b.data().cestaObecne(), "SELECT COUNT(*) FROM Kategorie").toInt() >
+                0);
+            // Filled, the register is no longer offered.
+            NabidniStandardniRegistr(b.data());
+            QCOMPARE(zpravy.zaznamy.size(), 1);
+        }
+        QVERIFY(!RegistrOdmitnut(b.cesta()));
+        a.ukonci();
+        {
+            ZachytZpravy zpravy;
+            NabidniStandardniRegistr(a.data());
+            QVERIFY(zpravy.zaznamy.isEmpty());
+        }
+        QCOMPARE(Dotaz::hodnota(a.data().cestaObecne(), "SELECT COUNT(*) FROM Kategorie").toInt(),
+                 0);
+        // A third empty folder is offered although two answers are stored.
+        DocasnyProgram c;
+        ZachytZpravy zpravy;
+        zpravy.odpovedi = {false};
+        NabidniStandardniRegistr(c.data());
+        QCOMPARE(zpravy.zaznamy.size(), 1);
+        QVERIFY(RegistrOdmitnut(a.cesta()) && RegistrOdmitnut(c.cesta()));
     }
 
     // The pool picture has the open meet's lanes, and six while no meet is open.
@@ -673,36 +722,6 @@ private slots:
         prog.ukonci();
         TMainForm okno(prog.data());
         QVERIFY(akce(okno, "miAutomUprCasu")->isChecked());
-    }
-
-    void napovedaZMenu_data() {
-        QTest::addColumn<bool>("existuje");
-        QTest::addColumn<bool>("otevre");
-        QTest::addColumn<QStringList>("zpravy");
-        QTest::newRow("otevrena") << true << true << QStringList{};
-        QTest::newRow("chybi") << false << true
-                               << QStringList{"Nepodařilo se najít soubor s nápovědou!"};
-        QTest::newRow("selhani") << true << false
-                                 << QStringList{"Nepodařilo se otevřít soubor s nápovědou!"};
-    }
-    void napovedaZMenu() {
-        QFETCH(bool, existuje);
-        QFETCH(bool, otevre);
-        QFETCH(QStringList, zpravy);
-        DocasnyProgram prog;
-        TMainForm okno(prog.data());
-        const QString help = prog.data().cestaProgramu() + "help.htm";
-        if (!existuje)
-            QVERIFY(QFile::remove(help));
-        QList<QUrl> otevrene;
-        Otevirani::nastavOtviratko([&](const QUrl& u) {
-            otevrene << u;
-            return otevre;
-        });
-        ZachytZpravy zachyt;
-        akce(okno, "miNapovedaNapoveda")->trigger();
-        QCOMPARE(zachyt.texty(), zpravy);
-        QCOMPARE(otevrene.size(), existuje ? 1 : 0);
     }
 
     void oProgramu() {

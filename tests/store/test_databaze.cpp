@@ -36,7 +36,8 @@ private slots:
             QString("PZ"));
         QVERIFY(Dotaz::hodnota(d.cestaObecne(), "SELECT COUNT(*) FROM BodTabulka").toInt() >= 60);
         QVERIFY(Dotaz::hodnota(d.cestaEmpty(), "SELECT COUNT(*) FROM UmisteniBody").toInt() >= 8);
-        QVERIFY(QFile::exists(d.cestaProgramu() + "help.htm"));
+        // The help is shown from the program itself: no copy of it is laid out.
+        QVERIFY(!QFile::exists(d.cestaProgramu() + "help.htm"));
         QVERIFY(QFile::exists(d.cestaProgramu() + "diskvalifikace.dat"));
     }
 
@@ -61,6 +62,7 @@ private slots:
         QVERIFY(zeny.desetinne("CasovyPredel") > 150 && zeny.desetinne("CasovyPredel") < 200);
     }
 
+    // An older data folder keeps its help.htm as it is.
     void druhyStartNicNeprepise() {
         {
             TData& d = m_program->data();

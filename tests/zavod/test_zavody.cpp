@@ -459,38 +459,6 @@ private slots:
         QVERIFY(!d.otevriZavod(id + 100));
     }
 
-    void napoveda_data() {
-        QTest::addColumn<bool>("existuje");
-        QTest::addColumn<bool>("otevreno");
-        QTest::addColumn<QString>("chyba");
-        QTest::newRow("otevrena") << true << true << "";
-        QTest::newRow("chybi") << false << true << "Nepodařilo se najít soubor s nápovědou!";
-        QTest::newRow("neotevre se")
-            << true << false << "Nepodařilo se otevřít soubor s nápovědou!";
-    }
-    void napoveda() {
-        QFETCH(bool, existuje);
-        QFETCH(bool, otevreno);
-        QFETCH(QString, chyba);
-        DocasnyProgram prog;
-        TData& d = prog.data();
-        const QString soubor = d.cestaProgramu() + "help.htm";
-        QVERIFY(QFile::exists(soubor));
-        if (!existuje)
-            QVERIFY(QFile::remove(soubor));
-        QList<QUrl> otevrene;
-        auto predchozi = Otevirani::nastavOtviratko([&](const QUrl& u) {
-            otevrene << u;
-            return otevreno;
-        });
-        QCOMPARE(Otevirani::otevriNapovedu(soubor), chyba);
-        Otevirani::nastavOtviratko(predchozi);
-        if (existuje)
-            QCOMPARE(otevrene, QList<QUrl>{QUrl::fromLocalFile(soubor)});
-        else
-            QVERIFY(otevrene.isEmpty());
-    }
-
     void odkaz_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("adresa");

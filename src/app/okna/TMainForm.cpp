@@ -11,6 +11,7 @@
 #include "entries/okna/TRegistrZPrihlasek.h"
 #include "exchange/okna/PrikazyExportu.h"
 #include "exchange/okna/TImportLenex.h"
+#include "help/okna/TNapoveda.h"
 #include "okna/Okna.h"
 #include "programme/okna/PrikazyRozpisu.h"
 #include "register/okna/TDisciplinyForm.h"
@@ -29,7 +30,6 @@
 #include "store/Hodiny.h"
 #include "store/Zpravy.h"
 #include "zavod/Instalace.h"
-#include "zavod/Otevirani.h"
 #include "zavod/TData.h"
 #include "zavod/Zavody.h"
 
@@ -633,9 +633,7 @@ void TMainForm::miNastaveniParamsClick() {
 // --- Nápověda ---
 
 void TMainForm::miNapovedaNapovedaClick() {
-    const QString chyba = Otevirani::otevriNapovedu(m_data.cestaProgramu() + "help.htm");
-    if (!chyba.isEmpty())
-        Zpravy::varovani(chyba);
+    TNapoveda::otevri(this, Napoveda::KotvaUvodu);
 }
 
 void TMainForm::miOProgramuClick() {

@@ -95,7 +95,7 @@ public slots:
     void miAutomUprCasuClick();    // toggles the check
     void miNastaveniParamsClick(); // TParametry on the open meet
     // Nápověda
-    void miNapovedaNapovedaClick(); // help.htm with the system's handler
+    void miNapovedaNapovedaClick(); // TNapoveda at the help's start
     void miOProgramuClick();        // TAbout
 
 protected:
