@@ -16,6 +16,7 @@
 #include "help/Napoveda.h"
 #include "help/okna/KlavesaF1.h"
 #include "help/okna/TNapoveda.h"
+#include "programme/okna/TCastiZavodu.h"
 #include "programme/okna/TInputForm.h"
 #include "programme/okna/TOtevritRD.h"
 #include "programme/okna/TRozpisDisciplin.h"
@@ -23,6 +24,7 @@
 #include "register/okna/TKategorie.h"
 #include "register/okna/TKluby.h"
 #include "register/okna/TKlubyDetail.h"
+#include "register/okna/TPlavci.h"
 #include "register/okna/TVyberDiscipliny.h"
 #include "register/okna/TVyberKategorie.h"
 #include "register/okna/TVyberKlubu.h"
@@ -93,7 +95,9 @@ const struct {
     {"TVyberDiscipliny", "discipliny", "priprava"},
     {"TKategorie", "kategorie", "priprava"},
     {"TVyberKategorie", "kategorie", "priprava"},
+    {"TPlavci", "plavci", "priprava"},
     {"TRozpisDisciplin", "rozpis", "priprava"},
+    {"TCastiZavodu", "casti-zavodu", "priprava"},
     {"TOtevritRD", "vzory", "priprava"},
     {"TInputForm", "vzory", "priprava"},
     {"TBodovani", "body-za-umisteni", "priprava"},
@@ -141,7 +145,9 @@ class TestOknoNapovedy : public QObject {
             {"TVyberDiscipliny", [&] { return new TVyberDiscipliny(d); }},
             {"TKategorie", [&] { return new TKategorie(d); }},
             {"TVyberKategorie", [&] { return new TVyberKategorie(d); }},
+            {"TPlavci", [&] { return new TPlavci(d); }},
             {"TRozpisDisciplin", [&] { return new TRozpisDisciplin(d); }},
+            {"TCastiZavodu", [&] { return new TCastiZavodu(d); }},
             {"TOtevritRD", [&] { return new TOtevritRD(d); }},
             {"TInputForm", [&] { return new TInputForm; }},
             {"TBodovani", [&] { return new TBodovani(d); }},
