@@ -137,7 +137,7 @@ VysledekOperace Losovani::DoplnDisciplinu(int idDiscipliny) {
     if (!p)
         return VysledekOperace::varovani(ZpravaDoplneni);
     PametPrihlasek::Krok krok(*m_pamet);
-    const QChar zdroj = p->pocetNahradniku() > 0 ? 'N' : '*';
+    const QChar zdroj = p->nahradnikuCelkem() > 0 ? 'N' : '*';
     VysledekOperace v = m_vyber->VyberDoDiscipliny(idDiscipliny, zdroj, 'Z', nullptr, false)
                             ? nasad(idDiscipliny, p->kategorieId, p->zpusob)
                             : VysledekOperace::varovani(ZpravaDoplneni);

@@ -27,8 +27,8 @@ Vyber::Vyber(TData& data, std::shared_ptr<PametPrihlasek> pamet)
 
 Vyber::~Vyber() = default;
 
-int Vyber::typDoplnovani() const {
-    return m_data.zavod().typDoplNahr;
+bool Vyber::prednostRocniku() const {
+    return m_data.zavod().prednostRocniku != 0;
 }
 
 ParametryDiscipliny Vyber::ctiDisciplinu(const Dotaz& q, int radek) {
@@ -38,8 +38,8 @@ ParametryDiscipliny Vyber::ctiDisciplinu(const Dotaz& q, int radek) {
     p.zpusob = ZpusobLosovani::zUlozeneHodnoty(q.hodnota(radek, 2).toInt());
     p.casLimit = q.hodnota(radek, 3).toDouble();
     for (int i = 0; i < 3; ++i) {
-        p.zav[i] = q.hodnota(radek, 4 + i).toInt();
-        p.nahr[i] = q.hodnota(radek, 7 + i).toInt();
+        p.mistZavodniku[i] = q.hodnota(radek, 4 + i).toInt();
+        p.mistNahradniku[i] = q.hodnota(radek, 7 + i).toInt();
     }
     return p;
 }
@@ -170,7 +170,7 @@ bool Vyber::VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil,
         return true;
     }
 
-    const int* mista = cil == 'Z' ? p->zav : p->nahr;
+    const int* mista = cil == 'Z' ? p->mistZavodniku : p->mistNahradniku;
     const int celkem = mista[0] + mista[1] + mista[2];
     if (celkem == 0) {
         if (cil == 'Z')
@@ -181,7 +181,7 @@ bool Vyber::VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil,
 
     // With the preference of years, each year of a two- or three-year category first gets
     // its own places, from the youngest year.
-    if (typDoplnovani() != 0 && (p->typKategorie == 4 || p->typKategorie == 5)) {
+    if (prednostRocniku() && (p->typKategorie == 4 || p->typKategorie == 5)) {
         const int pocetRocniku = p->typKategorie == 4 ? 2 : 3;
         for (int i = pocetRocniku - 1; i >= 0; --i) {
             const int rocnik = p->rocnikKategorie + i;

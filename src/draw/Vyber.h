@@ -19,12 +19,17 @@ struct ParametryDiscipliny {
     int kategorieId = 0;
     ZpusobLosovani zpusob;
     double casLimit = 0;
-    int zav[3] = {0, 0, 0};
-    int nahr[3] = {0, 0, 0};
+    // Places for competitors and for reserves (PocetZav1..3, PocetNahr1..3). A category of
+    // two or three years may give each year its own: [i] belongs to the year
+    // rocnikKategorie + i.
+    int mistZavodniku[3] = {0, 0, 0};
+    int mistNahradniku[3] = {0, 0, 0};
     int typKategorie = 0;
     int rocnikKategorie = 0;
 
-    int pocetNahradniku() const { return nahr[0] + nahr[1] + nahr[2]; }
+    int nahradnikuCelkem() const {
+        return mistNahradniku[0] + mistNahradniku[1] + mistNahradniku[2];
+    }
 };
 
 // Selection of competitors ("Z") and reserves ("N") of one event of the open meet by its
@@ -64,7 +69,7 @@ public:
     PametPrihlasek& pamet() { return *m_pamet; }
 
 private:
-    int typDoplnovani() const;
+    bool prednostRocniku() const;
     static ParametryDiscipliny ctiDisciplinu(const Dotaz& q, int radek);
 
     TData& m_data;

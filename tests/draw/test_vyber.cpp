@@ -24,7 +24,7 @@ void TestVyber::vyberDoDiscipliny_data() {
     QTest::addColumn<QList<int>>("zav");
     QTest::addColumn<QList<int>>("nahr");
     QTest::addColumn<int>("typKategorie");
-    QTest::addColumn<int>("typDoplNahr");
+    QTest::addColumn<int>("prednostRocniku");
     QTest::addColumn<QStringList>("prihlasky");
     QTest::addColumn<QString>("poZavodnicich");
     QTest::addColumn<QString>("poNahradnicich");
@@ -109,14 +109,14 @@ void TestVyber::vyberDoDiscipliny() {
     QFETCH(QList<int>, zav);
     QFETCH(QList<int>, nahr);
     QFETCH(int, typKategorie);
-    QFETCH(int, typDoplNahr);
+    QFETCH(int, prednostRocniku);
     QFETCH(QStringList, prihlasky);
     QFETCH(QString, poZavodnicich);
     QFETCH(QString, poNahradnicich);
 
     DocasnyProgram program;
     TData& d = program.data();
-    const ZavodKLosovani z = ZalozZavodKLosovani(d, 1, typKategorie, 1990, 8, typDoplNahr);
+    const ZavodKLosovani z = ZalozZavodKLosovani(d, 1, typKategorie, 1990, 8, prednostRocniku);
     Fixture::Udalost u;
     u.disciplinaId = z.disciplina;
     u.kategorieId = z.kategorie;
