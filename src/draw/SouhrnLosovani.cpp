@@ -1,6 +1,6 @@
 #include "draw/SouhrnLosovani.h"
 
-#include "entries/Udalosti.h"
+#include "programme/RepozitarUdalosti.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -23,7 +23,8 @@ SouhrnLosovani SouhrnLosovani::nacti(TData& data, const QList<VynechanaDisciplin
     }
     if (vynechane.isEmpty())
         return s;
-    const QHash<int, UdalostPrihlasky> udalosti = UdalostiPodleId(data);
+    const QHash<int, Udalost> udalosti =
+        RepozitarUdalosti(data.cestaZavodu()).podleIdSNazvy(data.cestaObecne());
     for (const VynechanaDisciplina& v : vynechane) {
         const auto u = udalosti.constFind(v.id);
         s.vynechane.append(

@@ -1,6 +1,7 @@
 #include "entries/EvidencePrihlasek.h"
 
 #include "entries/NovaPrihlaska.h"
+#include "programme/RepozitarUdalosti.h"
 #include "register/VypocetWP.h"
 #include "store/Cesky.h"
 #include "store/Dotaz.h"
@@ -56,7 +57,8 @@ bool PredchaziVSeznamu(const Dotaz& seznam, const QVariantList& a, const QVarian
 }
 
 EvidencePrihlasek::EvidencePrihlasek(TData& data, QObject* parent)
-    : QObject(parent), m_data(data), m_udalosti(NactiUdalosti(data)) {
+    : QObject(parent), m_data(data),
+      m_udalosti(RepozitarUdalosti(data.cestaZavodu()).vsechnySNazvy(data.cestaObecne())) {
     m_qPrihlasky =
         new Dotaz(data.cestaZavodu(), QLatin1String(SeznamPrihlasek) + PoradiPrihlasek, this);
     m_qPrihlasky->pripoj("Obecne", data.cestaObecne());
@@ -70,7 +72,7 @@ EvidencePrihlasek::EvidencePrihlasek(TData& data, QObject* parent)
     m_qPrihlasky->pridejPocitanePole("DiscFullText");
     m_qPrihlasky->nastavVypocet([this](RadekDotazu& r) {
         const int id = r.cislo("RozpDiscID");
-        const UdalostPrihlasky* u = udalost(id);
+        const Udalost* u = udalost(id);
         r.nastav("DiscFullText",
                  QString::number(id) + QStringLiteral(". ") + (u ? u->popis() : QString()));
     });
@@ -80,20 +82,20 @@ EvidencePrihlasek::EvidencePrihlasek(TData& data, QObject* parent)
 
 QStringList EvidencePrihlasek::textyUdalosti() const {
     QStringList texty;
-    for (const UdalostPrihlasky& u : m_udalosti)
+    for (const Udalost& u : m_udalosti)
         texty.append(u.text());
     return texty;
 }
 
-const UdalostPrihlasky* EvidencePrihlasek::udalost(int id) const {
-    for (const UdalostPrihlasky& u : m_udalosti)
+const Udalost* EvidencePrihlasek::udalost(int id) const {
+    for (const Udalost& u : m_udalosti)
         if (u.id == id)
             return &u;
     return nullptr;
 }
 
 bool EvidencePrihlasek::lzeZadavat(int udalostId) const {
-    const UdalostPrihlasky* u = udalost(udalostId);
+    const Udalost* u = udalost(udalostId);
     return u && ZadavaSePrihlaska(u->typDiscipliny);
 }
 
@@ -135,7 +137,7 @@ EvidencePrihlasek::Ulozeni EvidencePrihlasek::uloz(int rezim, const UdajePrihlas
     const int udalostId = CisloUdalosti(p.udalostText);
     if (udalostId == 0)
         return odmitni(TextyPrihlasky::ChybaDiscipliny, PolePrihlasky::Disciplina);
-    const UdalostPrihlasky* u = udalost(udalostId);
+    const Udalost* u = udalost(udalostId);
     if (!u)
         return odmitni(TextyPrihlasky::ChybaRozpisu, PolePrihlasky::Disciplina);
     const ZamitnutiPrihlasky z = ZkontrolujUdaje(p, *u);

@@ -1,7 +1,7 @@
 #include "entries/Odhlasky.h"
 
 #include "entries/RepozitarPrihlasek.h"
-#include "entries/Udalosti.h"
+#include "programme/RepozitarUdalosti.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
@@ -62,7 +62,8 @@ QList<StartKOdhlaseni> starty(TData& data, int klubId, const PlavecKOdhlaseni& p
     q("paramKlubID", klubId)("paramPrijmeni", plavec.prijmeni)("paramJmeno", plavec.jmeno)(
         "paramRocnik", plavec.rocnik);
     q.otevri();
-    const QHash<int, UdalostPrihlasky> udalosti = UdalostiPodleId(data);
+    const QHash<int, Udalost> udalosti =
+        RepozitarUdalosti(data.cestaZavodu()).podleIdSNazvy(data.cestaObecne());
     QList<StartKOdhlaseni> starty;
     for (bool je = q.prvni(); je; je = q.dalsi()) {
         StartKOdhlaseni s;
@@ -70,7 +71,7 @@ QList<StartKOdhlaseni> starty(TData& data, int klubId, const PlavecKOdhlaseni& p
         const auto u = udalosti.constFind(s.rozpDiscId);
         if (u != udalosti.cend()) {
             s.discText = u->discText;
-            s.katText = u->katText;
+            s.katText = u->katNazev;
         }
         starty.append(s);
     }
@@ -136,7 +137,8 @@ Dotaz* vytvorSeznamOdhlasenych(TData& data, QObject* parent) {
     q->pripoj("Obecne", data.cestaObecne());
     q->pridejPocitanePole("FullDiscText");
     // The schedule does not change while the list is open.
-    auto udalosti = std::make_shared<QHash<int, UdalostPrihlasky>>(UdalostiPodleId(data));
+    auto udalosti = std::make_shared<QHash<int, Udalost>>(
+        RepozitarUdalosti(data.cestaZavodu()).podleIdSNazvy(data.cestaObecne()));
     q->nastavVypocet([udalosti](RadekDotazu& r) {
         const int id = r.cislo("RozpDiscID");
         const auto u = udalosti->constFind(id);

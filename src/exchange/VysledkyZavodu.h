@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programme/Udalost.h"
 #include "zavod/OtevrenyZavod.h"
 
 #include <QHash>
@@ -41,17 +42,8 @@ struct MistoZavodu {
     PrihlaskaVysledku prihlaska; // the swimmer's entry in that round
 };
 
-struct UdalostVysledku {
-    int id = 0; // programme number
-    int typDiscipliny = 0;
-    int delka = 0;        // whole distance (400 for 4x100)
-    int stafetaPocet = 0; // 0 for an individual race
-    QString zkratkaStylu; // "VZ"
-    QString discText;     // "100 VZ"
-    QString katNazev;
-    int katTyp = 0;
-    int katRocnik = 0;
-    QString bodTabulka;                 // "M" men, "Z" women, else both
+// An event with its names (Udalost) and what the files and pages publish of it.
+struct UdalostVysledku : Udalost {
     QStringList planMezicasu;           // split distances in metres
     int predchoziId = 0;                // the event whose swimmers advanced into this one; 0 none
     QList<PrihlaskaVysledku> prihlasky; // by heat, lane, ID
@@ -61,11 +53,8 @@ struct UdalostVysledku {
     bool zavodVyhodnocen = false;
     QList<MistoZavodu> poradiZavodu;
 
-    bool stafeta() const { return stafetaPocet > 1; }
     // Any competitor has a result: the event has been swum (wholly or in part).
     bool plavana() const;
-    // "4. 100 VZ Žáci"
-    QString text() const;
     // Years of birth admitted by the category; the bounds of an open limit are 0 / INT_MAX.
     qint64 rokOd() const;
     qint64 rokDo() const;
