@@ -41,8 +41,7 @@ void PametPrihlasek::nacti(Prikaz& q) {
         p.jmeno = q.text(3);
         p.rocnik = q.text(4);
         p.cas = q.desetinne(5);
-        const QString stav = q.text(6);
-        p.stav = stav.isEmpty() ? QChar() : stav.at(0);
+        p.stav = StavZKodu(q.text(6));
         const int udalost = q.cislo(7);
         m_udalosti[udalost].append(std::move(p));
         nactene.insert(udalost);
@@ -102,7 +101,7 @@ QList<int> PametPrihlasek::klubyKategorie(int kategorieId) {
     return kluby;
 }
 
-void PametPrihlasek::nastavStav(int idDiscipliny, const QList<int>& pozice, QChar stav) {
+void PametPrihlasek::nastavStav(int idDiscipliny, const QList<int>& pozice, StavPrihlasky stav) {
     QList<PrihlaskaLosovani>& prihlasky = udalost(idDiscipliny);
     for (int i : pozice) {
         prihlasky[i].stav = stav;
@@ -127,10 +126,10 @@ void PametPrihlasek::zapisZmeny() {
     std::sort(idcka.begin(), idcka.end());
     for (int id : std::as_const(idcka)) {
         const Zmena* z = &m_zmeny[id];
-        if (z->stav.isNull())
+        if (!z->stav || *z->stav == StavPrihlasky::Neznamy)
             zmena.vazNull(1);
         else
-            zmena.vaz(1, QString(z->stav));
+            zmena.vaz(1, KodStavu(*z->stav));
         if (z->slot < 0)
             zmena.vazNull(2).vazNull(3);
         else
@@ -151,7 +150,7 @@ SeznamZavodniku PametPrihlasek::zavodnici() {
     SeznamZavodniku seznam;
     for (const QList<PrihlaskaLosovani>& prihlasky : std::as_const(m_udalosti))
         for (const PrihlaskaLosovani& p : prihlasky)
-            if (p.stav == 'Z' || p.stav == 'P')
+            if (p.stav == StavPrihlasky::Zavodnik || p.stav == StavPrihlasky::Postupujici)
                 seznam.pridej(p.klubId, p.prijmeni, p.jmeno, p.rocnik);
     return seznam;
 }

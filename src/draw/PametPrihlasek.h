@@ -1,8 +1,8 @@
 #pragma once
 
 #include "draw/Davka.h"
+#include "entries/Prihlaska.h"
 
-#include <QChar>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -21,7 +21,7 @@ struct PrihlaskaLosovani {
     QString jmeno;
     QString rocnik;
     double cas = 0;
-    QChar stav;
+    StavPrihlasky stav = StavPrihlasky::Neurceny;
 };
 
 // The entries of the events a draw step works on, read from Prihlasky once per step: the
@@ -38,7 +38,7 @@ public:
     void nactiVse();
 
     // Gives the status to the entries of the event at the positions.
-    void nastavStav(int idDiscipliny, const QList<int>& pozice, QChar stav);
+    void nastavStav(int idDiscipliny, const QList<int>& pozice, StavPrihlasky stav);
     // Gives heat and lane to entries: rows of (ID, heat, lane).
     struct Slot {
         int id;
@@ -47,7 +47,7 @@ public:
     };
     void nastavSloty(const QList<Slot>& sloty);
 
-    // The swimmers holding "Z" or "P" in any event of the meet.
+    // The swimmers who are competitors (Zavodnik or Postupujici) in any event of the meet.
     SeznamZavodniku zavodnici();
     // Every club with an entry of any status in an event of the category, by KlubID.
     QList<int> klubyKategorie(int kategorieId);
@@ -74,7 +74,7 @@ private:
     void zapisZmeny();
 
     struct Zmena {
-        QChar stav;    // null: unchanged
+        std::optional<StavPrihlasky> stav; // none: unchanged
         int slot = -1; // heat * 1000 + lane (lanes are at most 100); -1: unchanged
     };
 

@@ -2,6 +2,8 @@
 
 #include "store/Dotaz.h"
 
+#include <QStringList>
+
 namespace {
 
 #define ZELVON_SLOUPCE_PRIHLASKY                                                                   \
@@ -87,6 +89,26 @@ Dotaz& stavyOdhlaseni(Dotaz& q) {
 QVariant kod(StavPrihlasky stav) {
     const QString k = KodStavu(stav);
     return k.isEmpty() ? QVariant() : QVariant(k);
+}
+
+// "'Z'": a letter as SQL spells it. The letters are single characters without quotes.
+QString literal(StavPrihlasky stav) {
+    return QLatin1Char('\'') + KodStavu(stav) + QLatin1Char('\'');
+}
+
+// "X = 'Z'" or "X IN ('Z', 'P')", and their negations.
+QString podminka(std::initializer_list<StavPrihlasky> stavy, const QString& sloupec, bool jiny) {
+    QStringList pismena;
+    for (StavPrihlasky stav : stavy)
+        if (stav != StavPrihlasky::Neznamy)
+            pismena.append(literal(stav));
+    // Neznamy has no letter: no row is of none of the statuses, every row is of another.
+    if (pismena.isEmpty())
+        return QLatin1String(jiny ? "1" : "0");
+    if (pismena.size() == 1)
+        return sloupec + QLatin1String(jiny ? " <> " : " = ") + pismena.first();
+    return sloupec + QLatin1String(jiny ? " NOT IN (" : " IN (") +
+           pismena.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QVariant volitelny(const std::optional<double>& hodnota) {
@@ -261,4 +283,21 @@ int RepozitarPrihlasek::zrusVyhodnoceni(int rozpDiscId) {
 
 int RepozitarPrihlasek::zapomenZadaneCasy(int rozpDiscId) {
     return prikaz(SqlZapomenZadane)("udalost", rozpDiscId).proved();
+}
+
+QString RepozitarPrihlasek::podminkaStavu(std::initializer_list<StavPrihlasky> stavy,
+                                          const QString& sloupec) {
+    return podminka(stavy, sloupec, false);
+}
+
+QString RepozitarPrihlasek::podminkaJinehoStavu(std::initializer_list<StavPrihlasky> stavy,
+                                                const QString& sloupec) {
+    return podminka(stavy, sloupec, true);
+}
+
+QString RepozitarPrihlasek::podminkaKOdhlaseni(const QString& alias) {
+    const QString tecka = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    return tecka + QStringLiteral("VyslCas = 0 AND ") +
+           podminkaStavu({StavPrihlasky::Zavodnik, StavPrihlasky::Nahradnik},
+                         tecka + QStringLiteral("VyslRozlos"));
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,6 +86,26 @@ public:
     // Forgets the typed times kept from adjustments in the event (the evaluation accepts
     // the stored ones); gives how many there were.
     int zapomenZadaneCasy(int rozpDiscId);
+
+    // For statements of other subsystems that read the table (counts, lists, reports): the
+    // condition that the stored status is one of stavy, on the column as the statement names
+    // it. The letters come from the status conversion, so that no statement spells them.
+    //   podminkaStavu({StavPrihlasky::Zavodnik})     gives  "VyslRozlos = 'Z'"
+    //   podminkaStavu({StavPrihlasky::Zavodnik, StavPrihlasky::Postupujici}, "P.VyslRozlos")
+    //                                                 gives  "P.VyslRozlos IN ('Z', 'P')"
+    // A row without a letter (NULL) meets no condition, as with the comparisons written out.
+    [[nodiscard]] static QString
+    podminkaStavu(std::initializer_list<StavPrihlasky> stavy,
+                  const QString& sloupec = QStringLiteral("VyslRozlos"));
+    // The condition that the status is none of stavy: "VyslRozlos <> 'O'",
+    // "VyslRozlos NOT IN ('N', '*')".
+    [[nodiscard]] static QString
+    podminkaJinehoStavu(std::initializer_list<StavPrihlasky> stavy,
+                        const QString& sloupec = QStringLiteral("VyslRozlos"));
+    // The rule of odhlas as a condition, for the lists of what may still be withdrawn: a
+    // competitor or a reserve without a result. With an alias, its columns: "P.VyslCas = 0
+    // AND P.VyslRozlos IN ('Z', 'N')".
+    [[nodiscard]] static QString podminkaKOdhlaseni(const QString& alias = {});
 
 private:
     Dotaz& prikaz(const char* sql) const;

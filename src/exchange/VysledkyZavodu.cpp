@@ -123,7 +123,7 @@ VysledkyZavodu NactiVysledkyZavodu(const QString& adresarObecne, const OtevrenyZ
         p.jmeno = prihlasky.text("Jmeno").trimmed();
         p.rocnik = prihlasky.text("Rocnik").trimmed();
         p.cas = prihlasky.desetinne("Cas");
-        p.stav = prihlasky.text("VyslRozlos");
+        p.stav = StavZKodu(prihlasky.text("VyslRozlos"));
         p.rozplavba = prihlasky.cislo("Rozplavba");
         p.draha = prihlasky.cislo("Draha");
         p.vyslCas = prihlasky.desetinne("VyslCas");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entries/Prihlaska.h"
 #include "programme/Udalost.h"
 #include "zavod/OtevrenyZavod.h"
 
@@ -17,8 +18,8 @@ struct PrihlaskaVysledku {
     QString prijmeni; // relay members separated by ";"
     QString jmeno;
     QString rocnik;
-    double cas = 0;    // entry time, packed; 1000000 none
-    QString stav;      // VyslRozlos: "*", "Z", "N", "O", "P"
+    double cas = 0; // entry time, packed; 1000000 none
+    StavPrihlasky stav = StavPrihlasky::Neurceny;
     int rozplavba = 0; // 0 when not seeded
     int draha = 0;
     double vyslCas = 0; // packed; 0 none, negative disqualified (-reason)
@@ -31,8 +32,10 @@ struct PrihlaskaVysledku {
     bool diskvalifikace() const { return vyslCas < 0; }
     bool maCas() const { return vyslCas > 0; }
     // A competitor of the race: accepted or advanced from it.
-    bool zavodnik() const { return stav == QLatin1String("Z") || stav == QLatin1String("P"); }
-    bool odhlasena() const { return stav == QLatin1String("O"); }
+    bool zavodnik() const {
+        return stav == StavPrihlasky::Zavodnik || stav == StavPrihlasky::Postupujici;
+    }
+    bool odhlasena() const { return stav == StavPrihlasky::Odhlaseny; }
 };
 
 // A place of a race's final ranking and the swim it comes from.

@@ -1,5 +1,6 @@
 #include "reports/TQRStartListky.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -93,8 +94,10 @@ void TQRStartListky::rozvrhni(Sazec& sazec) {
     Dotaz q(m_data.cestaZavodu(),
             QStringLiteral("SELECT Prijmeni, Jmeno, Rocnik, KlubID, RozpDiscID, Rozplavba, "
                            "Draha FROM Prihlasky "
-                           "WHERE Draha > 0 AND Rozplavba > 0 AND VyslRozlos = 'Z' AND ") +
-                podminka + QStringLiteral(" ORDER BY RozpDiscID, Rozplavba, Draha"));
+                           "WHERE Draha > 0 AND Rozplavba > 0 AND ") +
+                RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik}) +
+                QStringLiteral(" AND ") + podminka +
+                QStringLiteral(" ORDER BY RozpDiscID, Rozplavba, Draha"));
     q.otevri();
     for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
         Listek l;

@@ -1,5 +1,6 @@
 #include "running/PostupDoKola.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -41,7 +42,9 @@ int pocetVCili(const QString& adresar, int cil, const QString& podminka) {
 QString kontrolaCile(const QString& adresar, int cil) {
     if (pocetVCili(adresar, cil, QStringLiteral("VyslCas <> 0")) > 0)
         return QString::fromUtf8(ZpravaCilMaVysledky);
-    if (pocetVCili(adresar, cil, QStringLiteral("VyslRozlos <> 'O' AND Rozplavba > 0")) > 0)
+    if (pocetVCili(adresar, cil,
+                   RepozitarPrihlasek::podminkaJinehoStavu({StavPrihlasky::Odhlaseny}) +
+                       QStringLiteral(" AND Rozplavba > 0")) > 0)
         return QString::fromUtf8(ZpravaCilRozlosovan);
     return {};
 }
@@ -121,9 +124,12 @@ Navrh Navrhni(TData& data, int rozpDiscId, const DalsiKolo& cil) {
     const int cizich =
         Dotaz::hodnota(adresar,
                        QStringLiteral("SELECT COUNT(*) FROM Prihlasky T WHERE "
-                                      "T.RozpDiscID = :cil AND T.VyslRozlos IN ('Z', 'P') "
-                                      "AND NOT EXISTS (SELECT 1 FROM Prihlasky S WHERE "
-                                      "S.RozpDiscID = :id AND S.VyssiKolo = :cil AND ") +
+                                      "T.RozpDiscID = :cil AND ") +
+                           RepozitarPrihlasek::podminkaStavu(
+                               {StavPrihlasky::Zavodnik, StavPrihlasky::Postupujici},
+                               QStringLiteral("T.VyslRozlos")) +
+                           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Prihlasky S WHERE "
+                                          "S.RozpDiscID = :id AND S.VyssiKolo = :cil AND ") +
                            QString::fromUtf8(StejnyPlavec) + u')',
                        {{QStringLiteral("cil"), cil.id}, {QStringLiteral("id"), rozpDiscId}})
             .toInt();
@@ -131,9 +137,10 @@ Navrh Navrhni(TData& data, int rozpDiscId, const DalsiKolo& cil) {
 
     Dotaz q(adresar,
             QStringLiteral("SELECT ID, KlubID, Prijmeni, Jmeno, Rocnik, VyslCas, DiscPoradi, "
-                           "VyslRozlos, VyssiKolo FROM Prihlasky WHERE RozpDiscID = :id AND "
-                           "(VyslRozlos = 'Z' OR VyslRozlos = 'P') AND VyslCas > 0 "
-                           "ORDER BY DiscPoradi, VyslCas, ID"));
+                           "VyslRozlos, VyssiKolo FROM Prihlasky WHERE RozpDiscID = :id AND ") +
+                RepozitarPrihlasek::podminkaStavu(
+                    {StavPrihlasky::Zavodnik, StavPrihlasky::Postupujici}) +
+                QStringLiteral(" AND VyslCas > 0 ORDER BY DiscPoradi, VyslCas, ID"));
     q(QStringLiteral("id"), rozpDiscId);
     q.otevri();
     if (q.prazdny()) {
@@ -229,9 +236,11 @@ VysledekPostupu Proved(TData& data, int rozpDiscId, int cil, const Rozhodnuti& r
         Dotaz::proved(adresar,
                       QStringLiteral("DELETE FROM Prihlasky WHERE ID IN (SELECT T.ID FROM "
                                      "Prihlasky T, Prihlasky S WHERE T.RozpDiscID = :cil AND "
-                                     "S.RozpDiscID = :id AND (S.VyssiKolo = :cil OR "
-                                     "T.VyslRozlos IN ('N', '*')) AND ") +
-                          QString::fromUtf8(StejnyPlavec) + u')',
+                                     "S.RozpDiscID = :id AND (S.VyssiKolo = :cil OR ") +
+                          RepozitarPrihlasek::podminkaStavu(
+                              {StavPrihlasky::Nahradnik, StavPrihlasky::Neurceny},
+                              QStringLiteral("T.VyslRozlos")) +
+                          QStringLiteral(") AND ") + QString::fromUtf8(StejnyPlavec) + u')',
                       mista);
         Dotaz::proved(adresar,
                       QStringLiteral("UPDATE Prihlasky SET VyssiKolo = RozpDiscID "
@@ -251,7 +260,7 @@ VysledekPostupu Proved(TData& data, int rozpDiscId, int cil, const Rozhodnuti& r
         Dotaz postoupil(adresar,
                         QStringLiteral("UPDATE Prihlasky SET VyssiKolo = :cil WHERE ID = :id"));
         // A swimmer already in the next event by another round keeps that entry.
-        const auto zapis = [&](const Plavec& p, const QString& stav) {
+        const auto zapis = [&](const Plavec& p, StavPrihlasky stav) {
             for (Dotaz* d : {&uz, &vloz}) {
                 (*d)(QStringLiteral("cil"), cil)(QStringLiteral("klub"), p.klubId);
                 (*d)(QStringLiteral("prijmeni"), p.prijmeni)(QStringLiteral("jmeno"), p.jmeno);
@@ -262,14 +271,14 @@ VysledekPostupu Proved(TData& data, int rozpDiscId, int cil, const Rozhodnuti& r
             uz.zavri();
             if (jeTam)
                 return false;
-            vloz(QStringLiteral("cas"), p.cas)(QStringLiteral("stav"), stav).proved();
+            vloz(QStringLiteral("cas"), p.cas)(QStringLiteral("stav"), KodStavu(stav)).proved();
             return true;
         };
         for (const Plavec& p : rozhodnuti.postupujici)
-            if (zapis(p, QStringLiteral("Z")))
+            if (zapis(p, StavPrihlasky::Zavodnik))
                 postoupil(QStringLiteral("cil"), cil)(QStringLiteral("id"), p.id).proved();
         for (const Plavec& p : rozhodnuti.nahradnici)
-            zapis(p, QStringLiteral("N"));
+            zapis(p, StavPrihlasky::Nahradnik);
         VysledekPostupu v;
         v.typKola = Dotaz::hodnota(adresar,
                                    QStringLiteral("SELECT TypDiscipliny FROM RozpisDisciplin "

@@ -110,6 +110,8 @@ private slots:
     void odhlaseniKlubuAPlavce();
     void zruseniOdhlaskyAOdstraneni();
     void zruseniRozlosovani();
+    void podminkaStavu_data();
+    void podminkaStavu();
 
 private:
     QString adresar() { return m_program->data().cestaZavodu(); }
@@ -526,6 +528,78 @@ void TestRepozitarPrihlasek::zruseniRozlosovani() {
     }
     QCOMPARE(r.podleId(jina)->stav, StavPrihlasky::Zavodnik);
     QCOMPARE(r.podleId(jina)->draha, 4);
+}
+
+// The condition on the stored status selects exactly the rows of the statuses: a row of a
+// letter the program does not know, or of none, is of no status.
+void TestRepozitarPrihlasek::podminkaStavu_data() {
+    QTest::addColumn<QList<StavPrihlasky>>("stavy");
+    QTest::addColumn<bool>("jiny");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("radky"); // the letters of the rows it selects, "-" for none
+    using S = StavPrihlasky;
+    QTest::newRow("zavodnik") << QList<S>{S::Zavodnik} << false << "P.VyslRozlos = 'Z'"
+                              << "Z";
+    QTest::newRow("zavodnik a postupujici")
+        << QList<S>{S::Zavodnik, S::Postupujici} << false << "P.VyslRozlos IN ('Z', 'P')"
+        << "ZP";
+    QTest::newRow("kazdy") << QList<S>{S::Neurceny, S::Zavodnik, S::Nahradnik, S::Odhlaseny,
+                                       S::Postupujici}
+                           << false << "P.VyslRozlos IN ('*', 'Z', 'N', 'O', 'P')"
+                           << "*ZNOP";
+    QTest::newRow("neurceny") << QList<S>{S::Neurceny} << false << "P.VyslRozlos = '*'"
+                              << "*";
+    QTest::newRow("neznamy nema pismeno") << QList<S>{S::Neznamy} << false << "0"
+                                          << "";
+    QTest::newRow("neznamy vedle nahradnika")
+        << QList<S>{S::Nahradnik, S::Neznamy} << false << "P.VyslRozlos = 'N'"
+        << "N";
+    QTest::newRow("jiny nez odhlaseny") << QList<S>{S::Odhlaseny} << true << "P.VyslRozlos <> 'O'"
+                                        << "*ZNPX";
+    QTest::newRow("jiny nez nahradnik a neurceny")
+        << QList<S>{S::Nahradnik, S::Neurceny} << true << "P.VyslRozlos NOT IN ('N', '*')"
+        << "ZOPX";
+}
+
+void TestRepozitarPrihlasek::podminkaStavu() {
+    QFETCH(QList<StavPrihlasky>, stavy);
+    QFETCH(bool, jiny);
+    QFETCH(QString, sql);
+    QFETCH(QString, radky);
+    TData& d = m_program->data();
+    for (const QVariant& kod : {QVariant("*"), QVariant("Z"), QVariant("N"), QVariant("O"),
+                                QVariant("P"), QVariant("X"), QVariant()}) {
+        const int id = Fixture::pridejPrihlasku(d, 1, 1, "Novák", "Jan", "1990");
+        Dotaz::proved(adresar(), "UPDATE Prihlasky SET VyslRozlos = :k WHERE ID = :id",
+                      {{"k", kod}, {"id", id}});
+    }
+    // The list of the test's column, as the function takes it.
+    QString podminka;
+    const QString sloupec = "P.VyslRozlos";
+    switch (stavy.size()) {
+    case 1:
+        podminka = jiny ? RepozitarPrihlasek::podminkaJinehoStavu({stavy[0]}, sloupec)
+                        : RepozitarPrihlasek::podminkaStavu({stavy[0]}, sloupec);
+        break;
+    case 2:
+        podminka = jiny ? RepozitarPrihlasek::podminkaJinehoStavu({stavy[0], stavy[1]}, sloupec)
+                        : RepozitarPrihlasek::podminkaStavu({stavy[0], stavy[1]}, sloupec);
+        break;
+    case 5:
+        QVERIFY(!jiny);
+        podminka = RepozitarPrihlasek::podminkaStavu(
+            {stavy[0], stavy[1], stavy[2], stavy[3], stavy[4]}, sloupec);
+        break;
+    default:
+        QFAIL("nečekaný počet stavů");
+    }
+    QCOMPARE(podminka, sql);
+    Dotaz q(adresar(), "SELECT P.VyslRozlos FROM Prihlasky P WHERE " + podminka + " ORDER BY ID");
+    q.otevri();
+    QString vybrane;
+    for (bool je = q.prvni(); je; je = q.dalsi())
+        vybrane += q.text("VyslRozlos");
+    QCOMPARE(vybrane, radky);
 }
 
 ZELVON_TEST_MAIN(TestRepozitarPrihlasek)
