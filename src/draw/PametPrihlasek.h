@@ -10,7 +10,7 @@
 #include <optional>
 
 class Dotaz;
-class Prikaz;
+class RepozitarPrihlasek;
 class SeznamZavodniku;
 
 // An entry as the draw reads it.
@@ -24,9 +24,10 @@ struct PrihlaskaLosovani {
     StavPrihlasky stav = StavPrihlasky::Neurceny;
 };
 
-// The entries of the events a draw step works on, read from Prihlasky once per step: the
-// selection counts, ranks and chooses in memory. The step's changes of status, heat and lane
-// are collected and stored when the step is confirmed.
+// The entries of the events a draw step works on, read once per step through the entries
+// repository's batch path: the selection counts, ranks and chooses in memory. The step's
+// changes of status, heat and lane are collected and stored, again in one batch, when the
+// step is confirmed.
 class PametPrihlasek {
 public:
     explicit PametPrihlasek(const QString& adresarZavodu);
@@ -69,7 +70,7 @@ public:
     };
 
 private:
-    void nacti(Prikaz& q);
+    void nacti(std::optional<int> udalost);
     void vymaz();
     void zapisZmeny();
 
@@ -79,6 +80,7 @@ private:
     };
 
     QString m_adresar;
+    std::unique_ptr<RepozitarPrihlasek> m_repozitar;
     QHash<int, QList<PrihlaskaLosovani>> m_udalosti;
     QHash<int, int> m_kategorieUdalosti; // after nactiVse: the category of each event
     std::unique_ptr<Dotaz> m_qKluby;

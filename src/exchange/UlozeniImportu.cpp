@@ -1,6 +1,6 @@
 #include "exchange/UlozeniImportu.h"
 
-#include "entries/NovaPrihlaska.h"
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Zpravy.h"
@@ -77,15 +77,13 @@ VysledekImportu UlozImport(const NahledImportu& nahled, const QString& adresarOb
             idKlubu[i] = noveKluby.value(k.prirazeni.zkratka);
         }
 
-        Dotaz prihlaska(adresarZavodu, SqlNovePrihlasky);
+        RepozitarPrihlasek prihlasky(adresarZavodu);
         QSet<int> klubySPrihlaskou;
         for (const PolozkaImportu& p : nahled.polozky) {
             if (!p.ulozi())
                 continue;
-            prihlaska("paramKlubID", idKlubu[p.klub])("paramPrijmeni", Text(p.prijmeni))(
-                "paramJmeno", Text(p.jmeno))("paramRocnik", Text(p.rocnik))("paramCas", p.cas)(
-                "paramRozpDiscID", p.udalostId);
-            prihlaska.proved();
+            prihlasky.vlozZadani({idKlubu[p.klub], Text(p.prijmeni), Text(p.jmeno), Text(p.rocnik),
+                                  p.cas, p.udalostId});
             klubySPrihlaskou.insert(idKlubu[p.klub]);
             ++v.prihlasek;
             if (p.jeStafeta())

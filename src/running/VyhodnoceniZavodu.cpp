@@ -42,11 +42,9 @@ QList<KoloZavodu> nactiKola(const QString& adresar, const QList<KoloVRozpisu>& k
 }
 
 void vynulujBody(const QString& adresar, const QList<KoloVRozpisu>& kola) {
+    RepozitarPrihlasek prihlasky(adresar);
     for (const KoloVRozpisu& k : kola)
-        Dotaz::proved(adresar,
-                      QStringLiteral("UPDATE Prihlasky SET Body1 = 0, Body2 = 0 "
-                                     "WHERE RozpDiscID = :paramRozpDiscID"),
-                      {{QStringLiteral("paramRozpDiscID"), k.id}});
+        prihlasky.zrusBody(k.id);
 }
 
 } // namespace
@@ -117,14 +115,12 @@ void OhodnotZavod(const QString& adresarZavodu, int rozpDiscId, const TabulkaBod
     vynulujBody(adresarZavodu, kola);
     if (!JeZavodVyhodnocen(adresarZavodu, kola))
         return;
-    Dotaz zapis(adresarZavodu, QStringLiteral("UPDATE Prihlasky SET Body1 = :paramBody1, "
-                                              "Body2 = :paramBody2 WHERE ID = :paramID"));
+    RepozitarPrihlasek prihlasky(adresarZavodu);
     for (const MistoVZavode& m :
          CelkovePoradi(nactiKola(adresarZavodu, kola), tabulka, nasobitel, rocniky)) {
         if (m.body1 == 0 && m.body2 == 0)
             continue;
-        zapis(QStringLiteral("paramBody1"), m.body1)(QStringLiteral("paramBody2"), m.body2);
-        zapis(QStringLiteral("paramID"), m.id).proved();
+        prihlasky.ulozBody(m.id, m.body1, m.body2);
     }
 }
 
