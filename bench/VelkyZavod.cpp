@@ -78,7 +78,7 @@ VelkyZavod::VelkyZavod() {
     p.datumOd = QDate(2024, 6, 1);
     p.datumDo = QDate(2024, 6, 2);
     p.pocetDrah = 8;
-    p.typDoplNahr = 1;
+    p.prednostRocniku = 1;
     const int id = ZalozZavod(d, p);
     if (!d.otevriZavod(id))
         qFatal("Závod nelze založit");

@@ -83,7 +83,8 @@ VysledekOperace Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
         }
         prubeh.NastavPozici(i + 1);
         const Udalost& u = udalosti[i];
-        if (!m_vyber->VyberDoDiscipliny(u.id, '*', 'Z', nullptr, true))
+        if (!m_vyber->VyberDoDiscipliny(u.id, StavPrihlasky::Neurceny, StavPrihlasky::Zavodnik,
+                                        nullptr, true))
             return chyba(ZpravaZavodnici);
         // A failed seeding writes nothing; the selection before it stays stored. It is this
         // event's failure only (a draw file that cannot be read, say): the draw goes on.
@@ -100,7 +101,8 @@ VysledekOperace Losovani::RozlosujZavod(PrubehLosovani& prubeh) {
             return vysledek;
         }
         prubeh.NastavPozici(j + 1);
-        if (!m_vyber->VyberDoDiscipliny(udalosti[j].id, '*', 'N', &seznam, false))
+        if (!m_vyber->VyberDoDiscipliny(udalosti[j].id, StavPrihlasky::Neurceny,
+                                        StavPrihlasky::Nahradnik, &seznam, false))
             return chyba(ZpravaNahradnici);
     }
     celek.potvrd();
@@ -113,17 +115,19 @@ VysledekOperace Losovani::RozlosujDisciplinu(int idDiscipliny) {
     if (!p)
         return VysledekOperace::varovani(ZpravaZavodnici);
     PametPrihlasek::Krok krok(*m_pamet);
-    const int vybrano = m_vyber->PocetVybranych(idDiscipliny, 'Z', 0) +
-                        m_vyber->PocetVybranych(idDiscipliny, 'P', 0) +
-                        m_vyber->PocetVybranych(idDiscipliny, 'N', 0);
+    const int vybrano = m_vyber->PocetVybranych(idDiscipliny, StavPrihlasky::Zavodnik, 0) +
+                        m_vyber->PocetVybranych(idDiscipliny, StavPrihlasky::Postupujici, 0) +
+                        m_vyber->PocetVybranych(idDiscipliny, StavPrihlasky::Nahradnik, 0);
     VysledekOperace v;
     if (vybrano > 0) {
         v = nasad(idDiscipliny, p->kategorieId, p->zpusob);
-    } else if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'Z', nullptr, true)) {
+    } else if (!m_vyber->VyberDoDiscipliny(idDiscipliny, StavPrihlasky::Neurceny,
+                                           StavPrihlasky::Zavodnik, nullptr, true)) {
         v = VysledekOperace::varovani(ZpravaZavodnici);
     } else {
         const SeznamZavodniku seznam = m_pamet->zavodnici();
-        if (!m_vyber->VyberDoDiscipliny(idDiscipliny, '*', 'N', &seznam, false))
+        if (!m_vyber->VyberDoDiscipliny(idDiscipliny, StavPrihlasky::Neurceny,
+                                        StavPrihlasky::Nahradnik, &seznam, false))
             v = VysledekOperace::varovani(ZpravaNahradnici);
         else
             v = nasad(idDiscipliny, p->kategorieId, p->zpusob);
@@ -137,10 +141,12 @@ VysledekOperace Losovani::DoplnDisciplinu(int idDiscipliny) {
     if (!p)
         return VysledekOperace::varovani(ZpravaDoplneni);
     PametPrihlasek::Krok krok(*m_pamet);
-    const QChar zdroj = p->pocetNahradniku() > 0 ? 'N' : '*';
-    VysledekOperace v = m_vyber->VyberDoDiscipliny(idDiscipliny, zdroj, 'Z', nullptr, false)
-                            ? nasad(idDiscipliny, p->kategorieId, p->zpusob)
-                            : VysledekOperace::varovani(ZpravaDoplneni);
+    const StavPrihlasky zdroj =
+        p->nahradnikuCelkem() > 0 ? StavPrihlasky::Nahradnik : StavPrihlasky::Neurceny;
+    VysledekOperace v =
+        m_vyber->VyberDoDiscipliny(idDiscipliny, zdroj, StavPrihlasky::Zavodnik, nullptr, false)
+            ? nasad(idDiscipliny, p->kategorieId, p->zpusob)
+            : VysledekOperace::varovani(ZpravaDoplneni);
     krok.potvrd();
     return v;
 }

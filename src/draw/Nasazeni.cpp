@@ -27,7 +27,7 @@ void Nasazeni::nactiPrijate(int idDiscipliny) {
     // In the order of entry time, then of entry.
     m_prijate.clear();
     for (const PrihlaskaLosovani& p : m_pamet->udalost(idDiscipliny))
-        if (p.stav == 'Z')
+        if (p.stav == StavPrihlasky::Zavodnik)
             m_prijate.append({p.id, p.klubId, p.cas});
 }
 

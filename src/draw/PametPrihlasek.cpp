@@ -1,18 +1,14 @@
 #include "draw/PametPrihlasek.h"
 
 #include "draw/SeznamZavodniku.h"
+#include "entries/RepozitarPrihlasek.h"
+#include "programme/RepozitarUdalosti.h"
 #include "store/Dotaz.h"
-#include "store/Prikaz.h"
 
 #include <QSet>
 #include <algorithm>
 
 namespace {
-
-const char* const SqlPrihlasek = "SELECT ID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, "
-                                 "RozpDiscID FROM Prihlasky";
-const char* const SqlUdalosti = "SELECT ID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, "
-                                "RozpDiscID FROM Prihlasky WHERE RozpDiscID = ?1";
 
 // Equal entry times are taken in the order of entry.
 bool drive(const PrihlaskaLosovani& a, const PrihlaskaLosovani& b) {
@@ -21,7 +17,8 @@ bool drive(const PrihlaskaLosovani& a, const PrihlaskaLosovani& b) {
 
 } // namespace
 
-PametPrihlasek::PametPrihlasek(const QString& adresarZavodu) : m_adresar(adresarZavodu) {
+PametPrihlasek::PametPrihlasek(const QString& adresarZavodu)
+    : m_adresar(adresarZavodu), m_repozitar(std::make_unique<RepozitarPrihlasek>(adresarZavodu)) {
     m_qKluby = std::make_unique<Dotaz>(
         m_adresar, "SELECT DISTINCT KlubID FROM Prihlasky P, RozpisDisciplin RD "
                    "WHERE P.RozpDiscID = RD.ID AND RD.KategorieID = :KategorieID "
@@ -30,26 +27,26 @@ PametPrihlasek::PametPrihlasek(const QString& adresarZavodu) : m_adresar(adresar
 
 PametPrihlasek::~PametPrihlasek() = default;
 
-void PametPrihlasek::nacti(Prikaz& q) {
-    // Read with a plain statement: the whole-meet draw passes every entry of the meet here.
+void PametPrihlasek::nacti(std::optional<int> udalost) {
+    // The whole-meet draw passes every entry of the meet here.
+    RepozitarPrihlasek::CteniLosovani c = m_repozitar->cteniLosovani(udalost);
     QSet<int> nactene;
-    while (q.dalsi()) {
+    while (c.dalsi()) {
         PrihlaskaLosovani p;
-        p.id = q.cislo(0);
-        p.klubId = q.cislo(1);
-        p.prijmeni = q.text(2);
-        p.jmeno = q.text(3);
-        p.rocnik = q.text(4);
-        p.cas = q.desetinne(5);
-        const QString stav = q.text(6);
-        p.stav = stav.isEmpty() ? QChar() : stav.at(0);
-        const int udalost = q.cislo(7);
-        m_udalosti[udalost].append(std::move(p));
-        nactene.insert(udalost);
+        p.id = c.id();
+        p.klubId = c.klubId();
+        p.prijmeni = c.prijmeni();
+        p.jmeno = c.jmeno();
+        p.rocnik = c.rocnik();
+        p.cas = c.cas();
+        p.stav = c.stav();
+        const int id = c.rozpDiscId();
+        m_udalosti[id].append(std::move(p));
+        nactene.insert(id);
     }
     // Sorted here rather than by the engine: fifty entries of an event sort in no time.
-    for (int udalost : std::as_const(nactene)) {
-        QList<PrihlaskaLosovani>& prihlasky = m_udalosti[udalost];
+    for (int id : std::as_const(nactene)) {
+        QList<PrihlaskaLosovani>& prihlasky = m_udalosti[id];
         std::sort(prihlasky.begin(), prihlasky.end(), drive);
     }
 }
@@ -58,22 +55,17 @@ QList<PrihlaskaLosovani>& PametPrihlasek::udalost(int idDiscipliny) {
     auto i = m_udalosti.find(idDiscipliny);
     if (i != m_udalosti.end())
         return *i;
-    if (!m_vse) {
-        Prikaz q(m_adresar, SqlUdalosti);
-        q.vaz(1, idDiscipliny);
-        nacti(q);
-    }
+    if (!m_vse)
+        nacti(idDiscipliny);
     return m_udalosti[idDiscipliny];
 }
 
 void PametPrihlasek::nactiVse() {
     m_udalosti.clear();
-    Prikaz q(m_adresar, SqlPrihlasek);
-    nacti(q);
+    nacti(std::nullopt);
     m_kategorieUdalosti.clear();
-    Prikaz rozpis(m_adresar, "SELECT ID, KategorieID FROM RozpisDisciplin");
-    while (rozpis.dalsi())
-        m_kategorieUdalosti.insert(rozpis.cislo(0), rozpis.cislo(1));
+    for (const Udalost& u : RepozitarUdalosti(m_adresar).vsechny())
+        m_kategorieUdalosti.insert(u.id, u.kategorieId);
     m_vse = true;
 }
 
@@ -102,7 +94,7 @@ QList<int> PametPrihlasek::klubyKategorie(int kategorieId) {
     return kluby;
 }
 
-void PametPrihlasek::nastavStav(int idDiscipliny, const QList<int>& pozice, QChar stav) {
+void PametPrihlasek::nastavStav(int idDiscipliny, const QList<int>& pozice, StavPrihlasky stav) {
     QList<PrihlaskaLosovani>& prihlasky = udalost(idDiscipliny);
     for (int i : pozice) {
         prihlasky[i].stav = stav;
@@ -119,25 +111,16 @@ void PametPrihlasek::zapisZmeny() {
     if (m_zmeny.isEmpty())
         return;
     // One prepared statement, one step per changed row: the least work for the engine.
-    Prikaz zmena(m_adresar, "UPDATE Prihlasky SET VyslRozlos = IFNULL(?1, VyslRozlos), "
-                            "Rozplavba = IFNULL(?2, Rozplavba), Draha = IFNULL(?3, Draha) "
-                            "WHERE ID = ?4");
+    RepozitarPrihlasek::ZapisLosovani zapis = m_repozitar->zapisLosovani();
     // In the order of the table, so that the engine walks its pages once.
     QList<int> idcka = m_zmeny.keys();
     std::sort(idcka.begin(), idcka.end());
     for (int id : std::as_const(idcka)) {
-        const Zmena* z = &m_zmeny[id];
-        if (z->stav.isNull())
-            zmena.vazNull(1);
+        const Zmena& z = m_zmeny[id];
+        if (z.slot < 0)
+            zapis.zapis(id, z.stav, std::nullopt, std::nullopt);
         else
-            zmena.vaz(1, QString(z->stav));
-        if (z->slot < 0)
-            zmena.vazNull(2).vazNull(3);
-        else
-            zmena.vaz(2, z->slot / 1000).vaz(3, z->slot % 1000);
-        zmena.vaz(4, id);
-        zmena.proved();
-        zmena.znovu();
+            zapis.zapis(id, z.stav, z.slot / 1000, z.slot % 1000);
     }
     m_zmeny.clear();
 }
@@ -151,7 +134,7 @@ SeznamZavodniku PametPrihlasek::zavodnici() {
     SeznamZavodniku seznam;
     for (const QList<PrihlaskaLosovani>& prihlasky : std::as_const(m_udalosti))
         for (const PrihlaskaLosovani& p : prihlasky)
-            if (p.stav == 'Z' || p.stav == 'P')
+            if (p.stav == StavPrihlasky::Zavodnik || p.stav == StavPrihlasky::Postupujici)
                 seznam.pridej(p.klubId, p.prijmeni, p.jmeno, p.rocnik);
     return seznam;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "draw/Davka.h"
+#include "entries/Prihlaska.h"
 
-#include <QChar>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -10,7 +10,7 @@
 #include <optional>
 
 class Dotaz;
-class Prikaz;
+class RepozitarPrihlasek;
 class SeznamZavodniku;
 
 // An entry as the draw reads it.
@@ -21,12 +21,13 @@ struct PrihlaskaLosovani {
     QString jmeno;
     QString rocnik;
     double cas = 0;
-    QChar stav;
+    StavPrihlasky stav = StavPrihlasky::Neurceny;
 };
 
-// The entries of the events a draw step works on, read from Prihlasky once per step: the
-// selection counts, ranks and chooses in memory. The step's changes of status, heat and lane
-// are collected and stored when the step is confirmed.
+// The entries of the events a draw step works on, read once per step through the entries
+// repository's batch path: the selection counts, ranks and chooses in memory. The step's
+// changes of status, heat and lane are collected and stored, again in one batch, when the
+// step is confirmed.
 class PametPrihlasek {
 public:
     explicit PametPrihlasek(const QString& adresarZavodu);
@@ -38,7 +39,7 @@ public:
     void nactiVse();
 
     // Gives the status to the entries of the event at the positions.
-    void nastavStav(int idDiscipliny, const QList<int>& pozice, QChar stav);
+    void nastavStav(int idDiscipliny, const QList<int>& pozice, StavPrihlasky stav);
     // Gives heat and lane to entries: rows of (ID, heat, lane).
     struct Slot {
         int id;
@@ -47,7 +48,7 @@ public:
     };
     void nastavSloty(const QList<Slot>& sloty);
 
-    // The swimmers holding "Z" or "P" in any event of the meet.
+    // The swimmers who are competitors (Zavodnik or Postupujici) in any event of the meet.
     SeznamZavodniku zavodnici();
     // Every club with an entry of any status in an event of the category, by KlubID.
     QList<int> klubyKategorie(int kategorieId);
@@ -69,16 +70,17 @@ public:
     };
 
 private:
-    void nacti(Prikaz& q);
+    void nacti(std::optional<int> udalost);
     void vymaz();
     void zapisZmeny();
 
     struct Zmena {
-        QChar stav;    // null: unchanged
+        std::optional<StavPrihlasky> stav; // none: unchanged
         int slot = -1; // heat * 1000 + lane (lanes are at most 100); -1: unchanged
     };
 
     QString m_adresar;
+    std::unique_ptr<RepozitarPrihlasek> m_repozitar;
     QHash<int, QList<PrihlaskaLosovani>> m_udalosti;
     QHash<int, int> m_kategorieUdalosti; // after nactiVse: the category of each event
     std::unique_ptr<Dotaz> m_qKluby;

@@ -1,11 +1,14 @@
 #include "draw/SeznamZavodniku.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 
 SeznamZavodniku SeznamZavodniku::nacti(const QString& adresarZavodu) {
-    Dotaz q(adresarZavodu, "SELECT DISTINCT KlubID, Prijmeni, Jmeno, Rocnik "
-                           "FROM Prihlasky "
-                           "WHERE VyslRozlos = 'Z' OR VyslRozlos = 'P'");
+    Dotaz q(
+        adresarZavodu,
+        QStringLiteral("SELECT DISTINCT KlubID, Prijmeni, Jmeno, Rocnik FROM Prihlasky WHERE ") +
+            RepozitarPrihlasek::podminkaStavu(
+                {StavPrihlasky::Zavodnik, StavPrihlasky::Postupujici}));
     q.otevri();
     SeznamZavodniku seznam;
     for (int i = 0; i < q.pocet(); ++i)

@@ -1,18 +1,22 @@
 #include "draw/SouhrnLosovani.h"
 
-#include "entries/Udalosti.h"
+#include "entries/RepozitarPrihlasek.h"
+#include "programme/RepozitarUdalosti.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
 SouhrnLosovani SouhrnLosovani::nacti(TData& data, const QList<VynechanaDisciplina>& vynechane) {
-    Dotaz q(data.cestaZavodu(),
-            "SELECT"
-            " (SELECT COUNT(DISTINCT RozpDiscID) FROM Prihlasky"
-            "  WHERE VyslRozlos = 'Z' OR VyslRozlos = 'N'),"
-            " (SELECT COUNT(*) FROM Prihlasky WHERE VyslRozlos = 'Z'),"
-            " (SELECT COUNT(*) FROM Prihlasky WHERE VyslRozlos = 'N'),"
-            " (SELECT COUNT(*) FROM (SELECT DISTINCT RozpDiscID, Rozplavba FROM Prihlasky"
-            "  WHERE VyslRozlos = 'Z' AND Rozplavba > 0))");
+    const QString zavodnik = RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik});
+    const QString nahradnik = RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Nahradnik});
+    Dotaz q(
+        data.cestaZavodu(),
+        QStringLiteral("SELECT (SELECT COUNT(DISTINCT RozpDiscID) FROM Prihlasky WHERE ") +
+            RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik, StavPrihlasky::Nahradnik}) +
+            QStringLiteral("), (SELECT COUNT(*) FROM Prihlasky WHERE ") + zavodnik +
+            QStringLiteral("), (SELECT COUNT(*) FROM Prihlasky WHERE ") + nahradnik +
+            QStringLiteral("), (SELECT COUNT(*) FROM (SELECT DISTINCT RozpDiscID, Rozplavba "
+                           "FROM Prihlasky WHERE ") +
+            zavodnik + QStringLiteral(" AND Rozplavba > 0))"));
     q.otevri();
     SouhrnLosovani s;
     if (!q.prazdny()) {
@@ -23,7 +27,8 @@ SouhrnLosovani SouhrnLosovani::nacti(TData& data, const QList<VynechanaDisciplin
     }
     if (vynechane.isEmpty())
         return s;
-    const QHash<int, UdalostPrihlasky> udalosti = UdalostiPodleId(data);
+    const QHash<int, Udalost> udalosti =
+        RepozitarUdalosti(data.cestaZavodu()).podleIdSNazvy(data.cestaObecne());
     for (const VynechanaDisciplina& v : vynechane) {
         const auto u = udalosti.constFind(v.id);
         s.vynechane.append(

@@ -27,8 +27,8 @@ Vyber::Vyber(TData& data, std::shared_ptr<PametPrihlasek> pamet)
 
 Vyber::~Vyber() = default;
 
-int Vyber::typDoplnovani() const {
-    return m_data.zavod().typDoplNahr;
+bool Vyber::prednostRocniku() const {
+    return m_data.zavod().prednostRocniku != 0;
 }
 
 ParametryDiscipliny Vyber::ctiDisciplinu(const Dotaz& q, int radek) {
@@ -38,8 +38,8 @@ ParametryDiscipliny Vyber::ctiDisciplinu(const Dotaz& q, int radek) {
     p.zpusob = ZpusobLosovani::zUlozeneHodnoty(q.hodnota(radek, 2).toInt());
     p.casLimit = q.hodnota(radek, 3).toDouble();
     for (int i = 0; i < 3; ++i) {
-        p.zav[i] = q.hodnota(radek, 4 + i).toInt();
-        p.nahr[i] = q.hodnota(radek, 7 + i).toInt();
+        p.mistZavodniku[i] = q.hodnota(radek, 4 + i).toInt();
+        p.mistNahradniku[i] = q.hodnota(radek, 7 + i).toInt();
     }
     return p;
 }
@@ -94,7 +94,7 @@ void Vyber::zapomenRozpis() {
     m_rozpis.reset();
 }
 
-int Vyber::PocetVybranych(int idDiscipliny, QChar stav, int rocnik) {
+int Vyber::PocetVybranych(int idDiscipliny, StavPrihlasky stav, int rocnik) {
     PametPrihlasek::Krok krok(*m_pamet);
     const QString rok = QString::number(rocnik);
     int pocet = 0;
@@ -104,8 +104,9 @@ int Vyber::PocetVybranych(int idDiscipliny, QChar stav, int rocnik) {
     return pocet;
 }
 
-void Vyber::VyberNejlepsi(int idDiscipliny, QChar zdroj, QChar cil, const SeznamZavodniku* seznam,
-                          bool odhlaseniBerouMista, int pocet, int rocnik) {
+void Vyber::VyberNejlepsi(int idDiscipliny, StavPrihlasky zdroj, StavPrihlasky cil,
+                          const SeznamZavodniku* seznam, bool odhlaseniBerouMista, int pocet,
+                          int rocnik) {
     if (pocet <= 0)
         return;
     PametPrihlasek::Krok krok(*m_pamet);
@@ -115,7 +116,7 @@ void Vyber::VyberNejlepsi(int idDiscipliny, QChar zdroj, QChar cil, const Seznam
     // The entries are in the order of entry time, then of entry.
     for (int i = 0; i < prihlasky.size() && pocet > 0; ++i) {
         const PrihlaskaLosovani& p = prihlasky[i];
-        const bool odhlasena = p.stav == 'O';
+        const bool odhlasena = p.stav == StavPrihlasky::Odhlaseny;
         if (p.stav != zdroj && !(odhlaseniBerouMista && odhlasena))
             continue;
         if (rocnik != 0 && p.rocnik != rok)
@@ -143,15 +144,16 @@ void Vyber::PrijmiDoLimitu(int idDiscipliny, double casLimit) {
     const QList<PrihlaskaLosovani>& prihlasky = m_pamet->udalost(idDiscipliny);
     QList<int> prijate;
     for (int i = 0; i < prihlasky.size(); ++i)
-        if (prihlasky[i].stav == '*' && prihlasky[i].cas <= casLimit)
+        if (prihlasky[i].stav == StavPrihlasky::Neurceny && prihlasky[i].cas <= casLimit)
             prijate.append(i);
-    m_pamet->nastavStav(idDiscipliny, prijate, 'Z');
+    m_pamet->nastavStav(idDiscipliny, prijate, StavPrihlasky::Zavodnik);
     krok.potvrd();
 }
 
-bool Vyber::VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil,
+bool Vyber::VyberDoDiscipliny(int idDiscipliny, StavPrihlasky zdroj, StavPrihlasky cil,
                               const SeznamZavodniku* seznam, bool odhlaseniBerouMista) {
-    if (cil != 'Z' && cil != 'N')
+    const bool zavodnici = cil == StavPrihlasky::Zavodnik;
+    if (!zavodnici && cil != StavPrihlasky::Nahradnik)
         return false;
     PametPrihlasek::Krok krok(*m_pamet);
     const std::optional<ParametryDiscipliny> p = nactiDisciplinu(idDiscipliny);
@@ -160,7 +162,7 @@ bool Vyber::VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil,
 
     if (p->casLimit != 0) {
         // Time-limit events have no reserves.
-        if (cil == 'Z') {
+        if (zavodnici) {
             if (p->casLimit == BezCasu)
                 PrijmiVse(idDiscipliny);
             else
@@ -170,10 +172,10 @@ bool Vyber::VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil,
         return true;
     }
 
-    const int* mista = cil == 'Z' ? p->zav : p->nahr;
+    const int* mista = zavodnici ? p->mistZavodniku : p->mistNahradniku;
     const int celkem = mista[0] + mista[1] + mista[2];
     if (celkem == 0) {
-        if (cil == 'Z')
+        if (zavodnici)
             PrijmiVse(idDiscipliny);
         krok.potvrd();
         return true;
@@ -181,7 +183,7 @@ bool Vyber::VyberDoDiscipliny(int idDiscipliny, QChar zdroj, QChar cil,
 
     // With the preference of years, each year of a two- or three-year category first gets
     // its own places, from the youngest year.
-    if (typDoplnovani() != 0 && (p->typKategorie == 4 || p->typKategorie == 5)) {
+    if (prednostRocniku() && (p->typKategorie == 4 || p->typKategorie == 5)) {
         const int pocetRocniku = p->typKategorie == 4 ? 2 : 3;
         for (int i = pocetRocniku - 1; i >= 0; --i) {
             const int rocnik = p->rocnikKategorie + i;

@@ -1,6 +1,7 @@
 #include "entries/EvidencePrihlasek.h"
 
-#include "entries/NovaPrihlaska.h"
+#include "entries/RepozitarPrihlasek.h"
+#include "programme/RepozitarUdalosti.h"
 #include "register/VypocetWP.h"
 #include "store/Cesky.h"
 #include "store/Dotaz.h"
@@ -8,25 +9,6 @@
 #include "zavod/TData.h"
 
 namespace {
-
-// An entry moved to another event starts there afresh: its heat, lane, status and result
-// belonged to the old event. SQLite evaluates every SET expression on the old row.
-const char* const SqlOpravit =
-    "UPDATE Prihlasky"
-    " SET KlubID = :paramKlubID, Prijmeni = :paramPrijmeni,"
-    " Jmeno = :paramJmeno, Rocnik = :paramRocnik, Cas = :paramCas,"
-    " RozpDiscID = :paramRozpDiscID, VyssiKolo = :paramRozpDiscID,"
-    " VyslRozlos = CASE WHEN RozpDiscID = :paramRozpDiscID THEN VyslRozlos ELSE '*' END,"
-    " Rozplavba = CASE WHEN RozpDiscID = :paramRozpDiscID THEN Rozplavba ELSE 0 END,"
-    " Draha = CASE WHEN RozpDiscID = :paramRozpDiscID THEN Draha ELSE 0 END,"
-    " VyslCas = CASE WHEN RozpDiscID = :paramRozpDiscID THEN VyslCas ELSE 0 END,"
-    " Mezicasy = CASE WHEN RozpDiscID = :paramRozpDiscID THEN Mezicasy ELSE '' END,"
-    " RozplPoradi = CASE WHEN RozpDiscID = :paramRozpDiscID THEN RozplPoradi ELSE 0 END,"
-    " DiscPoradi = CASE WHEN RozpDiscID = :paramRozpDiscID THEN DiscPoradi ELSE 0 END,"
-    " WP = CASE WHEN RozpDiscID = :paramRozpDiscID THEN WP ELSE 0 END,"
-    " Body1 = CASE WHEN RozpDiscID = :paramRozpDiscID THEN Body1 ELSE 0 END,"
-    " Body2 = CASE WHEN RozpDiscID = :paramRozpDiscID THEN Body2 ELSE 0 END"
-    " WHERE ID = :paramID";
 
 constexpr const char* SeznamPrihlasek =
     "SELECT P.ID, P.Prijmeni, P.Jmeno, P.Rocnik, P.RozpDiscID, P.Cas,"
@@ -56,7 +38,8 @@ bool PredchaziVSeznamu(const Dotaz& seznam, const QVariantList& a, const QVarian
 }
 
 EvidencePrihlasek::EvidencePrihlasek(TData& data, QObject* parent)
-    : QObject(parent), m_data(data), m_udalosti(NactiUdalosti(data)) {
+    : QObject(parent), m_data(data),
+      m_udalosti(RepozitarUdalosti(data.cestaZavodu()).vsechnySNazvy(data.cestaObecne())) {
     m_qPrihlasky =
         new Dotaz(data.cestaZavodu(), QLatin1String(SeznamPrihlasek) + PoradiPrihlasek, this);
     m_qPrihlasky->pripoj("Obecne", data.cestaObecne());
@@ -70,30 +53,30 @@ EvidencePrihlasek::EvidencePrihlasek(TData& data, QObject* parent)
     m_qPrihlasky->pridejPocitanePole("DiscFullText");
     m_qPrihlasky->nastavVypocet([this](RadekDotazu& r) {
         const int id = r.cislo("RozpDiscID");
-        const UdalostPrihlasky* u = udalost(id);
+        const Udalost* u = udalost(id);
         r.nastav("DiscFullText",
                  QString::number(id) + QStringLiteral(". ") + (u ? u->popis() : QString()));
     });
     m_qPrihlasky->otevri();
-    m_qOdstranit = new Dotaz(data.cestaZavodu(), "DELETE FROM Prihlasky WHERE ID = :ID", this);
+    m_qOdstranit = RepozitarPrihlasek::prikazOdstraneni(data.cestaZavodu(), this);
 }
 
 QStringList EvidencePrihlasek::textyUdalosti() const {
     QStringList texty;
-    for (const UdalostPrihlasky& u : m_udalosti)
+    for (const Udalost& u : m_udalosti)
         texty.append(u.text());
     return texty;
 }
 
-const UdalostPrihlasky* EvidencePrihlasek::udalost(int id) const {
-    for (const UdalostPrihlasky& u : m_udalosti)
+const Udalost* EvidencePrihlasek::udalost(int id) const {
+    for (const Udalost& u : m_udalosti)
         if (u.id == id)
             return &u;
     return nullptr;
 }
 
 bool EvidencePrihlasek::lzeZadavat(int udalostId) const {
-    const UdalostPrihlasky* u = udalost(udalostId);
+    const Udalost* u = udalost(udalostId);
     return u && ZadavaSePrihlaska(u->typDiscipliny);
 }
 
@@ -135,7 +118,7 @@ EvidencePrihlasek::Ulozeni EvidencePrihlasek::uloz(int rezim, const UdajePrihlas
     const int udalostId = CisloUdalosti(p.udalostText);
     if (udalostId == 0)
         return odmitni(TextyPrihlasky::ChybaDiscipliny, PolePrihlasky::Disciplina);
-    const UdalostPrihlasky* u = udalost(udalostId);
+    const Udalost* u = udalost(udalostId);
     if (!u)
         return odmitni(TextyPrihlasky::ChybaRozpisu, PolePrihlasky::Disciplina);
     const ZamitnutiPrihlasky z = ZkontrolujUdaje(p, *u);
@@ -149,13 +132,18 @@ EvidencePrihlasek::Ulozeni EvidencePrihlasek::uloz(int rezim, const UdajePrihlas
     if (rezim != Editace::Pridavani && rezim != Editace::Opravovani)
         return {false, PolePrihlasky::Zadne, VysledekOperace::zruseni()};
 
-    Dotaz q(m_data.cestaZavodu(), rezim == Editace::Pridavani ? SqlNovePrihlasky : SqlOpravit);
-    q("paramKlubID", p.klubId)("paramPrijmeni", p.prijmeni.trimmed())(
-        "paramJmeno", p.jmeno.trimmed())("paramRocnik", p.rocnik.trimmed())(
-        "paramRozpDiscID", udalostId)("paramCas", CasPrihlasky(p.cas));
-    if (rezim == Editace::Opravovani)
-        q("paramID", aktualniId);
-    VysledekOperace v = Editace::ProvedUlozeni(q, rezim);
+    const ZadaniPrihlasky zadani{p.klubId,           p.prijmeni.trimmed(), p.jmeno.trimmed(),
+                                 p.rocnik.trimmed(), CasPrihlasky(p.cas),  udalostId};
+    VysledekOperace v = Editace::ProvedUlozeni(
+        [&] {
+            RepozitarPrihlasek repozitar(m_data.cestaZavodu());
+            if (rezim == Editace::Pridavani) {
+                repozitar.vlozZadani(zadani);
+                return 1;
+            }
+            return repozitar.opravZadani(aktualniId, zadani) ? 1 : 0;
+        },
+        rezim);
     const bool ulozeno = v.hotovo();
     return {ulozeno, PolePrihlasky::Zadne, std::move(v)};
 }

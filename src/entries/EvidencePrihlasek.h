@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entries/KontrolaPrihlasky.h"
-#include "entries/Udalosti.h"
+#include "programme/Udalost.h"
 #include "store/VysledekOperace.h"
 
 #include <QHash>
@@ -30,9 +30,9 @@ public:
     // Deletes the entry :ID (not a withdrawal: the row goes).
     Dotaz* qOdstranit() const { return m_qOdstranit; }
 
-    const QList<UdalostPrihlasky>& udalosti() const { return m_udalosti; }
+    const QList<Udalost>& udalosti() const { return m_udalosti; }
     QStringList textyUdalosti() const;
-    const UdalostPrihlasky* udalost(int id) const;
+    const Udalost* udalost(int id) const;
     // Whether the save buttons serve the event: it exists and is a first round.
     bool lzeZadavat(int udalostId) const;
     // The points table's base time (packed) of the event's discipline for the meet's pool,
@@ -57,6 +57,6 @@ private:
     TData& m_data;
     Dotaz* m_qPrihlasky;
     Dotaz* m_qOdstranit;
-    QList<UdalostPrihlasky> m_udalosti;
+    QList<Udalost> m_udalosti;
     QHash<int, double> m_zakladniCasy;
 };

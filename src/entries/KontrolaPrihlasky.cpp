@@ -1,6 +1,6 @@
 #include "entries/KontrolaPrihlasky.h"
 
-#include "entries/Udalosti.h"
+#include "programme/Udalost.h"
 #include "register/Rocniky.h"
 #include "store/Casy.h"
 #include "store/Seznamy.h"
@@ -34,7 +34,7 @@ double CasPrihlasky(const QString& text) {
     return ok && cas > 0 ? cas : BezCasu;
 }
 
-ZamitnutiPrihlasky ZkontrolujUdaje(const UdajePrihlasky& p, const UdalostPrihlasky& udalost) {
+ZamitnutiPrihlasky ZkontrolujUdaje(const UdajePrihlasky& p, const Udalost& udalost) {
     if (p.klubId == 0)
         return {QStringLiteral("Vyberte klub!"), PolePrihlasky::Klub};
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-struct UdalostPrihlasky;
+struct Udalost;
 
 // The values of an entry as the editor's boxes hold them.
 struct UdajePrihlasky {
@@ -38,7 +38,7 @@ double CasPrihlasky(const QString& text);
 
 // The checks of the club, the names and the years against the event (its number already
 // read from the list and found in the schedule), in the order the user sees them.
-ZamitnutiPrihlasky ZkontrolujUdaje(const UdajePrihlasky& p, const UdalostPrihlasky& udalost);
+ZamitnutiPrihlasky ZkontrolujUdaje(const UdajePrihlasky& p, const Udalost& udalost);
 
 // Refusal texts shared with the stored checks.
 namespace TextyPrihlasky {

@@ -1,16 +1,12 @@
 #include "entries/Odhlasky.h"
 
 #include "entries/RepozitarPrihlasek.h"
-#include "entries/Udalosti.h"
+#include "programme/RepozitarUdalosti.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
 #include <memory>
-
-// A start with a result keeps its status, heat and lane: withdrawing it would drop a swum
-// result from the heat and from the results. The same rule as RepozitarPrihlasek::odhlas.
-#define ZBYVA_ODHLASIT "VyslCas = 0 AND (VyslRozlos = 'Z' OR VyslRozlos = 'N')"
 
 QString KlubKOdhlaseni::text() const {
     return zkratka + QStringLiteral(" - ") + nazev;
@@ -28,11 +24,13 @@ QString StartKOdhlaseni::text() const {
 namespace Odhlasky {
 
 QList<KlubKOdhlaseni> kluby(TData& data) {
-    Dotaz q(data.cestaObecne(), "SELECT DISTINCT K.ID, K.Zkratka, K.Nazev"
-                                " FROM Kluby K, Zavod.Prihlasky P"
-                                " WHERE K.ID = P.KlubID AND P.VyslCas = 0 AND"
-                                " (P.VyslRozlos = 'Z' OR P.VyslRozlos = 'N')"
-                                " ORDER BY K.Zkratka COLLATE CZ, K.ID");
+    // A start with a result keeps its status, heat and lane: withdrawing it would drop a swum
+    // result from the heat and from the results.
+    Dotaz q(data.cestaObecne(),
+            QStringLiteral("SELECT DISTINCT K.ID, K.Zkratka, K.Nazev FROM Kluby K, "
+                           "Zavod.Prihlasky P WHERE K.ID = P.KlubID AND ") +
+                RepozitarPrihlasek::podminkaKOdhlaseni(QStringLiteral("P")) +
+                QStringLiteral(" ORDER BY K.Zkratka COLLATE CZ, K.ID"));
     q.pripoj("Zavod", data.cestaZavodu());
     q.otevri();
     QList<KlubKOdhlaseni> kluby;
@@ -42,10 +40,11 @@ QList<KlubKOdhlaseni> kluby(TData& data) {
 }
 
 QList<PlavecKOdhlaseni> jednotlivci(TData& data, int klubId) {
-    Dotaz q(data.cestaZavodu(), "SELECT DISTINCT Prijmeni, Jmeno, Rocnik"
-                                " FROM Prihlasky"
-                                " WHERE KlubID = :paramKlubID AND " ZBYVA_ODHLASIT
-                                " ORDER BY Prijmeni COLLATE CZ, Jmeno COLLATE CZ, Rocnik");
+    Dotaz q(data.cestaZavodu(),
+            QStringLiteral("SELECT DISTINCT Prijmeni, Jmeno, Rocnik FROM Prihlasky "
+                           "WHERE KlubID = :paramKlubID AND ") +
+                RepozitarPrihlasek::podminkaKOdhlaseni() +
+                QStringLiteral(" ORDER BY Prijmeni COLLATE CZ, Jmeno COLLATE CZ, Rocnik"));
     q("paramKlubID", klubId);
     q.otevri();
     QList<PlavecKOdhlaseni> plavci;
@@ -55,14 +54,16 @@ QList<PlavecKOdhlaseni> jednotlivci(TData& data, int klubId) {
 }
 
 QList<StartKOdhlaseni> starty(TData& data, int klubId, const PlavecKOdhlaseni& plavec) {
-    Dotaz q(data.cestaZavodu(), "SELECT RozpDiscID FROM Prihlasky"
-                                " WHERE KlubID = :paramKlubID AND Prijmeni = :paramPrijmeni AND"
-                                " Jmeno = :paramJmeno AND Rocnik = :paramRocnik AND " ZBYVA_ODHLASIT
-                                " ORDER BY RozpDiscID");
+    Dotaz q(data.cestaZavodu(),
+            QStringLiteral("SELECT RozpDiscID FROM Prihlasky WHERE KlubID = :paramKlubID AND "
+                           "Prijmeni = :paramPrijmeni AND Jmeno = :paramJmeno AND "
+                           "Rocnik = :paramRocnik AND ") +
+                RepozitarPrihlasek::podminkaKOdhlaseni() + QStringLiteral(" ORDER BY RozpDiscID"));
     q("paramKlubID", klubId)("paramPrijmeni", plavec.prijmeni)("paramJmeno", plavec.jmeno)(
         "paramRocnik", plavec.rocnik);
     q.otevri();
-    const QHash<int, UdalostPrihlasky> udalosti = UdalostiPodleId(data);
+    const QHash<int, Udalost> udalosti =
+        RepozitarUdalosti(data.cestaZavodu()).podleIdSNazvy(data.cestaObecne());
     QList<StartKOdhlaseni> starty;
     for (bool je = q.prvni(); je; je = q.dalsi()) {
         StartKOdhlaseni s;
@@ -70,7 +71,7 @@ QList<StartKOdhlaseni> starty(TData& data, int klubId, const PlavecKOdhlaseni& p
         const auto u = udalosti.constFind(s.rozpDiscId);
         if (u != udalosti.cend()) {
             s.discText = u->discText;
-            s.katText = u->katText;
+            s.katText = u->katNazev;
         }
         starty.append(s);
     }
@@ -125,18 +126,21 @@ QString otazka(Druh druh, int pocet) {
 }
 
 Dotaz* vytvorSeznamOdhlasenych(TData& data, QObject* parent) {
-    auto* q = new Dotaz(data.cestaZavodu(),
-                        "SELECT P.ID, P.Prijmeni, P.Jmeno, P.Rocnik, P.RozpDiscID, P.VyslRozlos,"
-                        " P.KlubID, K.Zkratka"
-                        " FROM Prihlasky P, Obecne.Kluby K"
-                        " WHERE P.KlubID = K.ID AND P.VyslRozlos = 'O'"
-                        " ORDER BY K.Zkratka COLLATE CZ, P.Prijmeni COLLATE CZ,"
-                        " P.Jmeno COLLATE CZ, P.Rocnik, P.ID",
-                        parent);
+    auto* q = new Dotaz(
+        data.cestaZavodu(),
+        QStringLiteral("SELECT P.ID, P.Prijmeni, P.Jmeno, P.Rocnik, P.RozpDiscID, P.VyslRozlos, "
+                       "P.KlubID, K.Zkratka FROM Prihlasky P, Obecne.Kluby K "
+                       "WHERE P.KlubID = K.ID AND ") +
+            RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Odhlaseny},
+                                              QStringLiteral("P.VyslRozlos")) +
+            QStringLiteral(" ORDER BY K.Zkratka COLLATE CZ, P.Prijmeni COLLATE CZ, "
+                           "P.Jmeno COLLATE CZ, P.Rocnik, P.ID"),
+        parent);
     q->pripoj("Obecne", data.cestaObecne());
     q->pridejPocitanePole("FullDiscText");
     // The schedule does not change while the list is open.
-    auto udalosti = std::make_shared<QHash<int, UdalostPrihlasky>>(UdalostiPodleId(data));
+    auto udalosti = std::make_shared<QHash<int, Udalost>>(
+        RepozitarUdalosti(data.cestaZavodu()).podleIdSNazvy(data.cestaObecne()));
     q->nastavVypocet([udalosti](RadekDotazu& r) {
         const int id = r.cislo("RozpDiscID");
         const auto u = udalosti->constFind(id);

@@ -29,7 +29,10 @@ const QHash<QString, QString>& klauzule() {
     return k;
 }
 
-const char* const KodyFiltru[] = {"", "Z", "N", "O", "P", "*"};
+// The status each filter shows, by its number (Vsechny shows every row and has none).
+const StavPrihlasky StavyFiltru[] = {StavPrihlasky::Neznamy,     StavPrihlasky::Zavodnik,
+                                     StavPrihlasky::Nahradnik,   StavPrihlasky::Odhlaseny,
+                                     StavPrihlasky::Postupujici, StavPrihlasky::Neurceny};
 
 } // namespace
 
@@ -81,14 +84,15 @@ void PrihlaskyDiscipliny::NastavFiltr(int filtr) {
     if (filtr == Vsechny)
         m_dotaz->zrusFiltr();
     else
-        m_dotaz->nastavFiltr(QStringLiteral("VyslRozlos"), QString::fromLatin1(KodyFiltru[filtr]));
+        m_dotaz->nastavFiltr(QStringLiteral("VyslRozlos"), KodStavu(StavyFiltru[filtr]));
 }
 
 bool PrihlaskyDiscipliny::lzeOdhlasit() const {
     if (m_dotaz->prazdny())
         return false;
-    const QString stav = m_dotaz->text(QStringLiteral("VyslRozlos"));
-    return (stav == u"Z" || stav == u"N") && m_dotaz->desetinne(QStringLiteral("VyslCas")) == 0;
+    const StavPrihlasky stav = StavZKodu(m_dotaz->text(QStringLiteral("VyslRozlos")));
+    return (stav == StavPrihlasky::Zavodnik || stav == StavPrihlasky::Nahradnik) &&
+           m_dotaz->desetinne(QStringLiteral("VyslCas")) == 0;
 }
 
 bool PrihlaskyDiscipliny::lzeOdstranit() const {

@@ -1,6 +1,9 @@
 #include "entries/RepozitarPrihlasek.h"
 
 #include "store/Dotaz.h"
+#include "store/Prikaz.h"
+
+#include <QStringList>
 
 #include <QSet>
 #include <algorithm>
@@ -29,12 +32,52 @@ const char* const SqlSPlavcem =
 
 #undef ZELVON_SLOUPCE_PRIHLASKY
 
+const char* const SqlMaPlavce =
+    "SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = :udalost AND KlubID = :klub "
+    "AND Prijmeni = :prijmeni AND Jmeno = :jmeno AND Rocnik = :rocnik";
+const char* const SqlPocetOdkazu =
+    "SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = :udalost OR VyssiKolo = :udalost";
+const char* const SqlPocet = "SELECT COUNT(*) FROM Prihlasky";
+const char* const SqlPosledniId = "SELECT last_insert_rowid()";
+
+// The draw's reads: plain statements with positional parameters, columns by number.
+#define ZELVON_SLOUPCE_LOSOVANI                                                                    \
+    "SELECT ID, RozpDiscID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos FROM Prihlasky"
+const char* const SqlCteniLosovani = ZELVON_SLOUPCE_LOSOVANI;
+const char* const SqlCteniLosovaniUdalosti = ZELVON_SLOUPCE_LOSOVANI " WHERE RozpDiscID = ?1";
+#undef ZELVON_SLOUPCE_LOSOVANI
+enum SloupecLosovani { LId, LUdalost, LKlub, LPrijmeni, LJmeno, LRocnik, LCas, LStav };
+const char* const SqlZapisLosovani =
+    "UPDATE Prihlasky SET VyslRozlos = IFNULL(?1, VyslRozlos), "
+    "Rozplavba = IFNULL(?2, Rozplavba), Draha = IFNULL(?3, Draha) WHERE ID = ?4";
+
 const char* const SqlVloz =
     "INSERT INTO Prihlasky (RozpDiscID, KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, "
     "VyssiKolo, Rozplavba, Draha, VyslCas, Mezicasy, RozplPoradi, DiscPoradi, WP, Body1, Body2, "
     "ZadanyCas, PlavecID) VALUES (:udalost, :klub, :prijmeni, :jmeno, :rocnik, :cas, :stav, "
     ":vyssiKolo, :rozplavba, :draha, :vyslCas, :mezicasy, :rozplPoradi, :discPoradi, :wp, "
     ":body1, :body2, :zadany, :plavci)";
+const char* const SqlVlozZadani =
+    "INSERT INTO Prihlasky (KlubID, Prijmeni, Jmeno, Rocnik, Cas, VyslRozlos, RozpDiscID, "
+    "VyssiKolo, Rozplavba, Draha, VyslCas, Mezicasy, RozplPoradi, DiscPoradi, WP, Body1, Body2) "
+    "VALUES (:klub, :prijmeni, :jmeno, :rocnik, :cas, :neurceny, :udalost, :udalost, 0, 0, 0, "
+    "'', 0, 0, 0, 0, 0)";
+// SQLite evaluates every SET expression on the old row, so RozpDiscID is the old event in
+// each of them.
+const char* const SqlOpravZadani =
+    "UPDATE Prihlasky SET KlubID = :klub, Prijmeni = :prijmeni, Jmeno = :jmeno, "
+    "Rocnik = :rocnik, Cas = :cas, RozpDiscID = :udalost, VyssiKolo = :udalost, "
+    "VyslRozlos = CASE WHEN RozpDiscID = :udalost THEN VyslRozlos ELSE :neurceny END, "
+    "Rozplavba = CASE WHEN RozpDiscID = :udalost THEN Rozplavba ELSE 0 END, "
+    "Draha = CASE WHEN RozpDiscID = :udalost THEN Draha ELSE 0 END, "
+    "VyslCas = CASE WHEN RozpDiscID = :udalost THEN VyslCas ELSE 0 END, "
+    "Mezicasy = CASE WHEN RozpDiscID = :udalost THEN Mezicasy ELSE '' END, "
+    "RozplPoradi = CASE WHEN RozpDiscID = :udalost THEN RozplPoradi ELSE 0 END, "
+    "DiscPoradi = CASE WHEN RozpDiscID = :udalost THEN DiscPoradi ELSE 0 END, "
+    "WP = CASE WHEN RozpDiscID = :udalost THEN WP ELSE 0 END, "
+    "Body1 = CASE WHEN RozpDiscID = :udalost THEN Body1 ELSE 0 END, "
+    "Body2 = CASE WHEN RozpDiscID = :udalost THEN Body2 ELSE 0 END "
+    "WHERE ID = :id";
 const char* const SqlUloz =
     "UPDATE Prihlasky SET RozpDiscID = :udalost, KlubID = :klub, Prijmeni = :prijmeni, "
     "Jmeno = :jmeno, Rocnik = :rocnik, Cas = :cas, "
@@ -59,6 +102,31 @@ const char* const SqlZrusVyhodnoceni =
     "UPDATE Prihlasky SET DiscPoradi = 0, Body1 = 0, Body2 = 0 WHERE RozpDiscID = :udalost";
 const char* const SqlZapomenZadane = "UPDATE Prihlasky SET ZadanyCas = NULL "
                                      "WHERE RozpDiscID = :udalost AND ZadanyCas IS NOT NULL";
+const char* const SqlUlozBody =
+    "UPDATE Prihlasky SET Body1 = :body1, Body2 = :body2 WHERE ID = :id";
+const char* const SqlZrusBody =
+    "UPDATE Prihlasky SET Body1 = 0, Body2 = 0 WHERE RozpDiscID = :udalost";
+
+const char* const SqlOznacPostup = "UPDATE Prihlasky SET VyssiKolo = :cil WHERE ID = :id";
+// T an entry of the next event, S the same swimmer's entry of the evaluated one.
+const char* const SqlZrusKopiePostupu =
+    "DELETE FROM Prihlasky WHERE ID IN (SELECT T.ID FROM Prihlasky T, Prihlasky S "
+    "WHERE T.RozpDiscID = :cil AND S.RozpDiscID = :udalost AND (S.VyssiKolo = :cil OR "
+    "T.VyslRozlos IN (:nahradnik, :neurceny)) AND S.KlubID = T.KlubID AND "
+    "S.Prijmeni = T.Prijmeni AND S.Jmeno = T.Jmeno AND S.Rocnik = T.Rocnik)";
+const char* const SqlZrusOdkazyPostupu = "UPDATE Prihlasky SET VyssiKolo = RozpDiscID "
+                                         "WHERE RozpDiscID = :udalost AND VyssiKolo = :cil";
+
+const char* const SqlPosunUdalosti =
+    "UPDATE Prihlasky SET RozpDiscID = RozpDiscID-1 WHERE RozpDiscID > :udalost";
+const char* const SqlPosunVyssichKol =
+    "UPDATE Prihlasky SET VyssiKolo = VyssiKolo-1 WHERE VyssiKolo > :udalost";
+const char* const SqlProhodUdalosti =
+    "UPDATE Prihlasky SET RozpDiscID = CASE WHEN RozpDiscID = :a THEN :b ELSE :a END "
+    "WHERE RozpDiscID = :a OR RozpDiscID = :b";
+const char* const SqlProhodVyssichKol =
+    "UPDATE Prihlasky SET VyssiKolo = CASE WHEN VyssiKolo = :a THEN :b ELSE :a END "
+    "WHERE VyssiKolo = :a OR VyssiKolo = :b";
 
 // Who may still be withdrawn: a competitor or reserve without a result.
 #define ZELVON_ZBYVA_ODHLASIT "VyslCas = 0 AND VyslRozlos IN (:zavodnik, :nahradnik)"
@@ -83,6 +151,7 @@ const char* const SqlZrusRozlosovani =
     "WHERE RozpDiscID = :udalost AND VyslRozlos <> :odhlaseny";
 const char* const SqlOdstran = "DELETE FROM Prihlasky WHERE ID = :id AND VyslCas = 0";
 const char* const SqlPlavci = "UPDATE Prihlasky SET PlavecID = :plavci WHERE ID = :id";
+const char* const SqlOdstraneniEditoru = "DELETE FROM Prihlasky WHERE ID = :ID";
 
 // The letters of the withdrawal's statements.
 Dotaz& stavyOdhlaseni(Dotaz& q) {
@@ -115,6 +184,32 @@ QList<int> plavciZTextu(const QString& text) {
     for (const QString& polozka : text.split(u';'))
         plavci.append(qMax(0, polozka.trimmed().toInt()));
     return plavci;
+}
+
+// The fields of an entry as entered, as SqlVlozZadani and SqlOpravZadani name them.
+void nastavZadani(Dotaz& q, const ZadaniPrihlasky& z) {
+    q("klub", z.klubId)("prijmeni", z.prijmeni)("jmeno", z.jmeno)("rocnik", z.rocnik);
+    q("cas", z.cas)("udalost", z.rozpDiscId)("neurceny", KodStavu(StavPrihlasky::Neurceny));
+}
+
+// "'Z'": a letter as SQL spells it. The letters are single characters without quotes.
+QString literal(StavPrihlasky stav) {
+    return QLatin1Char('\'') + KodStavu(stav) + QLatin1Char('\'');
+}
+
+// "X = 'Z'" or "X IN ('Z', 'P')", and their negations.
+QString podminka(std::initializer_list<StavPrihlasky> stavy, const QString& sloupec, bool jiny) {
+    QStringList pismena;
+    for (StavPrihlasky stav : stavy)
+        if (stav != StavPrihlasky::Neznamy)
+            pismena.append(literal(stav));
+    // Neznamy has no letter: no row is of none of the statuses, every row is of another.
+    if (pismena.isEmpty())
+        return QLatin1String(jiny ? "1" : "0");
+    if (pismena.size() == 1)
+        return sloupec + QLatin1String(jiny ? " <> " : " = ") + pismena.first();
+    return sloupec + QLatin1String(jiny ? " NOT IN (" : " IN (") +
+           pismena.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QVariant volitelny(const std::optional<double>& hodnota) {
@@ -208,7 +303,11 @@ int RepozitarPrihlasek::vloz(const Prihlaska& p) {
     Dotaz& q = prikaz(SqlVloz);
     nastavPole(q, p);
     q.proved();
-    return Dotaz::hodnota(m_adresar, QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    Dotaz& posledni = prikaz(SqlPosledniId);
+    posledni.otevri();
+    const int id = posledni.hodnota(0, 0).toInt();
+    posledni.zavri();
+    return id;
 }
 
 bool RepozitarPrihlasek::uloz(const Prihlaska& p) {
@@ -319,4 +418,166 @@ bool RepozitarPrihlasek::znaPlavce(const QString& adresarZavodu) {
                                                         "pragma_table_info('Prihlasky') "
                                                         "WHERE name = 'PlavecID'"))
                .toInt() > 0;
+}
+
+bool RepozitarPrihlasek::maPlavce(int rozpDiscId, int klubId, const QString& prijmeni,
+                                  const QString& jmeno, const QString& rocnik) const {
+    Dotaz& q = prikaz(SqlMaPlavce);
+    q("udalost", rozpDiscId)("klub", klubId)("prijmeni", prijmeni)("jmeno", jmeno)("rocnik",
+                                                                                   rocnik);
+    q.otevri();
+    const bool je = q.hodnota(0, 0).toInt() > 0;
+    q.zavri();
+    return je;
+}
+
+int RepozitarPrihlasek::pocetOdkazu(int rozpDiscId) const {
+    Dotaz& q = prikaz(SqlPocetOdkazu);
+    q("udalost", rozpDiscId).otevri();
+    const int n = q.hodnota(0, 0).toInt();
+    q.zavri();
+    return n;
+}
+
+int RepozitarPrihlasek::pocet() const {
+    Dotaz& q = prikaz(SqlPocet);
+    q.otevri();
+    const int n = q.hodnota(0, 0).toInt();
+    q.zavri();
+    return n;
+}
+
+void RepozitarPrihlasek::vlozZadani(const ZadaniPrihlasky& z) {
+    Dotaz& q = prikaz(SqlVlozZadani);
+    nastavZadani(q, z);
+    q.proved();
+}
+
+bool RepozitarPrihlasek::opravZadani(int id, const ZadaniPrihlasky& z) {
+    Dotaz& q = prikaz(SqlOpravZadani);
+    nastavZadani(q, z);
+    return q("id", id).proved() > 0;
+}
+
+Dotaz* RepozitarPrihlasek::prikazOdstraneni(const QString& adresarZavodu, QObject* vlastnik) {
+    return new Dotaz(adresarZavodu, QString::fromUtf8(SqlOdstraneniEditoru), vlastnik);
+}
+
+bool RepozitarPrihlasek::ulozBody(int id, double body1, double body2) {
+    return prikaz(SqlUlozBody)("body1", body1)("body2", body2)("id", id).proved() > 0;
+}
+
+int RepozitarPrihlasek::zrusBody(int rozpDiscId) {
+    return prikaz(SqlZrusBody)("udalost", rozpDiscId).proved();
+}
+
+bool RepozitarPrihlasek::oznacPostup(int id, int cil) {
+    return prikaz(SqlOznacPostup)("cil", cil)("id", id).proved() > 0;
+}
+
+int RepozitarPrihlasek::zrusPostup(int rozpDiscId, int cil) {
+    Dotaz& kopie = prikaz(SqlZrusKopiePostupu);
+    kopie("cil", cil)("udalost", rozpDiscId)("nahradnik", KodStavu(StavPrihlasky::Nahradnik));
+    const int n = kopie("neurceny", KodStavu(StavPrihlasky::Neurceny)).proved();
+    prikaz(SqlZrusOdkazyPostupu)("udalost", rozpDiscId)("cil", cil).proved();
+    return n;
+}
+
+void RepozitarPrihlasek::posunZaOdstranenouUdalost(int rozpDiscId) {
+    prikaz(SqlPosunUdalosti)("udalost", rozpDiscId).proved();
+    prikaz(SqlPosunVyssichKol)("udalost", rozpDiscId).proved();
+}
+
+void RepozitarPrihlasek::prohodUdalosti(int a, int b) {
+    prikaz(SqlProhodUdalosti)("a", a)("b", b).proved();
+    prikaz(SqlProhodVyssichKol)("a", a)("b", b).proved();
+}
+
+QString RepozitarPrihlasek::podminkaStavu(std::initializer_list<StavPrihlasky> stavy,
+                                          const QString& sloupec) {
+    return podminka(stavy, sloupec, false);
+}
+
+QString RepozitarPrihlasek::podminkaJinehoStavu(std::initializer_list<StavPrihlasky> stavy,
+                                                const QString& sloupec) {
+    return podminka(stavy, sloupec, true);
+}
+
+QString RepozitarPrihlasek::podminkaKOdhlaseni(const QString& alias) {
+    const QString tecka = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    return tecka + QStringLiteral("VyslCas = 0 AND ") +
+           podminkaStavu({StavPrihlasky::Zavodnik, StavPrihlasky::Nahradnik},
+                         tecka + QStringLiteral("VyslRozlos"));
+}
+
+RepozitarPrihlasek::CteniLosovani::CteniLosovani(std::unique_ptr<Prikaz> prikaz)
+    : m_prikaz(std::move(prikaz)) {}
+RepozitarPrihlasek::CteniLosovani::CteniLosovani(CteniLosovani&&) noexcept = default;
+RepozitarPrihlasek::CteniLosovani::~CteniLosovani() = default;
+
+bool RepozitarPrihlasek::CteniLosovani::dalsi() {
+    return m_prikaz->dalsi();
+}
+int RepozitarPrihlasek::CteniLosovani::id() const {
+    return m_prikaz->cislo(LId);
+}
+int RepozitarPrihlasek::CteniLosovani::rozpDiscId() const {
+    return m_prikaz->cislo(LUdalost);
+}
+int RepozitarPrihlasek::CteniLosovani::klubId() const {
+    return m_prikaz->cislo(LKlub);
+}
+QString RepozitarPrihlasek::CteniLosovani::prijmeni() const {
+    return m_prikaz->text(LPrijmeni);
+}
+QString RepozitarPrihlasek::CteniLosovani::jmeno() const {
+    return m_prikaz->text(LJmeno);
+}
+QString RepozitarPrihlasek::CteniLosovani::rocnik() const {
+    return m_prikaz->text(LRocnik);
+}
+double RepozitarPrihlasek::CteniLosovani::cas() const {
+    return m_prikaz->desetinne(LCas);
+}
+StavPrihlasky RepozitarPrihlasek::CteniLosovani::stav() const {
+    return StavZKodu(m_prikaz->text(LStav));
+}
+
+RepozitarPrihlasek::CteniLosovani
+RepozitarPrihlasek::cteniLosovani(std::optional<int> rozpDiscId) const {
+    if (!rozpDiscId)
+        return CteniLosovani(std::make_unique<Prikaz>(m_adresar, SqlCteniLosovani));
+    auto q = std::make_unique<Prikaz>(m_adresar, SqlCteniLosovaniUdalosti);
+    q->vaz(1, *rozpDiscId);
+    return CteniLosovani(std::move(q));
+}
+
+RepozitarPrihlasek::ZapisLosovani::ZapisLosovani(std::unique_ptr<Prikaz> prikaz)
+    : m_prikaz(std::move(prikaz)) {}
+RepozitarPrihlasek::ZapisLosovani::ZapisLosovani(ZapisLosovani&&) noexcept = default;
+RepozitarPrihlasek::ZapisLosovani::~ZapisLosovani() = default;
+
+void RepozitarPrihlasek::ZapisLosovani::zapis(int id, std::optional<StavPrihlasky> stav,
+                                              std::optional<int> rozplavba,
+                                              std::optional<int> draha) {
+    Prikaz& q = *m_prikaz;
+    if (stav && *stav != StavPrihlasky::Neznamy)
+        q.vaz(1, KodStavu(*stav));
+    else
+        q.vazNull(1);
+    if (rozplavba)
+        q.vaz(2, *rozplavba);
+    else
+        q.vazNull(2);
+    if (draha)
+        q.vaz(3, *draha);
+    else
+        q.vazNull(3);
+    q.vaz(4, id);
+    q.proved();
+    q.znovu();
+}
+
+RepozitarPrihlasek::ZapisLosovani RepozitarPrihlasek::zapisLosovani() {
+    return ZapisLosovani(std::make_unique<Prikaz>(m_adresar, SqlZapisLosovani));
 }

@@ -1,5 +1,6 @@
 #include "entries/StavLosovani.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 
 #include <QStringList>
@@ -8,17 +9,21 @@ namespace StavLosovani {
 
 bool JeRozlosovana(const QString& adresarZavodu, int udalostId) {
     return Dotaz::hodnota(adresarZavodu,
-                          "SELECT 1 FROM Prihlasky WHERE RozpDiscID = :paramRozpDiscID"
-                          " AND (VyslRozlos = 'Z' OR VyslRozlos = 'N') LIMIT 1",
+                          QStringLiteral("SELECT 1 FROM Prihlasky WHERE "
+                                         "RozpDiscID = :paramRozpDiscID AND ") +
+                              RepozitarPrihlasek::podminkaStavu(
+                                  {StavPrihlasky::Zavodnik, StavPrihlasky::Nahradnik}) +
+                              QStringLiteral(" LIMIT 1"),
                           {{"paramRozpDiscID", udalostId}})
         .isValid();
 }
 
 bool NecoRozlosovano(const QString& adresarZavodu) {
-    return Dotaz::hodnota(adresarZavodu,
-                          "SELECT 1 FROM Prihlasky"
-                          " WHERE VyslRozlos = 'Z' OR VyslRozlos = 'N' OR VyslRozlos = 'O'"
-                          " LIMIT 1")
+    return Dotaz::hodnota(adresarZavodu, QStringLiteral("SELECT 1 FROM Prihlasky WHERE ") +
+                                             RepozitarPrihlasek::podminkaStavu(
+                                                 {StavPrihlasky::Zavodnik, StavPrihlasky::Nahradnik,
+                                                  StavPrihlasky::Odhlaseny}) +
+                                             QStringLiteral(" LIMIT 1"))
         .isValid();
 }
 

@@ -2,12 +2,9 @@
 
 #include "draw/ZadaneVysledky.h"
 #include "entries/StavLosovani.h"
+#include "programme/RepozitarUdalosti.h"
 #include "store/Dotaz.h"
 #include "store/Hodiny.h"
-
-QString UdalostCile::text() const {
-    return QString::number(id) + QStringLiteral(". ") + discText + QLatin1Char(' ') + katNazev;
-}
 
 QString CilImportu::KlicPrihlasky(const QString& klub, const QString& prijmeni,
                                   const QString& jmeno, const QString& rocnik, int udalostId) {
@@ -20,35 +17,13 @@ CilImportu NactiCilImportu(const QString& adresarObecne, const QString& adresarZ
     CilImportu cil;
     cil.rok = Hodiny::dnes().year();
 
-    Dotaz udalosti(adresarZavodu,
-                   "SELECT RD.ID, RD.TypDiscipliny, D.Delka, D.StafetaPocet, S.Zkratka AS Styl,"
-                   " D.DelkaText || ' ' || S.Zkratka AS DiscText, K.Nazev AS KatNazev,"
-                   " K.Typ AS KatTyp, K.Rocnik AS KatRocnik, K.BodTabulka"
-                   " FROM RozpisDisciplin RD"
-                   " LEFT JOIN Obecne.Discipliny D ON D.ID = RD.DisciplinaID"
-                   " LEFT JOIN Obecne.Styly S ON S.ID = D.StylID"
-                   " LEFT JOIN Obecne.Kategorie K ON K.ID = RD.KategorieID"
-                   " ORDER BY RD.ID");
-    udalosti.pripoj("Obecne", adresarObecne);
-    udalosti.otevri();
-    for (bool je = udalosti.prvni(); je; je = udalosti.dalsi()) {
-        UdalostCile u;
-        u.id = udalosti.cislo("ID");
-        u.typDiscipliny = udalosti.cislo("TypDiscipliny");
-        u.delka = udalosti.cislo("Delka");
-        u.stafetaPocet = udalosti.cislo("StafetaPocet");
-        u.zkratkaStylu = udalosti.text("Styl");
-        u.discText = udalosti.text("DiscText");
-        u.katNazev = udalosti.text("KatNazev");
-        u.katTyp = udalosti.cislo("KatTyp");
-        u.katRocnik = udalosti.cislo("KatRocnik");
-        u.bodTabulka = udalosti.text("BodTabulka");
-        cil.udalosti.append(u);
-    }
+    cil.udalosti = RepozitarUdalosti(adresarZavodu).vsechnySNazvy(adresarObecne);
     // By the rules the entry editor and the meet control window judge an event by.
-    for (UdalostCile& u : cil.udalosti) {
-        u.rozlosovana = StavLosovani::JeRozlosovana(adresarZavodu, u.id);
-        u.maVysledky = MaVysledky(adresarZavodu, u.id);
+    for (const Udalost& u : std::as_const(cil.udalosti)) {
+        if (StavLosovani::JeRozlosovana(adresarZavodu, u.id))
+            cil.rozlosovane.insert(u.id);
+        if (MaVysledky(adresarZavodu, u.id))
+            cil.sVysledky.insert(u.id);
     }
 
     Dotaz discipliny(adresarObecne, "SELECT D.Delka, D.StafetaPocet, S.Zkratka AS Styl"

@@ -1,7 +1,6 @@
 #include "exchange/PrirazeniPrihlasek.h"
 
 #include "entries/KontrolaPrihlasky.h"
-#include "entries/Udalosti.h"
 #include "exchange/LenexData.h"
 #include "exchange/PoskozenyText.h"
 #include "exchange/TypyLenexu.h"
@@ -116,7 +115,7 @@ struct Roky {
     bool obsahuje(qint64 rok) const { return od <= rok && rok <= doRoku; }
 };
 
-Roky RokyKategorie(const UdalostCile& u) {
+Roky RokyKategorie(const Udalost& u) {
     const Rocniky::Rozsah r = Rocniky::PripusteneRocniky(u.katTyp, u.katRocnik);
     return {r.od, r.doRoku};
 }
@@ -127,7 +126,7 @@ QString KlicDiscipliny(int delka, int stafetaPocet, const QString& styl) {
            styl.trimmed().toUpper();
 }
 
-bool PripoustiPohlavi(const UdalostCile& u, const QString& pohlavi) {
+bool PripoustiPohlavi(const Udalost& u, const QString& pohlavi) {
     if (pohlavi == QLatin1String("M"))
         return u.bodTabulka != QLatin1String("Z");
     if (pohlavi == QLatin1String("F"))
@@ -181,7 +180,7 @@ public:
         m_rok = soubor.referencniRok > 0 ? soubor.referencniRok : cil.rok;
         for (const LenexUdalost& u : soubor.udalosti)
             m_udalostiSouboru.insert(u.id, &u);
-        for (const UdalostCile& u : cil.udalosti)
+        for (const Udalost& u : cil.udalosti)
             if (ZadavaSePrihlaska(u.typDiscipliny))
                 m_podleDiscipliny[KlicDiscipliny(u.delka, u.stafetaPocet, u.zkratkaStylu)].append(
                     &u);
@@ -219,7 +218,7 @@ private:
     PrirazovacKlubu m_kluby;
     int m_rok = 0;
     QHash<int, const LenexUdalost*> m_udalostiSouboru;
-    QHash<QString, QList<const UdalostCile*>> m_podleDiscipliny;
+    QHash<QString, QList<const Udalost*>> m_podleDiscipliny;
     QSet<QString> m_vRegistru;
     QSet<QString> m_prijate;
     QHash<QString, int> m_indexVolby;
@@ -416,7 +415,7 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
                       QStringLiteral("Způsob plavání „%1“ program nezná.").arg(u->zpusob));
     const QString klicDiscipliny =
         KlicDiscipliny(u->delka * std::max(1, u->pocetUseku), u->pocetUseku, styl);
-    const QList<const UdalostCile*> vDiscipline = m_podleDiscipliny.value(klicDiscipliny);
+    const QList<const Udalost*> vDiscipline = m_podleDiscipliny.value(klicDiscipliny);
     if (vDiscipline.isEmpty())
         return vynech(
             p, DuvodVynechani::ChybiDisciplina,
@@ -436,8 +435,8 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
     }
     plavec.skupina = rokySkupiny(*u, e, stafeta);
 
-    QList<const UdalostCile*> kandidati;
-    for (const UdalostCile* c : vDiscipline)
+    QList<const Udalost*> kandidati;
+    for (const Udalost* c : vDiscipline)
         if (PripoustiPohlavi(*c, plavec.pohlavi))
             kandidati.append(c);
     if (kandidati.isEmpty())
@@ -446,8 +445,8 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
                           .arg(TextDiscipliny(*u), plavec.pohlavi == QLatin1String("F")
                                                        ? QStringLiteral("ženy")
                                                        : QStringLiteral("muže")));
-    QList<const UdalostCile*> vhodne;
-    for (const UdalostCile* c : kandidati) {
+    QList<const Udalost*> vhodne;
+    for (const Udalost* c : kandidati) {
         const Roky r = RokyKategorie(*c);
         const bool pripousti = plavec.tym ? (!plavec.skupina || r.obsahuje(*plavec.skupina))
                                           : std::all_of(plavec.roky.begin(), plavec.roky.end(),
@@ -468,8 +467,8 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
                                      p.rocnik, TextDiscipliny(*u)));
     // The file's age group picks among categories that all admit the swimmer.
     if (vhodne.size() > 1 && plavec.skupina) {
-        QList<const UdalostCile*> presne;
-        for (const UdalostCile* c : vhodne)
+        QList<const Udalost*> presne;
+        for (const Udalost* c : vhodne)
             if (RokyKategorie(*c) == *plavec.skupina)
                 presne.append(c);
         if (presne.size() == 1)
@@ -480,14 +479,14 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
         p.udalostId = vhodne.first()->id;
     } else {
         QStringList cisla;
-        for (const UdalostCile* c : vhodne)
+        for (const Udalost* c : vhodne)
             cisla.append(QString::number(c->id));
         p.volba = QString::number(u->id) + QLatin1Char('|') + cisla.join(QLatin1Char(','));
         if (!m_indexVolby.contains(p.volba)) {
             VolbaImportu v;
             v.klic = p.volba;
             v.popis = p.udalostSouboru;
-            for (const UdalostCile* c : vhodne) {
+            for (const Udalost* c : vhodne) {
                 v.udalosti.append(c->id);
                 v.textyUdalosti.append(c->text());
             }
@@ -507,25 +506,19 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
                           QStringLiteral("Podle volby se do žádné disciplíny nezařazuje."));
         p.udalostId = v.zvolena;
     }
-    const UdalostCile* cil = nullptr;
-    for (const UdalostCile* c : vhodne)
+    const Udalost* cil = nullptr;
+    for (const Udalost* c : vhodne)
         if (c->id == p.udalostId)
             cil = c;
 
     if (!plavec.tym) {
         // The entry editor's own checks, so that every stored entry could have been typed.
-        UdalostPrihlasky up;
-        up.id = cil->id;
-        up.typDiscipliny = cil->typDiscipliny;
-        up.katTyp = cil->katTyp;
-        up.katRocnik = cil->katRocnik;
-        up.stafetaPocet = cil->stafetaPocet;
         UdajePrihlasky udaje;
         udaje.klubId = 1; // a club is always given; a new one gets its number when stored
         udaje.prijmeni = p.prijmeni;
         udaje.jmeno = p.jmeno;
         udaje.rocnik = p.rocnik;
-        const ZamitnutiPrihlasky z = ZkontrolujUdaje(udaje, up);
+        const ZamitnutiPrihlasky z = ZkontrolujUdaje(udaje, *cil);
         if (!z.plati())
             return vynech(p, DuvodVynechani::Kontrola, z.zprava);
     }
@@ -545,12 +538,13 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
     p.vysvetleni = cil->text();
     // The heats of such an event no longer follow its entries: the entry editor adds one
     // there as a late entry and says so; the import does the same, when asked to.
-    if (cil->maVysledky || cil->rozlosovana) {
+    const bool maVysledky = m_cil.sVysledky.contains(cil->id);
+    if (maVysledky || m_cil.rozlosovane.contains(cil->id)) {
         p.uzavrenaUdalost = cil->id;
-        const QString stav = cil->maVysledky ? QStringLiteral("již má výsledky")
+        const QString stav = maVysledky ? QStringLiteral("již má výsledky")
                                              : QStringLiteral("je již rozlosovaná");
         if (!m_volby.pozdniPrihlasky) {
-            vynech(p, cil->maVysledky ? DuvodVynechani::MaVysledky : DuvodVynechani::Rozlosovana,
+            vynech(p, maVysledky ? DuvodVynechani::MaVysledky : DuvodVynechani::Rozlosovana,
                    QStringLiteral("Disciplína %1 %2; přihláška se uloží jen jako pozdní.")
                        .arg(cil->text(), stav));
             return;

@@ -1,5 +1,6 @@
 #include "exchange/VysledkyZavodu.h"
 
+#include "programme/RepozitarUdalosti.h"
 #include "register/Rocniky.h"
 #include "reports/Formaty.h"
 #include "running/Mezicasy.h"
@@ -56,10 +57,6 @@ bool UdalostVysledku::plavana() const {
                        [](const PrihlaskaVysledku& p) { return p.zavodnik() && p.vyslCas != 0; });
 }
 
-QString UdalostVysledku::text() const {
-    return QString::number(id) + QStringLiteral(". ") + discText + QLatin1Char(' ') + katNazev;
-}
-
 qint64 UdalostVysledku::rokOd() const {
     return Rocniky::PripusteneRocniky(katTyp, katRocnik).od;
 }
@@ -93,32 +90,13 @@ VysledkyZavodu NactiVysledkyZavodu(const QString& adresarObecne, const OtevrenyZ
     const QString& adresar = zavod.adresar;
     z.casy = CasyRozpisu::nacti(zavod, adresarObecne);
 
-    Dotaz udalosti(adresar,
-                   "SELECT RD.ID, RD.TypDiscipliny, RD.Mezicasy, RD.PocetMezicasu, D.Delka,"
-                   " D.DelkaText, D.StafetaPocet, S.Zkratka AS Styl, K.Nazev AS KatNazev,"
-                   " K.Typ AS KatTyp, K.Rocnik AS KatRocnik, K.BodTabulka"
-                   " FROM RozpisDisciplin RD"
-                   " LEFT JOIN Obecne.Discipliny D ON D.ID = RD.DisciplinaID"
-                   " LEFT JOIN Obecne.Styly S ON S.ID = D.StylID"
-                   " LEFT JOIN Obecne.Kategorie K ON K.ID = RD.KategorieID"
-                   " WHERE RD.Vynechat = 0 ORDER BY RD.ID");
-    udalosti.pripoj("Obecne", adresarObecne);
-    udalosti.otevri();
     QHash<int, qsizetype> indexUdalosti;
-    for (bool je = udalosti.prvni(); je; je = udalosti.dalsi()) {
+    for (const Udalost& rozpis : RepozitarUdalosti(adresar).vsechnySNazvy(adresarObecne)) {
+        if (rozpis.vynechat)
+            continue;
         UdalostVysledku u;
-        u.id = udalosti.cislo("ID");
-        u.typDiscipliny = udalosti.cislo("TypDiscipliny");
-        u.delka = udalosti.cislo("Delka");
-        u.stafetaPocet = udalosti.cislo("StafetaPocet");
-        u.zkratkaStylu = udalosti.text("Styl");
-        u.discText = udalosti.text("DelkaText") + QLatin1Char(' ') + u.zkratkaStylu;
-        u.katNazev = udalosti.text("KatNazev");
-        u.katTyp = udalosti.cislo("KatTyp");
-        u.katRocnik = udalosti.cislo("KatRocnik");
-        u.bodTabulka = udalosti.text("BodTabulka");
-        const PlanMezicasu plan =
-            NactiPlanMezicasu(udalosti.text("Mezicasy"), udalosti.cislo("PocetMezicasu"));
+        static_cast<Udalost&>(u) = rozpis;
+        const PlanMezicasu plan = NactiPlanMezicasu(u.mezicasy, u.pocetMezicasu);
         u.planMezicasu = plan.vzdalenosti;
         indexUdalosti.insert(u.id, z.udalosti.size());
         z.udalosti.append(u);
@@ -146,7 +124,7 @@ VysledkyZavodu NactiVysledkyZavodu(const QString& adresarObecne, const OtevrenyZ
         p.jmeno = prihlasky.text("Jmeno").trimmed();
         p.rocnik = prihlasky.text("Rocnik").trimmed();
         p.cas = prihlasky.desetinne("Cas");
-        p.stav = prihlasky.text("VyslRozlos");
+        p.stav = StavZKodu(prihlasky.text("VyslRozlos"));
         p.rozplavba = prihlasky.cislo("Rozplavba");
         p.draha = prihlasky.cislo("Draha");
         p.vyslCas = prihlasky.desetinne("VyslCas");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "programme/CasyRozpisu.h"
+#include "entries/Prihlaska.h"
+#include "programme/Udalost.h"
 #include "zavod/OtevrenyZavod.h"
 
 #include <QHash>
@@ -17,8 +19,8 @@ struct PrihlaskaVysledku {
     QString prijmeni; // relay members separated by ";"
     QString jmeno;
     QString rocnik;
-    double cas = 0;    // entry time, packed; 1000000 none
-    QString stav;      // VyslRozlos: "*", "Z", "N", "O", "P"
+    double cas = 0; // entry time, packed; 1000000 none
+    StavPrihlasky stav = StavPrihlasky::Neurceny;
     int rozplavba = 0; // 0 when not seeded
     int draha = 0;
     double vyslCas = 0; // packed; 0 none, negative disqualified (-reason)
@@ -31,8 +33,10 @@ struct PrihlaskaVysledku {
     bool diskvalifikace() const { return vyslCas < 0; }
     bool maCas() const { return vyslCas > 0; }
     // A competitor of the race: accepted or advanced from it.
-    bool zavodnik() const { return stav == QLatin1String("Z") || stav == QLatin1String("P"); }
-    bool odhlasena() const { return stav == QLatin1String("O"); }
+    bool zavodnik() const {
+        return stav == StavPrihlasky::Zavodnik || stav == StavPrihlasky::Postupujici;
+    }
+    bool odhlasena() const { return stav == StavPrihlasky::Odhlaseny; }
 };
 
 // A place of a race's final ranking and the swim it comes from.
@@ -42,17 +46,8 @@ struct MistoZavodu {
     PrihlaskaVysledku prihlaska; // the swimmer's entry in that round
 };
 
-struct UdalostVysledku {
-    int id = 0; // programme number
-    int typDiscipliny = 0;
-    int delka = 0;        // whole distance (400 for 4x100)
-    int stafetaPocet = 0; // 0 for an individual race
-    QString zkratkaStylu; // "VZ"
-    QString discText;     // "100 VZ"
-    QString katNazev;
-    int katTyp = 0;
-    int katRocnik = 0;
-    QString bodTabulka;                 // "M" men, "Z" women, else both
+// An event with its names (Udalost) and what the files and pages publish of it.
+struct UdalostVysledku : Udalost {
     QStringList planMezicasu;           // split distances in metres
     int predchoziId = 0;                // the event whose swimmers advanced into this one; 0 none
     QList<PrihlaskaVysledku> prihlasky; // by heat, lane, ID
@@ -62,11 +57,8 @@ struct UdalostVysledku {
     bool zavodVyhodnocen = false;
     QList<MistoZavodu> poradiZavodu;
 
-    bool stafeta() const { return stafetaPocet > 1; }
     // Any competitor has a result: the event has been swum (wholly or in part).
     bool plavana() const;
-    // "4. 100 VZ Žáci"
-    QString text() const;
     // Years of birth admitted by the category; the bounds of an open limit are 0 / INT_MAX.
     qint64 rokOd() const;
     qint64 rokDo() const;

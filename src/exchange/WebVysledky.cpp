@@ -63,49 +63,51 @@ QString Konec(const QDateTime& vytvoreno) {
            QStringLiteral(" programem Zelvon.</p>\n</body>\n</html>\n");
 }
 
-QString Udaje(const VysledkyZavodu& z) {
-    QString udaje = z.zavod.datumKonani();
-    if (!z.zavod.misto.isEmpty())
-        udaje = z.zavod.misto + QStringLiteral(", ") + udaje;
+QString Udaje(const VysledkyZavodu& vysledky) {
+    QString udaje = vysledky.zavod.datumKonani();
+    if (!vysledky.zavod.misto.isEmpty())
+        udaje = vysledky.zavod.misto + QStringLiteral(", ") + udaje;
     return QStringLiteral("<p class=\"udaje\">") + H(udaje) + QStringLiteral(", bazén ") +
-           QString::number(z.zavod.delkaBazenu) + QStringLiteral(" m</p>\n");
+           QString::number(vysledky.zavod.delkaBazenu) + QStringLiteral(" m</p>\n");
 }
 
-QString Cas(const VysledkyZavodu& z, double cas) {
-    return FormatujCas(z.zavod.desetinnaMista, cas);
+QString Cas(const VysledkyZavodu& vysledky, double cas) {
+    return FormatujCas(vysledky.zavod.desetinnaMista, cas);
 }
 
-QString Jmena(const PrihlaskaVysledku& p) {
-    if (p.prijmeni.contains(QLatin1Char(';')))
-        return TextJmen(p.prijmeni, p.jmeno, p.rocnik);
-    return (p.prijmeni + QLatin1Char(' ') + p.jmeno).trimmed();
+QString Jmena(const PrihlaskaVysledku& prihlaska) {
+    if (prihlaska.prijmeni.contains(QLatin1Char(';')))
+        return TextJmen(prihlaska.prijmeni, prihlaska.jmeno, prihlaska.rocnik);
+    return (prihlaska.prijmeni + QLatin1Char(' ') + prihlaska.jmeno).trimmed();
 }
 
-QString Rocnik(const PrihlaskaVysledku& p) {
-    return p.prijmeni.contains(QLatin1Char(';')) ? QString() : p.rocnik;
+QString Rocnik(const PrihlaskaVysledku& prihlaska) {
+    return prihlaska.prijmeni.contains(QLatin1Char(';')) ? QString() : prihlaska.rocnik;
 }
 
-QString Klub(const VysledkyZavodu& z, const PrihlaskaVysledku& p) {
-    return z.kluby.value(p.klubId).zkratka;
+QString Klub(const VysledkyZavodu& vysledky, const PrihlaskaVysledku& prihlaska) {
+    return vysledky.kluby.value(prihlaska.klubId).zkratka;
 }
 
 enum class Stav { Vysledky, Startovka, Prihlasky, Nic };
 
-Stav StavUdalosti(const UdalostVysledku& u) {
-    if (u.plavana())
+Stav StavUdalosti(const UdalostVysledku& udalost) {
+    if (udalost.plavana())
         return Stav::Vysledky;
-    const bool nasazena =
-        std::any_of(u.prihlasky.begin(), u.prihlasky.end(),
-                    [](const PrihlaskaVysledku& p) { return p.zavodnik() && p.rozplavba > 0; });
+    const bool nasazena = std::any_of(udalost.prihlasky.begin(), udalost.prihlasky.end(),
+                                      [](const PrihlaskaVysledku& prihlaska) {
+                                          return prihlaska.zavodnik() && prihlaska.rozplavba > 0;
+                                      });
     if (nasazena)
         return Stav::Startovka;
-    const bool prihlasky = std::any_of(u.prihlasky.begin(), u.prihlasky.end(),
-                                       [](const PrihlaskaVysledku& p) { return !p.odhlasena(); });
+    const bool prihlasky =
+        std::any_of(udalost.prihlasky.begin(), udalost.prihlasky.end(),
+                    [](const PrihlaskaVysledku& prihlaska) { return !prihlaska.odhlasena(); });
     return prihlasky ? Stav::Prihlasky : Stav::Nic;
 }
 
-QString TextStavu(Stav s) {
-    switch (s) {
+QString TextStavu(Stav stav) {
+    switch (stav) {
     case Stav::Vysledky:
         return QStringLiteral("výsledky");
     case Stav::Startovka:
@@ -118,207 +120,221 @@ QString TextStavu(Stav s) {
     return QStringLiteral("bez přihlášek");
 }
 
-QString Index(const VysledkyZavodu& z, const QDateTime& vytvoreno) {
-    QString h = Zacatek(z.zavod.nazev);
-    h += QStringLiteral("<h1>") + H(z.zavod.nazev) + QStringLiteral("</h1>\n") + Udaje(z);
-    h += QStringLiteral("<h2>Disciplíny</h2>\n<ul class=\"discipliny\">\n");
-    for (const UdalostVysledku& u : z.udalosti) {
-        const QString kolo = NazevKola(u.typDiscipliny, false);
-        h += QStringLiteral("<li><a href=\"") + SouborDiscipliny(u.id) + QStringLiteral("\">") +
-             H(u.text()) + QStringLiteral("</a>");
+QString Index(const VysledkyZavodu& vysledky, const QDateTime& vytvoreno) {
+    QString html = Zacatek(vysledky.zavod.nazev);
+    html += QStringLiteral("<h1>") + H(vysledky.zavod.nazev) + QStringLiteral("</h1>\n") +
+            Udaje(vysledky);
+    html += QStringLiteral("<h2>Disciplíny</h2>\n<ul class=\"discipliny\">\n");
+    for (const UdalostVysledku& udalost : vysledky.udalosti) {
+        const QString kolo = NazevKola(udalost.typDiscipliny, false);
+        html += QStringLiteral("<li><a href=\"") + SouborDiscipliny(udalost.id) +
+                QStringLiteral("\">") + H(udalost.text()) + QStringLiteral("</a>");
         if (!kolo.isEmpty())
-            h += QStringLiteral(" – ") + H(kolo);
-        h += QStringLiteral("<span class=\"stav\">") + TextStavu(StavUdalosti(u)) +
-             QStringLiteral("</span></li>\n");
+            html += QStringLiteral(" – ") + H(kolo);
+        html += QStringLiteral("<span class=\"stav\">") + TextStavu(StavUdalosti(udalost)) +
+                QStringLiteral("</span></li>\n");
     }
-    h += QStringLiteral("</ul>\n");
-    if (z.udalosti.isEmpty())
-        h += QStringLiteral("<p>Rozpis disciplín je zatím prázdný.</p>\n");
-    return h + Konec(vytvoreno);
+    html += QStringLiteral("</ul>\n");
+    if (vysledky.udalosti.isEmpty())
+        html += QStringLiteral("<p>Rozpis disciplín je zatím prázdný.</p>\n");
+    return html + Konec(vytvoreno);
 }
 
-QString Mezicasy(const VysledkyZavodu& z, const UdalostVysledku& u, const PrihlaskaVysledku& p) {
+QString Mezicasy(const VysledkyZavodu& vysledky, const UdalostVysledku& udalost,
+                 const PrihlaskaVysledku& prihlaska) {
     QStringList casti;
-    for (const auto& [vzdalenost, cas] : MezicasyPrihlasky(u, p))
-        casti << QString::number(vzdalenost) + QStringLiteral(" m ") + Cas(z, cas);
+    for (const auto& [vzdalenost, cas] : MezicasyPrihlasky(udalost, prihlaska))
+        casti << QString::number(vzdalenost) + QStringLiteral(" m ") + Cas(vysledky, cas);
     return casti.join(QStringLiteral(", "));
 }
 
-QString Vysledky(const VysledkyZavodu& z, const UdalostVysledku& u) {
+QString Vysledky(const VysledkyZavodu& vysledky, const UdalostVysledku& udalost) {
     QList<const PrihlaskaVysledku*> hodnoceni, bezPoradi, dsq, dns;
-    for (const PrihlaskaVysledku& p : u.prihlasky) {
-        if (!p.zavodnik())
+    for (const PrihlaskaVysledku& prihlaska : udalost.prihlasky) {
+        if (!prihlaska.zavodnik())
             continue;
-        if (p.maCas())
-            (p.poradi > 0 ? hodnoceni : bezPoradi).append(&p);
-        else if (p.diskvalifikace())
-            dsq.append(&p);
+        if (prihlaska.maCas())
+            (prihlaska.poradi > 0 ? hodnoceni : bezPoradi).append(&prihlaska);
+        else if (prihlaska.diskvalifikace())
+            dsq.append(&prihlaska);
         else
-            dns.append(&p);
+            dns.append(&prihlaska);
     }
     std::stable_sort(hodnoceni.begin(), hodnoceni.end(),
-                     [](const PrihlaskaVysledku* a, const PrihlaskaVysledku* b) {
-                         return a->poradi < b->poradi;
+                     [](const PrihlaskaVysledku* prvni, const PrihlaskaVysledku* druha) {
+                         return prvni->poradi < druha->poradi;
                      });
     std::stable_sort(bezPoradi.begin(), bezPoradi.end(),
-                     [](const PrihlaskaVysledku* a, const PrihlaskaVysledku* b) {
-                         return a->vyslCas < b->vyslCas;
+                     [](const PrihlaskaVysledku* prvni, const PrihlaskaVysledku* druha) {
+                         return prvni->vyslCas < druha->vyslCas;
                      });
-    QString h = QStringLiteral("<h2>Výsledky</h2>\n");
+    QString html = QStringLiteral("<h2>Výsledky</h2>\n");
     if (!bezPoradi.isEmpty())
-        h += QStringLiteral("<p>Disciplína ještě není vyhodnocena; pořadí je podle časů.</p>\n");
-    h += QStringLiteral("<div class=\"tabulka\"><table>\n<thead><tr><th>Poř.</th><th>Jméno</th>"
-                        "<th class=\"siroky\">Ročník</th><th>Klub</th><th class=\"cislo\">Čas"
-                        "</th><th class=\"cislo\">Body</th></tr></thead>\n<tbody>\n");
+        html += QStringLiteral("<p>Disciplína ještě není vyhodnocena; pořadí je podle časů.</p>\n");
+    html += QStringLiteral("<div class=\"tabulka\"><table>\n<thead><tr><th>Poř.</th><th>Jméno</th>"
+                           "<th class=\"siroky\">Ročník</th><th>Klub</th><th class=\"cislo\">Čas"
+                           "</th><th class=\"cislo\">Body</th></tr></thead>\n<tbody>\n");
     PoradiVysledku poradi;
-    const auto radek = [&](const PrihlaskaVysledku& p, const QString& misto) {
-        const QString mezi = Mezicasy(z, u, p);
-        h += mezi.isEmpty() ? QStringLiteral("<tr>") : QStringLiteral("<tr class=\"mamezicasy\">");
-        h += QStringLiteral("<td class=\"misto\">") + misto + QStringLiteral("</td><td>") +
-             H(Jmena(p)) + QStringLiteral("</td><td class=\"siroky\">") + H(Rocnik(p)) +
-             QStringLiteral("</td><td>") + H(Klub(z, p)) +
-             QStringLiteral("</td><td class=\"cislo\">") + H(Cas(z, p.vyslCas)) +
-             QStringLiteral("</td><td class=\"cislo\">") +
-             (p.wp > 0 ? H(FormatujVzorem(p.wp, QStringLiteral("0.00"))) : QString()) +
-             QStringLiteral("</td></tr>\n");
+    const auto radek = [&](const PrihlaskaVysledku& prihlaska, const QString& misto) {
+        const QString mezi = Mezicasy(vysledky, udalost, prihlaska);
+        html +=
+            mezi.isEmpty() ? QStringLiteral("<tr>") : QStringLiteral("<tr class=\"mamezicasy\">");
+        html += QStringLiteral("<td class=\"misto\">") + misto + QStringLiteral("</td><td>") +
+                H(Jmena(prihlaska)) + QStringLiteral("</td><td class=\"siroky\">") +
+                H(Rocnik(prihlaska)) + QStringLiteral("</td><td>") + H(Klub(vysledky, prihlaska)) +
+                QStringLiteral("</td><td class=\"cislo\">") + H(Cas(vysledky, prihlaska.vyslCas)) +
+                QStringLiteral("</td><td class=\"cislo\">") +
+                (prihlaska.wp > 0 ? H(FormatujVzorem(prihlaska.wp, QStringLiteral("0.00")))
+                                  : QString()) +
+                QStringLiteral("</td></tr>\n");
         if (!mezi.isEmpty())
-            h += QStringLiteral("<tr class=\"mezicasy\"><td></td><td colspan=\"5\">Mezičasy: ") +
-                 H(mezi) + QStringLiteral("</td></tr>\n");
+            html += QStringLiteral("<tr class=\"mezicasy\"><td></td><td colspan=\"5\">Mezičasy: ") +
+                    H(mezi) + QStringLiteral("</td></tr>\n");
     };
-    for (const PrihlaskaVysledku* p : hodnoceni)
-        radek(*p, H(poradi.dalsi(p->poradi)));
-    for (const PrihlaskaVysledku* p : bezPoradi)
-        radek(*p, QString());
-    h += QStringLiteral("</tbody></table></div>\n");
+    for (const PrihlaskaVysledku* prihlaska : hodnoceni)
+        radek(*prihlaska, H(poradi.dalsi(prihlaska->poradi)));
+    for (const PrihlaskaVysledku* prihlaska : bezPoradi)
+        radek(*prihlaska, QString());
+    html += QStringLiteral("</tbody></table></div>\n");
 
     if (!dsq.isEmpty()) {
-        h += QStringLiteral("<h2>Diskvalifikace</h2>\n<div class=\"tabulka\"><table>\n<thead><tr>"
-                            "<th>Jméno</th><th class=\"siroky\">Ročník</th><th>Klub</th>"
-                            "<th>Důvod</th></tr></thead>\n<tbody>\n");
-        for (const PrihlaskaVysledku* p : dsq)
-            h += QStringLiteral("<tr><td>") + H(Jmena(*p)) +
-                 QStringLiteral("</td><td class=\"siroky\">") + H(Rocnik(*p)) +
-                 QStringLiteral("</td><td>") + H(Klub(z, *p)) + QStringLiteral("</td><td>") +
-                 H(DuvodDiskvalifikace(z, *p)) + QStringLiteral("</td></tr>\n");
-        h += QStringLiteral("</tbody></table></div>\n");
+        html +=
+            QStringLiteral("<h2>Diskvalifikace</h2>\n<div class=\"tabulka\"><table>\n<thead><tr>"
+                           "<th>Jméno</th><th class=\"siroky\">Ročník</th><th>Klub</th>"
+                           "<th>Důvod</th></tr></thead>\n<tbody>\n");
+        for (const PrihlaskaVysledku* prihlaska : dsq)
+            html += QStringLiteral("<tr><td>") + H(Jmena(*prihlaska)) +
+                    QStringLiteral("</td><td class=\"siroky\">") + H(Rocnik(*prihlaska)) +
+                    QStringLiteral("</td><td>") + H(Klub(vysledky, *prihlaska)) +
+                    QStringLiteral("</td><td>") + H(DuvodDiskvalifikace(vysledky, *prihlaska)) +
+                    QStringLiteral("</td></tr>\n");
+        html += QStringLiteral("</tbody></table></div>\n");
     }
     if (!dns.isEmpty()) {
         QStringList jmena;
-        for (const PrihlaskaVysledku* p : dns)
-            jmena << H(Jmena(*p) + QStringLiteral(" (") + Klub(z, *p) + QLatin1Char(')'));
-        h += QStringLiteral("<h2>Bez výsledku</h2>\n<p>") + jmena.join(QStringLiteral(", ")) +
-             QStringLiteral("</p>\n");
+        for (const PrihlaskaVysledku* prihlaska : dns)
+            jmena << H(Jmena(*prihlaska) + QStringLiteral(" (") + Klub(vysledky, *prihlaska) +
+                       QLatin1Char(')'));
+        html += QStringLiteral("<h2>Bez výsledku</h2>\n<p>") + jmena.join(QStringLiteral(", ")) +
+                QStringLiteral("</p>\n");
     }
-    return h;
+    return html;
 }
 
-QString Startovka(const VysledkyZavodu& z, const UdalostVysledku& u) {
+QString Startovka(const VysledkyZavodu& vysledky, const UdalostVysledku& udalost) {
     QList<int> rozplavby;
-    for (const PrihlaskaVysledku& p : u.prihlasky)
-        if (p.zavodnik() && p.rozplavba > 0 && !rozplavby.contains(p.rozplavba))
-            rozplavby.append(p.rozplavba);
+    for (const PrihlaskaVysledku& prihlaska : udalost.prihlasky)
+        if (prihlaska.zavodnik() && prihlaska.rozplavba > 0 &&
+            !rozplavby.contains(prihlaska.rozplavba))
+            rozplavby.append(prihlaska.rozplavba);
     std::sort(rozplavby.begin(), rozplavby.end());
-    QString h = QStringLiteral("<h2>Startovní listina</h2>\n");
-    for (int r : rozplavby) {
-        h += QStringLiteral("<h2>") +
-             H(SCasem(QString::number(r) + QStringLiteral(". rozplavba"),
-                      z.casy.zacatekRozplavby(u.id, r))) +
-             QStringLiteral("</h2>\n");
-        h += QStringLiteral("<div class=\"tabulka\"><table>\n<thead><tr><th>Dráha</th>"
-                            "<th>Jméno</th><th class=\"siroky\">Ročník</th><th>Klub</th>"
-                            "<th class=\"cislo\">Přihl. čas</th></tr></thead>\n<tbody>\n");
-        for (const PrihlaskaVysledku& p : u.prihlasky)
-            if (p.zavodnik() && p.rozplavba == r)
-                h += QStringLiteral("<tr><td class=\"misto\">") + QString::number(p.draha) +
-                     QStringLiteral("</td><td>") + H(Jmena(p)) +
-                     QStringLiteral("</td><td class=\"siroky\">") + H(Rocnik(p)) +
-                     QStringLiteral("</td><td>") + H(Klub(z, p)) +
-                     QStringLiteral("</td><td class=\"cislo\">") +
-                     (p.cas > 0 && p.cas < BezCasu ? H(Cas(z, p.cas)) : QString()) +
-                     QStringLiteral("</td></tr>\n");
-        h += QStringLiteral("</tbody></table></div>\n");
+    QString html = QStringLiteral("<h2>Startovní listina</h2>\n");
+    for (int rozplavba : rozplavby) {
+        html += QStringLiteral("<h2>") +
+                H(SCasem(QString::number(rozplavba) + QStringLiteral(". rozplavba"),
+                         vysledky.casy.zacatekRozplavby(udalost.id, rozplavba))) +
+                QStringLiteral("</h2>\n");
+        html += QStringLiteral("<div class=\"tabulka\"><table>\n<thead><tr><th>Dráha</th>"
+                               "<th>Jméno</th><th class=\"siroky\">Ročník</th><th>Klub</th>"
+                               "<th class=\"cislo\">Přihl. čas</th></tr></thead>\n<tbody>\n");
+        for (const PrihlaskaVysledku& prihlaska : udalost.prihlasky)
+            if (prihlaska.zavodnik() && prihlaska.rozplavba == rozplavba)
+                html +=
+                    QStringLiteral("<tr><td class=\"misto\">") + QString::number(prihlaska.draha) +
+                    QStringLiteral("</td><td>") + H(Jmena(prihlaska)) +
+                    QStringLiteral("</td><td class=\"siroky\">") + H(Rocnik(prihlaska)) +
+                    QStringLiteral("</td><td>") + H(Klub(vysledky, prihlaska)) +
+                    QStringLiteral("</td><td class=\"cislo\">") +
+                    (prihlaska.cas > 0 && prihlaska.cas < BezCasu ? H(Cas(vysledky, prihlaska.cas))
+                                                                  : QString()) +
+                    QStringLiteral("</td></tr>\n");
+        html += QStringLiteral("</tbody></table></div>\n");
     }
-    return h;
+    return html;
 }
 
-QString Prihlasky(const VysledkyZavodu& z, const UdalostVysledku& u) {
+QString Prihlasky(const VysledkyZavodu& vysledky, const UdalostVysledku& udalost) {
     QList<const PrihlaskaVysledku*> seznam;
-    for (const PrihlaskaVysledku& p : u.prihlasky)
-        if (!p.odhlasena())
-            seznam.append(&p);
-    std::stable_sort(
-        seznam.begin(), seznam.end(),
-        [](const PrihlaskaVysledku* a, const PrihlaskaVysledku* b) { return a->cas < b->cas; });
-    QString h = QStringLiteral("<h2>Přihlášky</h2>\n");
+    for (const PrihlaskaVysledku& prihlaska : udalost.prihlasky)
+        if (!prihlaska.odhlasena())
+            seznam.append(&prihlaska);
+    std::stable_sort(seznam.begin(), seznam.end(),
+                     [](const PrihlaskaVysledku* prvni, const PrihlaskaVysledku* druha) {
+                         return prvni->cas < druha->cas;
+                     });
+    QString html = QStringLiteral("<h2>Přihlášky</h2>\n");
     if (seznam.isEmpty())
-        return h + QStringLiteral("<p>Do disciplíny zatím nikdo není přihlášen.</p>\n");
-    h += QStringLiteral("<div class=\"tabulka\"><table>\n<thead><tr><th>Jméno</th>"
-                        "<th class=\"siroky\">Ročník</th><th>Klub</th><th class=\"cislo\">"
-                        "Přihl. čas</th></tr></thead>\n<tbody>\n");
-    for (const PrihlaskaVysledku* p : seznam)
-        h += QStringLiteral("<tr><td>") + H(Jmena(*p)) +
-             QStringLiteral("</td><td class=\"siroky\">") + H(Rocnik(*p)) +
-             QStringLiteral("</td><td>") + H(Klub(z, *p)) +
-             QStringLiteral("</td><td class=\"cislo\">") +
-             (p->cas > 0 && p->cas < BezCasu ? H(Cas(z, p->cas)) : QString()) +
-             QStringLiteral("</td></tr>\n");
-    return h + QStringLiteral("</tbody></table></div>\n");
+        return html + QStringLiteral("<p>Do disciplíny zatím nikdo není přihlášen.</p>\n");
+    html += QStringLiteral("<div class=\"tabulka\"><table>\n<thead><tr><th>Jméno</th>"
+                           "<th class=\"siroky\">Ročník</th><th>Klub</th><th class=\"cislo\">"
+                           "Přihl. čas</th></tr></thead>\n<tbody>\n");
+    for (const PrihlaskaVysledku* prihlaska : seznam)
+        html += QStringLiteral("<tr><td>") + H(Jmena(*prihlaska)) +
+                QStringLiteral("</td><td class=\"siroky\">") + H(Rocnik(*prihlaska)) +
+                QStringLiteral("</td><td>") + H(Klub(vysledky, *prihlaska)) +
+                QStringLiteral("</td><td class=\"cislo\">") +
+                (prihlaska->cas > 0 && prihlaska->cas < BezCasu ? H(Cas(vysledky, prihlaska->cas))
+                                                                : QString()) +
+                QStringLiteral("</td></tr>\n");
+    return html + QStringLiteral("</tbody></table></div>\n");
 }
 
 // The final ranking of the race this event closes, each place with the swim it comes from.
-QString CelkovePoradiZavodu(const VysledkyZavodu& z, const UdalostVysledku& u) {
-    QString h = QStringLiteral("<h2>Celkové pořadí</h2>\n");
-    if (!u.zavodVyhodnocen)
-        return h +
+QString CelkovePoradiZavodu(const VysledkyZavodu& vysledky, const UdalostVysledku& udalost) {
+    QString html = QStringLiteral("<h2>Celkové pořadí</h2>\n");
+    if (!udalost.zavodVyhodnocen)
+        return html +
                QStringLiteral("<p>Celkové pořadí bude k dispozici po vyhodnocení všech kol.</p>\n");
-    h += QStringLiteral("<div class=\"tabulka\"><table>\n<thead><tr><th>Poř.</th><th>Jméno</th>"
-                        "<th class=\"siroky\">Ročník</th><th>Klub</th><th class=\"cislo\">Čas"
-                        "</th><th>Kolo</th></tr></thead>\n<tbody>\n");
+    html += QStringLiteral("<div class=\"tabulka\"><table>\n<thead><tr><th>Poř.</th><th>Jméno</th>"
+                           "<th class=\"siroky\">Ročník</th><th>Klub</th><th class=\"cislo\">Čas"
+                           "</th><th>Kolo</th></tr></thead>\n<tbody>\n");
     // Race places leave gaps (an unranked finalist still fills his place), so the place is
     // printed as it is; a shared one only on its first line, as the results list does.
     int predchozi = 0;
-    for (const MistoZavodu& m : u.poradiZavodu) {
-        const PrihlaskaVysledku& p = m.prihlaska;
-        const QString misto = m.misto > 0 && m.misto != predchozi
-                                  ? QString::number(m.misto) + QLatin1Char('.')
+    for (const MistoZavodu& mistoZavodu : udalost.poradiZavodu) {
+        const PrihlaskaVysledku& prihlaska = mistoZavodu.prihlaska;
+        const QString misto = mistoZavodu.misto > 0 && mistoZavodu.misto != predchozi
+                                  ? QString::number(mistoZavodu.misto) + QLatin1Char('.')
                                   : QString();
-        predchozi = m.misto;
-        h += QStringLiteral("<tr><td class=\"misto\">") + misto + QStringLiteral("</td><td>") +
-             H(Jmena(p)) + QStringLiteral("</td><td class=\"siroky\">") + H(Rocnik(p)) +
-             QStringLiteral("</td><td>") + H(Klub(z, p)) +
-             QStringLiteral("</td><td class=\"cislo\">") +
-             (p.maCas() ? H(Cas(z, p.vyslCas)) : QString()) + QStringLiteral("</td><td>") +
-             H(NazevKola(m.typKola, true)) + QStringLiteral("</td></tr>\n");
+        predchozi = mistoZavodu.misto;
+        html += QStringLiteral("<tr><td class=\"misto\">") + misto + QStringLiteral("</td><td>") +
+                H(Jmena(prihlaska)) + QStringLiteral("</td><td class=\"siroky\">") +
+                H(Rocnik(prihlaska)) + QStringLiteral("</td><td>") + H(Klub(vysledky, prihlaska)) +
+                QStringLiteral("</td><td class=\"cislo\">") +
+                (prihlaska.maCas() ? H(Cas(vysledky, prihlaska.vyslCas)) : QString()) +
+                QStringLiteral("</td><td>") + H(NazevKola(mistoZavodu.typKola, true)) +
+                QStringLiteral("</td></tr>\n");
     }
-    return h + QStringLiteral("</tbody></table></div>\n");
+    return html + QStringLiteral("</tbody></table></div>\n");
 }
 
-QString Disciplina(const VysledkyZavodu& z, const UdalostVysledku& u, const QDateTime& vytvoreno) {
-    QString h = Zacatek(u.text() + QStringLiteral(" – ") + z.zavod.nazev);
-    h += QStringLiteral("<nav><a href=\"index.html\">← ") + H(z.zavod.nazev) +
-         QStringLiteral("</a></nav>\n<h1>") + H(u.text()) + QStringLiteral("</h1>\n");
-    const QString kolo = NazevKola(u.typDiscipliny, false);
+QString Disciplina(const VysledkyZavodu& vysledky, const UdalostVysledku& udalost,
+                   const QDateTime& vytvoreno) {
+    QString html = Zacatek(udalost.text() + QStringLiteral(" – ") + vysledky.zavod.nazev);
+    html += QStringLiteral("<nav><a href=\"index.html\">← ") + H(vysledky.zavod.nazev) +
+            QStringLiteral("</a></nav>\n<h1>") + H(udalost.text()) + QStringLiteral("</h1>\n");
+    const QString kolo = NazevKola(udalost.typDiscipliny, false);
     if (!kolo.isEmpty())
-        h += QStringLiteral("<p class=\"udaje\">") + H(kolo) + QStringLiteral("</p>\n");
+        html += QStringLiteral("<p class=\"udaje\">") + H(kolo) + QStringLiteral("</p>\n");
     // Until its results are in, the page says when the event is expected to start.
-    if (StavUdalosti(u) != Stav::Vysledky && !z.casy.zacatek(u.id).isEmpty())
-        h += QStringLiteral("<p class=\"udaje\">Předpokládaný začátek: cca ") +
-             H(z.casy.zacatek(u.id)) + QStringLiteral("</p>\n");
-    switch (StavUdalosti(u)) {
+    if (StavUdalosti(udalost) != Stav::Vysledky && !vysledky.casy.zacatek(udalost.id).isEmpty())
+        html += QStringLiteral("<p class=\"udaje\">Předpokládaný začátek: cca ") +
+                H(vysledky.casy.zacatek(udalost.id)) + QStringLiteral("</p>\n");
+    switch (StavUdalosti(udalost)) {
     case Stav::Vysledky:
-        h += Vysledky(z, u);
+        html += Vysledky(vysledky, udalost);
         break;
     case Stav::Startovka:
-        h += Startovka(z, u);
+        html += Startovka(vysledky, udalost);
         break;
     case Stav::Prihlasky:
     case Stav::Nic:
-        h += Prihlasky(z, u);
+        html += Prihlasky(vysledky, udalost);
         break;
     }
-    if (u.konciZavod)
-        h += CelkovePoradiZavodu(z, u);
-    return h + Konec(vytvoreno);
+    if (udalost.konciZavod)
+        html += CelkovePoradiZavodu(vysledky, udalost);
+    return html + Konec(vytvoreno);
 }
 
 } // namespace
@@ -327,24 +343,25 @@ QString SouborDiscipliny(int udalostId) {
     return QStringLiteral("disciplina-%1.html").arg(udalostId);
 }
 
-QList<StrankaWebu> StrankyWebu(const VysledkyZavodu& zavod, const QDateTime& vytvoreno) {
+QList<StrankaWebu> StrankyWebu(const VysledkyZavodu& vysledky, const QDateTime& vytvoreno) {
     QList<StrankaWebu> stranky;
     stranky.append({QStringLiteral("styl.css"), QByteArray(Styl)});
-    stranky.append({QStringLiteral("index.html"), Index(zavod, vytvoreno).toUtf8()});
-    for (const UdalostVysledku& u : zavod.udalosti)
-        stranky.append({SouborDiscipliny(u.id), Disciplina(zavod, u, vytvoreno).toUtf8()});
+    stranky.append({QStringLiteral("index.html"), Index(vysledky, vytvoreno).toUtf8()});
+    for (const UdalostVysledku& udalost : vysledky.udalosti)
+        stranky.append(
+            {SouborDiscipliny(udalost.id), Disciplina(vysledky, udalost, vytvoreno).toUtf8()});
     return stranky;
 }
 
 QString UlozWeb(const QString& slozka, const QList<StrankaWebu>& stranky) {
-    const QDir d(slozka);
-    if (!d.exists())
+    const QDir slozkaWebu(slozka);
+    if (!slozkaWebu.exists())
         return QStringLiteral("Složka %1 neexistuje.").arg(JmenoVeZprave(slozka));
-    for (const StrankaWebu& s : stranky) {
-        const QString chyba = ZapisCelySoubor(d.filePath(s.soubor), s.obsah);
+    for (const StrankaWebu& stranka : stranky) {
+        const QString chyba = ZapisCelySoubor(slozkaWebu.filePath(stranka.soubor), stranka.obsah);
         if (!chyba.isEmpty())
             return QStringLiteral("Soubor %1 se nepodařilo zapsat (%2).")
-                .arg(JmenoVeZprave(s.soubor), chyba);
+                .arg(JmenoVeZprave(stranka.soubor), chyba);
     }
     return {};
 }

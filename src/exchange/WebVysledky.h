@@ -20,7 +20,7 @@ struct StrankaWebu {
 // "disciplina-4.html"
 QString SouborDiscipliny(int udalostId);
 
-QList<StrankaWebu> StrankyWebu(const VysledkyZavodu& zavod, const QDateTime& vytvoreno);
+QList<StrankaWebu> StrankyWebu(const VysledkyZavodu& vysledky, const QDateTime& vytvoreno);
 
 // Writes the pages into the folder, each replaced only when written whole. Gives the Czech
 // message naming the file on failure, an empty text on success.

@@ -2,6 +2,7 @@
 
 #include "programme/Udalost.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -17,6 +18,11 @@ public:
     [[nodiscard]] std::optional<Udalost> podleId(int id) const;
     // Every event in programme order, the skipped ones included.
     [[nodiscard]] QList<Udalost> vsechny() const;
+    // The same with the names and values of each event's discipline and category from the
+    // register in adresarObecne (see Udalost).
+    [[nodiscard]] QList<Udalost> vsechnySNazvy(const QString& adresarObecne) const;
+    // The same by programme number.
+    [[nodiscard]] QHash<int, Udalost> podleIdSNazvy(const QString& adresarObecne) const;
 
 private:
     QString m_adresar;

@@ -38,7 +38,8 @@ bool PlatnyNazevTabulky(const QString& nazev) {
     return vzor.match(nazev).hasMatch();
 }
 
-Rozpis::Rozpis(const QString& adresar, const QString& tabulka)
+Rozpis::Rozpis(const QString& adresar, const QString& tabulka,
+               std::unique_ptr<OdkazyNaUdalosti> odkazy)
     : m_adresar(adresar),
       m_tabulka(tabulka.isEmpty() ? QStringLiteral("RozpisDisciplin") : tabulka) {
     // The name goes into statements as text; it comes from the program or from RDList.
@@ -47,6 +48,11 @@ Rozpis::Rozpis(const QString& adresar, const QString& tabulka)
     m_sledujePrihlasky =
         m_tabulka.compare(QStringLiteral("RozpisDisciplin"), Qt::CaseInsensitive) == 0 &&
         Databaze::maTabulku(m_adresar, Prihlasky);
+    if (!m_sledujePrihlasky)
+        return;
+    if (!odkazy)
+        throw ChybaDb(QStringLiteral("Rozpis závodu nelze měnit bez jeho přihlášek."));
+    m_odkazy = std::move(odkazy);
 }
 
 QString Rozpis::sqlSeznamu() const {
@@ -117,19 +123,11 @@ int Rozpis::oprav(int id, const UdalostRozpisu& u) {
 }
 
 int Rozpis::pocetPrihlasek(int id) const {
-    if (!m_sledujePrihlasky)
-        return 0;
-    return Dotaz::hodnota(m_adresar,
-                          QStringLiteral("SELECT COUNT(*) FROM Prihlasky "
-                                         "WHERE RozpDiscID = :paramID OR VyssiKolo = :paramID"),
-                          {{QStringLiteral("paramID"), id}})
-        .toInt();
+    return m_odkazy ? m_odkazy->pocet(id) : 0;
 }
 
 int Rozpis::pocetPrihlasek() const {
-    if (!m_sledujePrihlasky)
-        return 0;
-    return Dotaz::hodnota(m_adresar, QStringLiteral("SELECT COUNT(*) FROM Prihlasky")).toInt();
+    return m_odkazy ? m_odkazy->pocet() : 0;
 }
 
 bool Rozpis::odstran(int id, QString* duvod) {
@@ -147,16 +145,8 @@ bool Rozpis::odstran(int id, QString* duvod) {
                   p);
     Dotaz::proved(m_adresar,
                   QStringLiteral("UPDATE %1 SET ID = ID-1 WHERE ID > :paramID").arg(m_tabulka), p);
-    if (m_sledujePrihlasky) {
-        Dotaz::proved(m_adresar,
-                      QStringLiteral("UPDATE Prihlasky SET RozpDiscID = RozpDiscID-1 "
-                                     "WHERE RozpDiscID > :paramID"),
-                      p);
-        Dotaz::proved(m_adresar,
-                      QStringLiteral("UPDATE Prihlasky SET VyssiKolo = VyssiKolo-1 "
-                                     "WHERE VyssiKolo > :paramID"),
-                      p);
-    }
+    if (m_odkazy)
+        m_odkazy->udalostOdstranena(id);
     t.potvrd();
     return true;
 }
@@ -180,16 +170,8 @@ void Rozpis::prohod(int idA, int idB) {
     precisluj(idA, volne);
     precisluj(idB, idA);
     precisluj(volne, idB);
-    if (m_sledujePrihlasky) {
-        const QVariantMap p{{QStringLiteral("paramA"), idA}, {QStringLiteral("paramB"), idB}};
-        for (const char* pole : {"RozpDiscID", "VyssiKolo"})
-            Dotaz::proved(m_adresar,
-                          QStringLiteral("UPDATE Prihlasky SET %1 = CASE WHEN %1 = :paramA "
-                                         "THEN :paramB ELSE :paramA END "
-                                         "WHERE %1 = :paramA OR %1 = :paramB")
-                              .arg(QLatin1String(pole)),
-                          p);
-    }
+    if (m_odkazy)
+        m_odkazy->udalostiProhozeny(idA, idB);
     t.potvrd();
 }
 

@@ -2,9 +2,26 @@
 
 #include "programme/UdalostRozpisu.h"
 
+#include <QString>
+#include <memory>
+
 class Dotaz;
 
-#include <QString>
+// What refers to the events of a meet's schedule by their numbers: the meet's entries, which
+// belong to a subsystem above this one (entries/PrihlaskyRozpisu.h gives them). Rozpis asks
+// it before it removes events and moves it along with every renumbering, in the same
+// transaction.
+class OdkazyNaUdalosti {
+public:
+    virtual ~OdkazyNaUdalosti() = default;
+    // How many refer to the event (as their own or as their next round); to any event.
+    [[nodiscard]] virtual int pocet(int id) const = 0;
+    [[nodiscard]] virtual int pocet() const = 0;
+    // The event left the schedule and the numbers above it went one down.
+    virtual void udalostOdstranena(int id) = 0;
+    // Two events swapped their numbers.
+    virtual void udalostiProhozeny(int a, int b) = 0;
+};
 
 // One schedule table: the open meet's RozpisDisciplin or a template table in DiscList.
 // Events are numbered 1..n in programme order. In a meet's schedule the entries refer to
@@ -14,8 +31,11 @@ class Dotaz;
 // Engine failures throw ChybaDb; refusals return false with a Czech reason for the user.
 class Rozpis {
 public:
-    // An empty table name means "RozpisDisciplin". The name must be a plain identifier.
-    Rozpis(const QString& adresar, const QString& tabulka = {});
+    // An empty table name means "RozpisDisciplin". The name must be a plain identifier. A
+    // meet's schedule (sledujePrihlasky) needs what refers to its events, odkazy: without
+    // it the constructor throws ChybaDb rather than let entries lose their events.
+    Rozpis(const QString& adresar, const QString& tabulka = {},
+           std::unique_ptr<OdkazyNaUdalosti> odkazy = nullptr);
 
     QString adresar() const { return m_adresar; }
     QString tabulka() const { return m_tabulka; }
@@ -55,6 +75,7 @@ private:
     QString m_adresar;
     QString m_tabulka;
     bool m_sledujePrihlasky = false;
+    std::unique_ptr<OdkazyNaUdalosti> m_odkazy; // set exactly when m_sledujePrihlasky
 };
 
 // Whether a text may name a table in a statement (letters, digits, underscore).

@@ -1,19 +1,23 @@
 #include "reports/NabidkaVyberu.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "reports/Ciselniky.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
 QList<PolozkaVyberu> NabidkaDisciplin(TData& data, DruhDisciplin druh) {
+    using R = RepozitarPrihlasek;
     const QString sql =
         druh == DruhDisciplin::Rozlosovane
-            ? QStringLiteral("SELECT DISTINCT RozpDiscID FROM Prihlasky "
-                             "WHERE VyslRozlos = 'Z' OR VyslRozlos = 'N' ORDER BY RozpDiscID")
-            : QStringLiteral("SELECT DISTINCT P1.RozpDiscID FROM Prihlasky AS P1 "
-                             "WHERE VyslRozlos = 'Z' AND (P1.RozpDiscID NOT IN "
-                             "(SELECT P2.RozpDiscID FROM Prihlasky AS P2 "
-                             "WHERE P2.VyslCas = 0 AND P2.VyslRozlos = 'Z')) "
-                             "ORDER BY P1.RozpDiscID");
+            ? QStringLiteral("SELECT DISTINCT RozpDiscID FROM Prihlasky WHERE ") +
+                  R::podminkaStavu({StavPrihlasky::Zavodnik, StavPrihlasky::Nahradnik}) +
+                  QStringLiteral(" ORDER BY RozpDiscID")
+            : QStringLiteral("SELECT DISTINCT P1.RozpDiscID FROM Prihlasky AS P1 WHERE ") +
+                  R::podminkaStavu({StavPrihlasky::Zavodnik}) +
+                  QStringLiteral(" AND (P1.RozpDiscID NOT IN (SELECT P2.RozpDiscID FROM "
+                                 "Prihlasky AS P2 WHERE P2.VyslCas = 0 AND ") +
+                  R::podminkaStavu({StavPrihlasky::Zavodnik}, QStringLiteral("P2.VyslRozlos")) +
+                  QStringLiteral(")) ORDER BY P1.RozpDiscID");
     const Ciselniky ciselniky(data);
     Dotaz q(data.cestaZavodu(), sql);
     q.otevri();

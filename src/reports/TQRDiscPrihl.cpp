@@ -1,5 +1,6 @@
 #include "reports/TQRDiscPrihl.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -34,9 +35,10 @@ void TQRDiscPrihl::rozvrhni(Sazec& sazec) {
 
     Dotaz udalosti(m_data.cestaZavodu(),
                    QStringLiteral("SELECT RozpDiscID, COUNT(*) AS PocetPrihlasenych, "
-                                  "SUM(CASE WHEN VyslRozlos = 'Z' THEN 1 ELSE 0 END) "
-                                  "AS PocetPrijatych FROM Prihlasky "
-                                  "GROUP BY RozpDiscID ORDER BY RozpDiscID"));
+                                  "SUM(CASE WHEN ") +
+                       RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik}) +
+                       QStringLiteral(" THEN 1 ELSE 0 END) AS PocetPrijatych FROM Prihlasky "
+                                      "GROUP BY RozpDiscID ORDER BY RozpDiscID"));
     udalosti.otevri();
     const Pismo pismo = Pismo::velikost(10);
     int prihlasenych = 0, prijatych = 0;

@@ -1,5 +1,6 @@
 #include "reports/TQRKlubyPrihl.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -9,10 +10,12 @@ void TQRKlubyPrihl::rozvrhni(Sazec& sazec) {
         pasNadpisu(sirka, QStringLiteral("Seznam zúčastněných klubů"), false, true));
     sazec.nastavPaticku(pasPaticky(sirka));
 
-    Dotaz q(m_data.cestaZavodu(), QStringLiteral("SELECT DISTINCT P.KlubID, K.Zkratka, K.Nazev "
-                                                 "FROM Prihlasky P, Obecne.Kluby K "
-                                                 "WHERE P.VyslRozlos = 'Z' AND P.KlubID = K.ID "
-                                                 "ORDER BY K.Zkratka COLLATE CZ"));
+    Dotaz q(m_data.cestaZavodu(),
+            QStringLiteral("SELECT DISTINCT P.KlubID, K.Zkratka, K.Nazev "
+                           "FROM Prihlasky P, Obecne.Kluby K WHERE ") +
+                RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik},
+                                                  QStringLiteral("P.VyslRozlos")) +
+                QStringLiteral(" AND P.KlubID = K.ID ORDER BY K.Zkratka COLLATE CZ"));
     q.pripoj(QStringLiteral("Obecne"), m_data.cestaObecne());
     q.otevri();
     const Pismo pismo = Pismo::velikost(10);

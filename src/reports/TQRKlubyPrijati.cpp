@@ -1,5 +1,6 @@
 #include "reports/TQRKlubyPrijati.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -19,22 +20,28 @@ void TQRKlubyPrijati::rozvrhni(Sazec& sazec) {
     sazec.nastavZahlavi(pasNadpisu(sirka, QStringLiteral("Seznam přijatých plavců"), false, true));
     sazec.nastavPaticku(pasPaticky(sirka));
 
+    using R = RepozitarPrihlasek;
+    const QString vybrany = R::podminkaStavu({StavPrihlasky::Zavodnik, StavPrihlasky::Nahradnik});
     Dotaz kluby(m_data.cestaZavodu(),
                 QStringLiteral("SELECT DISTINCT P.KlubID, K.Zkratka, K.Nazev "
-                               "FROM Prihlasky P, Obecne.Kluby K "
-                               "WHERE P.KlubID = K.ID AND P.VyslRozlos IN ('Z', 'N') "
-                               "ORDER BY K.Zkratka COLLATE CZ"));
+                               "FROM Prihlasky P, Obecne.Kluby K WHERE P.KlubID = K.ID AND ") +
+                    R::podminkaStavu({StavPrihlasky::Zavodnik, StavPrihlasky::Nahradnik},
+                                     QStringLiteral("P.VyslRozlos")) +
+                    QStringLiteral(" ORDER BY K.Zkratka COLLATE CZ"));
     kluby.pripoj(QStringLiteral("Obecne"), m_data.cestaObecne());
     kluby.otevri();
     Dotaz plavci(m_data.cestaZavodu(),
                  QStringLiteral("SELECT DISTINCT KlubID, Prijmeni, Jmeno, Rocnik FROM Prihlasky "
-                                "WHERE KlubID = :KlubID AND VyslRozlos IN ('Z', 'N') "
-                                "ORDER BY Prijmeni COLLATE CZ, Jmeno COLLATE CZ, Rocnik"));
+                                "WHERE KlubID = :KlubID AND ") +
+                     vybrany +
+                     QStringLiteral(" ORDER BY Prijmeni COLLATE CZ, Jmeno COLLATE CZ, Rocnik"));
     Dotaz starty(m_data.cestaZavodu(),
+                 // The competitor's starts before the reserve's.
                  QStringLiteral("SELECT RozpDiscID, Rozplavba, Draha, VyslRozlos FROM Prihlasky "
                                 "WHERE KlubID = :KlubID AND Prijmeni = :Prijmeni AND "
-                                "Jmeno = :Jmeno AND Rocnik = :Rocnik AND "
-                                "VyslRozlos IN ('Z', 'N') ORDER BY VyslRozlos DESC, RozpDiscID"));
+                                "Jmeno = :Jmeno AND Rocnik = :Rocnik AND ") +
+                     vybrany + QStringLiteral(" ORDER BY ") +
+                     R::podminkaStavu({StavPrihlasky::Nahradnik}) + QStringLiteral(", RozpDiscID"));
     const Pismo pismo = Pismo::velikost(10);
     for (bool ok = !kluby.prazdny(); ok; ok = kluby.dalsi()) {
         const int klub = kluby.cislo("KlubID");
@@ -55,7 +62,8 @@ void TQRKlubyPrijati::rozvrhni(Sazec& sazec) {
             QList<Start> seznam;
             for (bool s = !starty.prazdny(); s; s = starty.dalsi())
                 seznam << Start{starty.cislo("RozpDiscID"), starty.cislo("Rozplavba"),
-                                starty.cislo("Draha"), starty.text("VyslRozlos") == "N"};
+                                starty.cislo("Draha"),
+                                StavZKodu(starty.text("VyslRozlos")) == StavPrihlasky::Nahradnik};
             starty.zavri();
 
             const QString kdo = plavci.text("Prijmeni") + QLatin1Char(' ') + plavci.text("Jmeno") +

@@ -1,6 +1,7 @@
 #include "reports/TQRKonecRozl.h"
 
 #include "programme/CasyRozpisu.h"
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -31,8 +32,10 @@ void TQRKonecRozl::rozvrhni(Sazec& sazec) {
             QStringLiteral("SELECT DISTINCT P.RozpDiscID, P.Rozplavba, P.KlubID, P.Prijmeni, "
                            "P.Jmeno, P.Rocnik, P.Cas, P.Draha "
                            "FROM Prihlasky P, RozpisDisciplin RD "
-                           "WHERE P.RozpDiscID = RD.ID AND P.VyslRozlos = 'Z' "
-                           "AND RD.Vynechat = 0 AND ") +
+                           "WHERE P.RozpDiscID = RD.ID AND ") +
+                RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik},
+                                                  QStringLiteral("P.VyslRozlos")) +
+                QStringLiteral(" AND RD.Vynechat = 0 AND ") +
                 PodminkaVyberu(QStringLiteral("RozpDiscID"), m_vyber) +
                 QStringLiteral(" ORDER BY P.RozpDiscID, P.Rozplavba, P.Draha"));
     q.otevri();

@@ -1,5 +1,6 @@
 #include "reports/TQRPredbRozl.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -20,12 +21,13 @@ void TQRPredbRozl::rozvrhni(Sazec& sazec) {
     sazec.nastavTitulek(pasNadpisu(sirka, QStringLiteral("Předběžná startovní listina")));
     sazec.nastavPaticku(pasPaticky(sirka));
 
-    Dotaz udalosti(m_data.cestaZavodu(),
-                   QStringLiteral("SELECT DISTINCT RozpDiscID "
-                                  "FROM Prihlasky P, RozpisDisciplin RD "
-                                  "WHERE P.RozpDiscID = RD.ID AND RD.Vynechat = 0 AND "
-                                  "(VyslRozlos = 'Z' OR VyslRozlos = 'N') "
-                                  "ORDER BY RozpDiscID"));
+    Dotaz udalosti(
+        m_data.cestaZavodu(),
+        QStringLiteral("SELECT DISTINCT RozpDiscID "
+                       "FROM Prihlasky P, RozpisDisciplin RD "
+                       "WHERE P.RozpDiscID = RD.ID AND RD.Vynechat = 0 AND ") +
+            RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik, StavPrihlasky::Nahradnik}) +
+            QStringLiteral(" ORDER BY RozpDiscID"));
     udalosti.otevri();
     for (bool ok = !udalosti.prazdny(); ok; ok = udalosti.dalsi()) {
         const int id = udalosti.cislo("RozpDiscID");
@@ -37,19 +39,18 @@ void TQRPredbRozl::rozvrhni(Sazec& sazec) {
                       Qt::AlignRight);
         hlavicka.vodorovna(6.3, 0, sirka, DruhCary::CarkaTecka);
         sazec.pridejHlavickuSkupiny(hlavicka);
-        seznam(sazec, id, QStringLiteral("Z"), true);
-        seznam(sazec, id, QStringLiteral("N"), false);
+        seznam(sazec, id, StavPrihlasky::Zavodnik, true);
+        seznam(sazec, id, StavPrihlasky::Nahradnik, false);
         sazec.pridej(Pas(4, QStringLiteral("Mezera")));
     }
 }
 
-void TQRPredbRozl::seznam(Sazec& sazec, int udalost, const QString& status, bool sRozplavbou) {
+void TQRPredbRozl::seznam(Sazec& sazec, int udalost, StavPrihlasky stav, bool sRozplavbou) {
     Dotaz q(m_data.cestaZavodu(),
             QStringLiteral("SELECT KlubID, Prijmeni, Jmeno, Rocnik, Cas, Rozplavba, Draha "
-                           "FROM Prihlasky WHERE RozpDiscID = :RozpDiscID AND VyslRozlos = "
-                           ":VyslRozlos ORDER BY Cas, ID"));
+                           "FROM Prihlasky WHERE RozpDiscID = :RozpDiscID AND ") +
+                RepozitarPrihlasek::podminkaStavu({stav}) + QStringLiteral(" ORDER BY Cas, ID"));
     q.nastavParametr("RozpDiscID", udalost);
-    q.nastavParametr("VyslRozlos", status);
     q.otevri();
     if (q.prazdny())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entries/Prihlaska.h"
 #include "reports/Sestava.h"
 
 // The provisional start list: every drawn event that is not left out, its accepted
@@ -13,5 +14,6 @@ protected:
     void rozvrhni(Sazec& sazec) override;
 
 private:
-    void seznam(Sazec& sazec, int udalost, const QString& status, bool sRozplavbou);
+    // The entries of the event with the status, by entry time.
+    void seznam(Sazec& sazec, int udalost, StavPrihlasky stav, bool sRozplavbou);
 };

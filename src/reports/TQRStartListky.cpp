@@ -1,6 +1,7 @@
 #include "reports/TQRStartListky.h"
 
 #include "programme/CasyRozpisu.h"
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -97,8 +98,10 @@ void TQRStartListky::rozvrhni(Sazec& sazec) {
     Dotaz q(m_data.cestaZavodu(),
             QStringLiteral("SELECT Prijmeni, Jmeno, Rocnik, KlubID, RozpDiscID, Rozplavba, "
                            "Draha FROM Prihlasky "
-                           "WHERE Draha > 0 AND Rozplavba > 0 AND VyslRozlos = 'Z' AND ") +
-                podminka + QStringLiteral(" ORDER BY RozpDiscID, Rozplavba, Draha"));
+                           "WHERE Draha > 0 AND Rozplavba > 0 AND ") +
+                RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik}) +
+                QStringLiteral(" AND ") + podminka +
+                QStringLiteral(" ORDER BY RozpDiscID, Rozplavba, Draha"));
     q.otevri();
     const CasyRozpisu casy = CasyRozpisu::nacti(m_data.zavod(), m_data.cestaObecne());
     for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {

@@ -1,5 +1,6 @@
 #include "reports/TQRStatistika.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
@@ -14,7 +15,11 @@ QString sqlPoctu(bool prijati) {
                "COUNT(DISTINCT P.Prijmeni || '|' || P.Jmeno || '|' || substr(P.Rocnik, 1, 4)) "
                "AS PocetZav FROM Prihlasky AS P, RozpisDisciplin AS RD, Obecne.Kategorie K "
                "WHERE P.KlubID = :KlubID AND P.RozpDiscID = RD.ID ") +
-           (prijati ? QStringLiteral("AND P.VyslRozlos = 'Z' ") : QString()) +
+           (prijati ? QStringLiteral("AND ") +
+                          RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik},
+                                                            QStringLiteral("P.VyslRozlos")) +
+                          QLatin1Char(' ')
+                    : QString()) +
            QStringLiteral("AND RD.KategorieID = K.ID AND K.BodTabulka = :BodTabulka");
 }
 

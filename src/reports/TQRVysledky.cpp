@@ -1,5 +1,6 @@
 #include "reports/TQRVysledky.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "reports/Formaty.h"
 #include "reports/NadpisUdalosti.h"
 #include "reports/TextyPoradi.h"
@@ -50,9 +51,9 @@ void TQRVysledky::rozvrhni(Sazec& sazec) {
     sazec.nastavPaticku(pasPaticky(sazec.sirkaStrany()));
 
     const QString podminka = PodminkaVyberu(QStringLiteral("RozpDiscID"), m_vyber);
+    const QString zavodnik = RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik});
     // Whether each event is evaluated, by the evaluation's own rule.
-    const QString nevyhodnocena = QStringLiteral(", (") +
-                                  QString::fromLatin1(PodminkaNevyhodnoceneUdalosti) +
+    const QString nevyhodnocena = QStringLiteral(", (") + PodminkaNevyhodnoceneUdalosti() +
                                   QStringLiteral(") AS Nevyhodnocena ");
     Dotaz udalosti;
     udalosti.nastavAdresar(m_data.cestaZavodu());
@@ -61,8 +62,9 @@ void TQRVysledky::rozvrhni(Sazec& sazec) {
                            nevyhodnocena +
                            QStringLiteral("FROM Prihlasky P, RozpisDisciplin RD "
                                           "WHERE P.RozpDiscID = RD.ID AND RD.Vynechat = 0 "
-                                          "AND VyslRozlos = 'Z' AND ") +
-                           podminka + QStringLiteral(" ORDER BY P.RozpDiscID, P.Rocnik"));
+                                          "AND ") +
+                           zavodnik + QStringLiteral(" AND ") + podminka +
+                           QStringLiteral(" ORDER BY P.RozpDiscID, P.Rocnik"));
     else
         udalosti.nastavSql(QStringLiteral("SELECT DISTINCT P.RozpDiscID") + nevyhodnocena +
                            QStringLiteral("FROM Prihlasky P, RozpisDisciplin RD "
@@ -88,12 +90,12 @@ void TQRVysledky::blok(Sazec& sazec, int udalost, const QString* rocnik, bool ne
     sazec.pridejHlavickuSkupiny(hlavicka);
 
     const QString podRocnikem = rocnik ? QStringLiteral(" AND Rocnik = :Rocnik") : QString();
+    const QString zavodnik = RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik});
     Dotaz vysledky(m_data.cestaZavodu(),
                    QStringLiteral("SELECT Prijmeni, Jmeno, Rocnik, KlubID, DiscPoradi, VyslCas, "
                                   "Mezicasy, WP, Body1, Body2 FROM Prihlasky "
-                                  "WHERE RozpDiscID = :RozpDiscID AND VyslCas > 0 "
-                                  "AND VyslRozlos = 'Z'") +
-                       podRocnikem +
+                                  "WHERE RozpDiscID = :RozpDiscID AND VyslCas > 0 AND ") +
+                       zavodnik + podRocnikem +
                        QStringLiteral(" ORDER BY DiscPoradi, Prijmeni COLLATE CZ, "
                                       "Jmeno COLLATE CZ, ID"));
     vysledky.nastavParametr("RozpDiscID", udalost);
@@ -134,8 +136,8 @@ void TQRVysledky::blok(Sazec& sazec, int udalost, const QString* rocnik, bool ne
     Dotaz diskvalifikace(m_data.cestaZavodu(),
                          QStringLiteral("SELECT Prijmeni, Jmeno, Rocnik, KlubID, VyslCas, Mezicasy "
                                         "FROM Prihlasky WHERE RozpDiscID = :RozpDiscID "
-                                        "AND VyslCas < 0 AND VyslRozlos = 'Z'") +
-                             podRocnikem +
+                                        "AND VyslCas < 0 AND ") +
+                             zavodnik + podRocnikem +
                              QStringLiteral(" ORDER BY Prijmeni COLLATE CZ, Jmeno COLLATE CZ, ID"));
     diskvalifikace.nastavParametr("RozpDiscID", udalost);
     if (rocnik)

@@ -84,8 +84,9 @@ struct DrahyRozplavby {
 DrahyRozplavby nactiDrahy(const ParametryKontroly& p) {
     Dotaz q(p.adresarZavodu,
             QStringLiteral("SELECT ID, Draha, RozplPoradi, VyslCas, ZadanyCas FROM Prihlasky "
-                           "WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z' "
-                           "AND Rozplavba = :paramRozplavba ORDER BY Draha, ID"));
+                           "WHERE RozpDiscID = :paramRozpDiscID AND ") +
+                RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik}) +
+                QStringLiteral(" AND Rozplavba = :paramRozplavba ORDER BY Draha, ID"));
     q(QStringLiteral("paramRozpDiscID"), p.rozpDiscId)(QStringLiteral("paramRozplavba"),
                                                        p.rozplavba);
     q.otevri();

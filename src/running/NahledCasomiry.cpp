@@ -1,5 +1,6 @@
 #include "running/NahledCasomiry.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "running/RadkyVysledku.h"
 #include "running/Vyhodnoceni.h"
 #include "store/Casy.h"
@@ -112,9 +113,11 @@ NahledCasomiry SestavNahledCasomiry(const RozplavbaCasomiry& soubor,
 
 QList<DrahaRozplavby> NactiDrahyRozplavby(const QString& adresarZavodu, int rozpDiscId,
                                           int rozplavba) {
-    Dotaz q(adresarZavodu, "SELECT ID, Draha, Prijmeni, Jmeno, VyslCas FROM Prihlasky"
-                           " WHERE RozpDiscID = :paramRozpDiscID AND Rozplavba = :paramRozplavba"
-                           " AND VyslRozlos = 'Z' ORDER BY Draha");
+    Dotaz q(adresarZavodu,
+            QStringLiteral("SELECT ID, Draha, Prijmeni, Jmeno, VyslCas FROM Prihlasky WHERE "
+                           "RozpDiscID = :paramRozpDiscID AND Rozplavba = :paramRozplavba AND ") +
+                RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik}) +
+                QStringLiteral(" ORDER BY Draha"));
     q("paramRozpDiscID", rozpDiscId)("paramRozplavba", rozplavba);
     q.otevri();
     QList<DrahaRozplavby> drahy;

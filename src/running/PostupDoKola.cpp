@@ -1,5 +1,7 @@
 #include "running/PostupDoKola.h"
 
+#include "entries/RepozitarPrihlasek.h"
+#include "programme/RepozitarUdalosti.h"
 #include "store/Cesky.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
@@ -41,7 +43,9 @@ int pocetVCili(const QString& adresar, int cil, const QString& podminka) {
 QString kontrolaCile(const QString& adresar, int cil) {
     if (pocetVCili(adresar, cil, QStringLiteral("VyslCas <> 0")) > 0)
         return QString::fromUtf8(ZpravaCilMaVysledky);
-    if (pocetVCili(adresar, cil, QStringLiteral("VyslRozlos <> 'O' AND Rozplavba > 0")) > 0)
+    if (pocetVCili(adresar, cil,
+                   RepozitarPrihlasek::podminkaJinehoStavu({StavPrihlasky::Odhlaseny}) +
+                       QStringLiteral(" AND Rozplavba > 0")) > 0)
         return QString::fromUtf8(ZpravaCilRozlosovan);
     return {};
 }
@@ -121,9 +125,12 @@ Navrh Navrhni(TData& data, int rozpDiscId, const DalsiKolo& cil) {
     const int cizich =
         Dotaz::hodnota(adresar,
                        QStringLiteral("SELECT COUNT(*) FROM Prihlasky T WHERE "
-                                      "T.RozpDiscID = :cil AND T.VyslRozlos IN ('Z', 'P') "
-                                      "AND NOT EXISTS (SELECT 1 FROM Prihlasky S WHERE "
-                                      "S.RozpDiscID = :id AND S.VyssiKolo = :cil AND ") +
+                                      "T.RozpDiscID = :cil AND ") +
+                           RepozitarPrihlasek::podminkaStavu(
+                               {StavPrihlasky::Zavodnik, StavPrihlasky::Postupujici},
+                               QStringLiteral("T.VyslRozlos")) +
+                           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Prihlasky S WHERE "
+                                          "S.RozpDiscID = :id AND S.VyssiKolo = :cil AND ") +
                            QString::fromUtf8(StejnyPlavec) + u')',
                        {{QStringLiteral("cil"), cil.id}, {QStringLiteral("id"), rozpDiscId}})
             .toInt();
@@ -131,9 +138,10 @@ Navrh Navrhni(TData& data, int rozpDiscId, const DalsiKolo& cil) {
 
     Dotaz q(adresar,
             QStringLiteral("SELECT ID, KlubID, Prijmeni, Jmeno, Rocnik, VyslCas, DiscPoradi, "
-                           "VyslRozlos, VyssiKolo FROM Prihlasky WHERE RozpDiscID = :id AND "
-                           "(VyslRozlos = 'Z' OR VyslRozlos = 'P') AND VyslCas > 0 "
-                           "ORDER BY DiscPoradi, VyslCas, ID"));
+                           "VyslRozlos, VyssiKolo FROM Prihlasky WHERE RozpDiscID = :id AND ") +
+                RepozitarPrihlasek::podminkaStavu(
+                    {StavPrihlasky::Zavodnik, StavPrihlasky::Postupujici}) +
+                QStringLiteral(" AND VyslCas > 0 ORDER BY DiscPoradi, VyslCas, ID"));
     q(QStringLiteral("id"), rozpDiscId);
     q.otevri();
     if (q.prazdny()) {
@@ -223,59 +231,33 @@ VysledekPostupu Proved(TData& data, int rozpDiscId, int cil, const Rozhodnuti& r
         if (!chyba.isEmpty())
             return selhaniPostupu(chyba);
 
-        const QVariantMap mista{{QStringLiteral("id"), rozpDiscId}, {QStringLiteral("cil"), cil}};
-        // What an earlier run created: the copies of the advanced, and reserves (also those a
-        // cancelled draw turned back to "*") of swimmers of this event.
-        Dotaz::proved(adresar,
-                      QStringLiteral("DELETE FROM Prihlasky WHERE ID IN (SELECT T.ID FROM "
-                                     "Prihlasky T, Prihlasky S WHERE T.RozpDiscID = :cil AND "
-                                     "S.RozpDiscID = :id AND (S.VyssiKolo = :cil OR "
-                                     "T.VyslRozlos IN ('N', '*')) AND ") +
-                          QString::fromUtf8(StejnyPlavec) + u')',
-                      mista);
-        Dotaz::proved(adresar,
-                      QStringLiteral("UPDATE Prihlasky SET VyssiKolo = RozpDiscID "
-                                     "WHERE RozpDiscID = :id AND VyssiKolo = :cil"),
-                      mista);
-
-        Dotaz uz(adresar,
-                 QStringLiteral("SELECT COUNT(*) AS Pocet FROM Prihlasky WHERE RozpDiscID = :cil "
-                                "AND KlubID = :klub AND Prijmeni = :prijmeni AND Jmeno = :jmeno "
-                                "AND Rocnik = :rocnik"));
-        Dotaz vloz(adresar,
-                   QStringLiteral("INSERT INTO Prihlasky (KlubID, Prijmeni, Jmeno, Rocnik, Cas, "
-                                  "VyslRozlos, RozpDiscID, VyssiKolo, Rozplavba, Draha, VyslCas, "
-                                  "Mezicasy, RozplPoradi, DiscPoradi, WP, Body1, Body2) VALUES "
-                                  "(:klub, :prijmeni, :jmeno, :rocnik, :cas, :stav, :cil, :cil, "
-                                  "0, 0, 0, '', 0, 0, 0, 0, 0)"));
-        Dotaz postoupil(adresar,
-                        QStringLiteral("UPDATE Prihlasky SET VyssiKolo = :cil WHERE ID = :id"));
-        // A swimmer already in the next event by another round keeps that entry.
-        const auto zapis = [&](const Plavec& p, const QString& stav) {
-            for (Dotaz* d : {&uz, &vloz}) {
-                (*d)(QStringLiteral("cil"), cil)(QStringLiteral("klub"), p.klubId);
-                (*d)(QStringLiteral("prijmeni"), p.prijmeni)(QStringLiteral("jmeno"), p.jmeno);
-                (*d)(QStringLiteral("rocnik"), p.rocnik);
-            }
-            uz.otevri();
-            const bool jeTam = uz.cislo(QStringLiteral("Pocet")) > 0;
-            uz.zavri();
-            if (jeTam)
+        RepozitarPrihlasek prihlasky(adresar);
+        prihlasky.zrusPostup(rozpDiscId, cil);
+        // A swimmer already in the next event by another round keeps that entry. The copy
+        // takes the result time as its entry time.
+        const auto zapis = [&](const Plavec& p, StavPrihlasky stav) {
+            if (prihlasky.maPlavce(cil, p.klubId, p.prijmeni, p.jmeno, p.rocnik))
                 return false;
-            vloz(QStringLiteral("cas"), p.cas)(QStringLiteral("stav"), stav).proved();
+            Prihlaska kopie;
+            kopie.rozpDiscId = cil;
+            kopie.vyssiKolo = cil;
+            kopie.klubId = p.klubId;
+            kopie.prijmeni = p.prijmeni;
+            kopie.jmeno = p.jmeno;
+            kopie.rocnik = p.rocnik;
+            kopie.cas = p.cas;
+            kopie.stav = stav;
+            static_cast<void>(prihlasky.vloz(kopie));
             return true;
         };
         for (const Plavec& p : rozhodnuti.postupujici)
-            if (zapis(p, QStringLiteral("Z")))
-                postoupil(QStringLiteral("cil"), cil)(QStringLiteral("id"), p.id).proved();
+            if (zapis(p, StavPrihlasky::Zavodnik))
+                prihlasky.oznacPostup(p.id, cil);
         for (const Plavec& p : rozhodnuti.nahradnici)
-            zapis(p, QStringLiteral("N"));
+            zapis(p, StavPrihlasky::Nahradnik);
         VysledekPostupu v;
-        v.typKola = Dotaz::hodnota(adresar,
-                                   QStringLiteral("SELECT TypDiscipliny FROM RozpisDisciplin "
-                                                  "WHERE ID = :cil"),
-                                   {{QStringLiteral("cil"), cil}})
-                        .toInt();
+        const std::optional<Udalost> kolo = RepozitarUdalosti(adresar).podleId(cil);
+        v.typKola = kolo ? kolo->typDiscipliny : 0;
         v.postupujicich = int(rozhodnuti.postupujici.size());
         v.nahradniku = int(rozhodnuti.nahradnici.size());
         transakce.potvrd();

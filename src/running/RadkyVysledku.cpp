@@ -1,15 +1,28 @@
 #include "running/RadkyVysledku.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Casy.h"
 #include "store/Dotaz.h"
 #include "store/Seznamy.h"
 
+namespace {
+
+// A competitor of the event :paramRozpDiscID.
+QString zavodnikUdalosti() {
+    return QStringLiteral("RozpDiscID = :paramRozpDiscID AND ") +
+           RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik});
+}
+
+} // namespace
+
 RadkyVysledku::RadkyVysledku(QObject* parent) : QObject(parent), m_dotaz(new Dotaz(this)) {
     // An entry whose club is gone from the register still swims and still needs its result.
-    m_dotaz->nastavSql("SELECT P.*, K.Zkratka"
-                       " FROM Prihlasky P LEFT JOIN Obecne.Kluby K ON P.KlubID = K.ID"
-                       " WHERE P.RozpDiscID = :paramRozpDiscID AND P.VyslRozlos = 'Z'"
-                       " ORDER BY P.Rozplavba, P.Draha, P.ID");
+    m_dotaz->nastavSql(
+        QStringLiteral("SELECT P.*, K.Zkratka FROM Prihlasky P LEFT JOIN Obecne.Kluby K "
+                       "ON P.KlubID = K.ID WHERE P.RozpDiscID = :paramRozpDiscID AND ") +
+        RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik},
+                                          QStringLiteral("P.VyslRozlos")) +
+        QStringLiteral(" ORDER BY P.Rozplavba, P.Draha, P.ID"));
 }
 
 void RadkyVysledku::nastav(const QString& adresarZavodu, const QString& adresarObecne,
@@ -64,8 +77,8 @@ int RadkyVysledku::pocetRozplaveb() const {
     if (m_adresarZavodu.isEmpty())
         return 0;
     return Dotaz::hodnota(m_adresarZavodu,
-                          "SELECT MAX(Rozplavba) FROM Prihlasky"
-                          " WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'",
+                          QStringLiteral("SELECT MAX(Rozplavba) FROM Prihlasky WHERE ") +
+                              zavodnikUdalosti(),
                           {{"paramRozpDiscID", m_rozpDiscId}})
         .toInt();
 }
@@ -74,9 +87,10 @@ int RadkyVysledku::prvniNezadanaRozplavba() const {
     if (m_adresarZavodu.isEmpty())
         return 0;
     return Dotaz::hodnota(m_adresarZavodu,
-                          "SELECT MIN(Rozplavba) AS Rozplavba FROM Prihlasky"
-                          " WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'"
-                          " AND VyslCas = 0 AND Rozplavba > 0",
+                          QStringLiteral("SELECT MIN(Rozplavba) AS Rozplavba FROM Prihlasky "
+                                         "WHERE ") +
+                              zavodnikUdalosti() +
+                              QStringLiteral(" AND VyslCas = 0 AND Rozplavba > 0"),
                           {{"paramRozpDiscID", m_rozpDiscId}})
         .toInt();
 }
@@ -85,9 +99,8 @@ int RadkyVysledku::pocetBezVysledku() const {
     if (m_adresarZavodu.isEmpty())
         return 0;
     return Dotaz::hodnota(m_adresarZavodu,
-                          "SELECT COUNT(*) FROM Prihlasky"
-                          " WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'"
-                          " AND VyslCas = 0",
+                          QStringLiteral("SELECT COUNT(*) FROM Prihlasky WHERE ") +
+                              zavodnikUdalosti() + QStringLiteral(" AND VyslCas = 0"),
                           {{"paramRozpDiscID", m_rozpDiscId}})
         .toInt();
 }
@@ -96,8 +109,8 @@ int RadkyVysledku::pocetZavodniku() const {
     if (m_adresarZavodu.isEmpty())
         return 0;
     return Dotaz::hodnota(m_adresarZavodu,
-                          "SELECT COUNT(*) FROM Prihlasky"
-                          " WHERE RozpDiscID = :paramRozpDiscID AND VyslRozlos = 'Z'",
+                          QStringLiteral("SELECT COUNT(*) FROM Prihlasky WHERE ") +
+                              zavodnikUdalosti(),
                           {{"paramRozpDiscID", m_rozpDiscId}})
         .toInt();
 }

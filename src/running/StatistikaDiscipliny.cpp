@@ -1,18 +1,23 @@
 #include "running/StatistikaDiscipliny.h"
 
 #include "draw/ZadaneVysledky.h"
+#include "entries/RepozitarPrihlasek.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 
 StatistikaDiscipliny NactiStatistiku(TData& data, int rozpDiscId) {
+    using R = RepozitarPrihlasek;
     Dotaz q(data.cestaZavodu(),
             QStringLiteral("SELECT COUNT(*) AS Prihlaseno,"
-                           " COALESCE(SUM(VyslRozlos = 'O'), 0) AS Odhlaseno,"
-                           " COALESCE(SUM(VyslRozlos = 'Z' OR VyslRozlos = 'P'), 0) AS Prijato,"
-                           " COALESCE(SUM(VyslRozlos = 'N'), 0) AS Nahradniku,"
-                           " COALESCE(SUM(%1), 0) AS ZadanoVysledku"
+                           " COALESCE(SUM(%1), 0) AS Odhlaseno,"
+                           " COALESCE(SUM(%2), 0) AS Prijato,"
+                           " COALESCE(SUM(%3), 0) AS Nahradniku,"
+                           " COALESCE(SUM(%4), 0) AS ZadanoVysledku"
                            " FROM Prihlasky WHERE RozpDiscID = :ID")
-                .arg(QLatin1String(PodminkaVysledku)));
+                .arg(R::podminkaStavu({StavPrihlasky::Odhlaseny}),
+                     R::podminkaStavu({StavPrihlasky::Zavodnik, StavPrihlasky::Postupujici}),
+                     R::podminkaStavu({StavPrihlasky::Nahradnik}),
+                     QLatin1String(PodminkaVysledku)));
     q.nastavParametr("ID", rozpDiscId);
     q.otevri();
     StatistikaDiscipliny s;

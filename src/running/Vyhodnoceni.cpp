@@ -8,6 +8,23 @@
 #include "store/Dotaz.h"
 #include "store/Hodiny.h"
 
+namespace {
+
+// An entry that takes part in the ranking of its event: a competitor, or one who advanced
+// from it.
+QString soutezi(const QString& sloupec = QStringLiteral("VyslRozlos")) {
+    return RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik, StavPrihlasky::Postupujici},
+                                             sloupec);
+}
+
+} // namespace
+
+QString PodminkaNevyhodnoceneUdalosti() {
+    return QStringLiteral("EXISTS (SELECT 1 FROM Prihlasky N WHERE N.RozpDiscID = P.RozpDiscID "
+                          "AND N.VyslCas > 0 AND ") +
+           soutezi(QStringLiteral("N.VyslRozlos")) + QStringLiteral(" AND N.DiscPoradi = 0)");
+}
+
 TabulkaBodu NactiTabulkuBodu(const QString& adresarZavodu) {
     Dotaz q(adresarZavodu, QStringLiteral("SELECT BodyKategorie, BodySubkategorie FROM "
                                           "UmisteniBody ORDER BY Umisteni"));
@@ -38,8 +55,8 @@ void ZrusVyhodnoceni(const QString& adresarZavodu, int rozpDiscId) {
 bool JeVyhodnocena(const QString& adresarZavodu, int rozpDiscId) {
     return !Dotaz::hodnota(adresarZavodu,
                            QStringLiteral("SELECT 1 FROM Prihlasky WHERE RozpDiscID = :paramID "
-                                          "AND VyslCas > 0 AND (VyslRozlos = 'Z' OR "
-                                          "VyslRozlos = 'P') AND DiscPoradi = 0 LIMIT 1"),
+                                          "AND VyslCas > 0 AND ") +
+                               soutezi() + QStringLiteral(" AND DiscPoradi = 0 LIMIT 1"),
                            {{QStringLiteral("paramID"), rozpDiscId}})
                 .isValid();
 }
@@ -73,8 +90,8 @@ VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const Discipli
         // Withdrawn entries keep their rows and may keep a time; they are not ranked.
         Dotaz q(adresarZavodu,
                 QStringLiteral("SELECT ID, VyslCas, Rozplavba, RozplPoradi, Rocnik FROM Prihlasky "
-                               "WHERE RozpDiscID = :paramRozpDiscID AND VyslCas > 0 "
-                               "AND (VyslRozlos = 'Z' OR VyslRozlos = 'P')"));
+                               "WHERE RozpDiscID = :paramRozpDiscID AND VyslCas > 0 AND ") +
+                    soutezi());
         q(QStringLiteral("paramRozpDiscID"), u.id);
         q.otevri();
         QList<VysledekPlavce> vsichni;
@@ -91,14 +108,15 @@ VysledekVyhodnoceni VyhodnotUdalost(const QString& adresarZavodu, const Discipli
         vysledek.diskvalifikaci =
             Dotaz::hodnota(adresarZavodu,
                            QStringLiteral("SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = "
-                                          ":paramRozpDiscID AND VyslCas < 0 "
-                                          "AND (VyslRozlos = 'Z' OR VyslRozlos = 'P')"),
+                                          ":paramRozpDiscID AND VyslCas < 0 AND ") +
+                               soutezi(),
                            {{QStringLiteral("paramRozpDiscID"), u.id}})
                 .toInt();
         vysledek.bezVysledku =
             Dotaz::hodnota(adresarZavodu,
                            QStringLiteral("SELECT COUNT(*) FROM Prihlasky WHERE RozpDiscID = "
-                                          ":paramRozpDiscID AND VyslCas = 0 AND VyslRozlos = 'Z'"),
+                                          ":paramRozpDiscID AND VyslCas = 0 AND ") +
+                               RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik}),
                            {{QStringLiteral("paramRozpDiscID"), u.id}})
                 .toInt();
 

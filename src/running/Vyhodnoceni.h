@@ -60,9 +60,7 @@ bool JeVyhodnocena(const QString& adresarZavodu, int rozpDiscId);
 
 // The same rule as a condition on an entry row "P" of the meet's entries, for statements
 // that list many events at once: true for the rows of an event that is not evaluated.
-inline constexpr const char* PodminkaNevyhodnoceneUdalosti =
-    "EXISTS (SELECT 1 FROM Prihlasky N WHERE N.RozpDiscID = P.RozpDiscID AND N.VyslCas > 0 "
-    "AND (N.VyslRozlos = 'Z' OR N.VyslRozlos = 'P') AND N.DiscPoradi = 0)";
+QString PodminkaNevyhodnoceneUdalosti();
 
 inline constexpr const char* ZpravaChybyVyhodnoceni =
     "Při zpracování výsledků disciplíny se objevila chyba: ";

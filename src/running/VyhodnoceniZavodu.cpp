@@ -1,5 +1,6 @@
 #include "running/VyhodnoceniZavodu.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "running/Vyhodnoceni.h"
 #include "store/Dotaz.h"
 
@@ -14,46 +15,36 @@ bool jeFinale(int typ) {
     return typ == FinaleA || typ == FinaleB;
 }
 
-QString klicPlavce(const Dotaz& q) {
+QString klicPlavce(const Prihlaska& p) {
     // Rounds after the first hold copies of the entry: the same club, names and years.
-    return QStringList{q.text(QStringLiteral("KlubID")), q.text(QStringLiteral("Prijmeni")),
-                       q.text(QStringLiteral("Jmeno")), q.text(QStringLiteral("Rocnik"))}
-        .join(QChar(0x1f));
+    return QStringList{QString::number(p.klubId), p.prijmeni, p.jmeno, p.rocnik}.join(QChar(0x1f));
 }
 
 QList<KoloZavodu> nactiKola(const QString& adresar, const QList<KoloVRozpisu>& kola) {
-    Dotaz q(adresar, QStringLiteral("SELECT ID, KlubID, Prijmeni, Jmeno, Rocnik, VyslRozlos, "
-                                    "VyslCas, DiscPoradi FROM Prihlasky "
-                                    "WHERE RozpDiscID = :paramRozpDiscID ORDER BY ID"));
+    const RepozitarPrihlasek prihlasky(adresar);
     QList<KoloZavodu> vysledek;
     for (const KoloVRozpisu& k : kola) {
         KoloZavodu kolo{k.typ, {}};
-        q(QStringLiteral("paramRozpDiscID"), k.id);
-        q.otevri();
-        for (bool je = q.prvni(); je; je = q.dalsi()) {
-            const QString stav = q.text(QStringLiteral("VyslRozlos"));
+        for (const Prihlaska& p : prihlasky.vUdalosti(k.id)) {
             // Withdrawn and not drawn entries did not swim; a reserve of a later round took
             // no part in it.
-            if (stav != QStringLiteral("Z") && stav != QStringLiteral("P") &&
-                stav != QStringLiteral("N"))
+            const bool nahradnik = p.stav == StavPrihlasky::Nahradnik;
+            if (p.stav != StavPrihlasky::Zavodnik && p.stav != StavPrihlasky::Postupujici &&
+                !nahradnik)
                 continue;
-            const bool ranked = q.desetinne(QStringLiteral("VyslCas")) > 0;
+            const bool ranked = p.vyslCas > 0;
             kolo.plavby.append(
-                {q.cislo(QStringLiteral("ID")), klicPlavce(q), q.text(QStringLiteral("Rocnik")),
-                 ranked ? q.cislo(QStringLiteral("DiscPoradi")) : 0, stav != QStringLiteral("N")});
+                {p.id, klicPlavce(p), p.rocnik, ranked ? p.discPoradi : 0, !nahradnik});
         }
-        q.zavri();
         vysledek.append(kolo);
     }
     return vysledek;
 }
 
 void vynulujBody(const QString& adresar, const QList<KoloVRozpisu>& kola) {
+    RepozitarPrihlasek prihlasky(adresar);
     for (const KoloVRozpisu& k : kola)
-        Dotaz::proved(adresar,
-                      QStringLiteral("UPDATE Prihlasky SET Body1 = 0, Body2 = 0 "
-                                     "WHERE RozpDiscID = :paramRozpDiscID"),
-                      {{QStringLiteral("paramRozpDiscID"), k.id}});
+        prihlasky.zrusBody(k.id);
 }
 
 } // namespace
@@ -90,13 +81,13 @@ QList<KoloVRozpisu> PosledniKola(const QList<KoloVRozpisu>& kola) {
 }
 
 bool JeZavodVyhodnocen(const QString& adresarZavodu, const QList<KoloVRozpisu>& kola) {
+    const QString sql =
+        QStringLiteral("SELECT 1 FROM Prihlasky WHERE RozpDiscID = :id AND "
+                       "VyslCas <> 0 AND ") +
+        RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik, StavPrihlasky::Postupujici}) +
+        QStringLiteral(" LIMIT 1");
     const auto maVysledek = [&](int id) {
-        return Dotaz::hodnota(adresarZavodu,
-                              QStringLiteral("SELECT 1 FROM Prihlasky WHERE RozpDiscID = :id AND "
-                                             "VyslCas <> 0 AND (VyslRozlos = 'Z' OR "
-                                             "VyslRozlos = 'P') LIMIT 1"),
-                              {{QStringLiteral("id"), id}})
-            .isValid();
+        return Dotaz::hodnota(adresarZavodu, sql, {{QStringLiteral("id"), id}}).isValid();
     };
     for (const KoloVRozpisu& k : PosledniKola(kola))
         if (!maVysledek(k.id))
@@ -124,14 +115,12 @@ void OhodnotZavod(const QString& adresarZavodu, int rozpDiscId, const TabulkaBod
     vynulujBody(adresarZavodu, kola);
     if (!JeZavodVyhodnocen(adresarZavodu, kola))
         return;
-    Dotaz zapis(adresarZavodu, QStringLiteral("UPDATE Prihlasky SET Body1 = :paramBody1, "
-                                              "Body2 = :paramBody2 WHERE ID = :paramID"));
+    RepozitarPrihlasek prihlasky(adresarZavodu);
     for (const MistoVZavode& m :
          CelkovePoradi(nactiKola(adresarZavodu, kola), tabulka, nasobitel, rocniky)) {
         if (m.body1 == 0 && m.body2 == 0)
             continue;
-        zapis(QStringLiteral("paramBody1"), m.body1)(QStringLiteral("paramBody2"), m.body2);
-        zapis(QStringLiteral("paramID"), m.id).proved();
+        prihlasky.ulozBody(m.id, m.body1, m.body2);
     }
 }
 

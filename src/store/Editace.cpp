@@ -7,9 +7,13 @@
 namespace Editace {
 
 VysledekOperace ProvedUlozeni(Dotaz& prikaz, int rezim) {
+    return ProvedUlozeni([&prikaz] { return prikaz.proved(); }, rezim);
+}
+
+VysledekOperace ProvedUlozeni(const std::function<int()>& ulozeni, int rezim) {
     int pocet = 0;
     try {
-        pocet = prikaz.proved();
+        pocet = ulozeni();
     } catch (const ChybaDb& e) {
         const QString veta = rezim == Pridavani
                                  ? QStringLiteral("Při ukládání nového záznamu se objevila chyba")

@@ -3,6 +3,7 @@
 #include "store/VysledekOperace.h"
 
 #include <QString>
+#include <functional>
 
 class Dotaz;
 
@@ -18,6 +19,9 @@ enum Rezim { Prohlizeni = 0, Pridavani = 1, Opravovani = 2 };
 // objevila chyba (...)" and the closing sentence, an unknown number of affected rows (-1)
 // with the warning "Nebyla uložena žádná data!".
 VysledekOperace ProvedUlozeni(Dotaz& prikaz, int rezim);
+// The same with the storing step as a function that gives the number of affected rows (a
+// repository's write).
+VysledekOperace ProvedUlozeni(const std::function<int()>& ulozeni, int rezim);
 
 // The row to show after the row `radek` was removed from a list that now has `pocet` rows:
 // the same position, or the new last row when the list got shorter; -1 for an empty list.

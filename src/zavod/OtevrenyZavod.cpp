@@ -35,7 +35,7 @@ std::optional<OtevrenyZavod> NactiZavod(const QString& cestaZavody, int id) {
     z.delkaBazenu = q.cislo(QStringLiteral("DelkaBazenu"));
     z.pocetDrah = q.cislo(QStringLiteral("PocetDrah"));
     z.desetinnaMista = q.cislo(QStringLiteral("PocetDesMist"));
-    z.typDoplNahr = q.cislo(QStringLiteral("TypDoplNahr"));
+    z.prednostRocniku = q.cislo(QStringLiteral("TypDoplNahr"));
     z.misto = q.text(QStringLiteral("Misto"));
     z.stat = q.text(QStringLiteral("Stat"));
     return z;

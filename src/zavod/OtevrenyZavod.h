@@ -15,7 +15,9 @@ struct OtevrenyZavod {
     int delkaBazenu = 0;
     int pocetDrah = 0;
     int desetinnaMista = 2;
-    int typDoplNahr = 0;
+    // How reserves and competitors fill the places of a two- or three-year category
+    // (Zavody.TypDoplNahr): 0 by entry time alone, 1 each year its own places first.
+    int prednostRocniku = 0;
     QString misto; // the city, empty when not given
     QString stat;  // the nation's three-letter code ("CZE")
 

@@ -18,7 +18,7 @@ ParametryZavodu VychoziParametryZavodu(const QDate& dnes) {
     p.delkaBazenu = 25;
     p.pocetDrah = 6;
     p.pocetDesMist = 2;
-    p.typDoplNahr = 0;
+    p.prednostRocniku = 0;
     p.misto.clear();
     p.stat = QStringLiteral("CZE");
     return p;
@@ -69,7 +69,7 @@ void UpravZavod(TData& data, int id, const ParametryZavodu& p) {
                                "Stat = :paramStat WHERE ID = :paramID"));
     oprav("paramNazev", p.nazev)("paramOd", p.datumOd)("paramDo", p.datumDo);
     oprav("paramDelka", p.delkaBazenu)("paramPocDrah", p.pocetDrah);
-    oprav("paramPocDesMist", p.pocetDesMist)("paramDoplNahr", p.typDoplNahr)("paramID", id);
+    oprav("paramPocDesMist", p.pocetDesMist)("paramDoplNahr", p.prednostRocniku)("paramID", id);
     oprav("paramMisto", ulozeneMisto(p))("paramStat", ulozenyStat(p));
     oprav.proved();
 }
@@ -95,7 +95,7 @@ int vlozRadek(TData& data, const ParametryZavodu& p) {
                        ":paramStat)"));
     vloz("paramNazev", p.nazev)("paramOd", p.datumOd)("paramDo", p.datumDo)("paramDelka",
                                                                             p.delkaBazenu);
-    vloz("paramDrahy", p.pocetDrah)("paramMista", p.pocetDesMist)("paramTyp", p.typDoplNahr);
+    vloz("paramDrahy", p.pocetDrah)("paramMista", p.pocetDesMist)("paramTyp", p.prednostRocniku);
     vloz("paramMisto", ulozeneMisto(p))("paramStat", ulozenyStat(p));
     if (vloz.proved() != 1)
         throw ChybaDb(QStringLiteral("Záznam nebyl uložen."));

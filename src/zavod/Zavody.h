@@ -14,8 +14,8 @@ struct ParametryZavodu {
     int delkaBazenu = 25;
     int pocetDrah = 6;
     int pocetDesMist = 2;
-    int typDoplNahr = 0;
-    QString misto;                        // the city, for exchange files
+    int prednostRocniku = 0; // TypDoplNahr: 0 prefer the entry time, 1 the year of birth
+    QString misto;           // the city, for exchange files
     QString stat = QStringLiteral("CZE"); // the nation's three-letter code
 };
 

@@ -180,7 +180,7 @@ private slots:
         p.delkaBazenu = 50;
         p.pocetDrah = 10;
         p.pocetDesMist = 1;
-        p.typDoplNahr = 1;
+        p.prednostRocniku = 1;
         p.misto = "Ostrava";
         p.stat = "POL";
         const int id = ZalozZavod(d, p);

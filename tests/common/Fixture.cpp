@@ -45,14 +45,14 @@ int pridejDisciplinu(TData& d, int delka, int stylId, int stafeta, const QString
     return NejvyssiID(d.cestaObecne(), "Discipliny");
 }
 
-int zalozZavod(TData& d, const QString& nazev, int pocetDrah, int typDoplNahr, int delkaBazenu,
+int zalozZavod(TData& d, const QString& nazev, int pocetDrah, int prednostRocniku, int delkaBazenu,
                int desetinnaMista) {
     ParametryZavodu p;
     p.nazev = nazev;
     p.datumOd = QDate(2002, 9, 17);
     p.datumDo = QDate(2002, 9, 19);
     p.pocetDrah = pocetDrah;
-    p.typDoplNahr = typDoplNahr;
+    p.prednostRocniku = prednostRocniku;
     p.delkaBazenu = delkaBazenu;
     p.pocetDesMist = desetinnaMista;
     const int id = ZalozZavod(d, p);

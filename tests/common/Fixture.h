@@ -21,7 +21,7 @@ int pridejDisciplinu(TData& d, int delka, int stylId, int stafeta = 0,
                      const QString& mezicasy = {});
 // Creates and opens a meet (row, directory from Empty).
 int zalozZavod(TData& d, const QString& nazev = "Velká cena", int pocetDrah = 8,
-               int typDoplNahr = 0, int delkaBazenu = 25, int desetinnaMista = 2);
+               int prednostRocniku = 0, int delkaBazenu = 25, int desetinnaMista = 2);
 
 struct Udalost {
     int disciplinaId = 0;

@@ -4,13 +4,13 @@
 #include "zavod/TData.h"
 
 ZavodKLosovani ZalozZavodKLosovani(TData& d, int pocetKlubu, int typKategorie, int rocnik,
-                                   int pocetDrah, int typDoplNahr) {
+                                   int pocetDrah, int prednostRocniku) {
     ZavodKLosovani z;
     for (int i = 1; i <= pocetKlubu; ++i)
         z.kluby << Fixture::pridejKlub(d, QString("K%1").arg(i));
     z.kategorie = Fixture::pridejKategorii(d, "Dorost", typKategorie, rocnik);
     z.disciplina = Fixture::pridejDisciplinu(d, 100, 1);
-    Fixture::zalozZavod(d, "Losování", pocetDrah, typDoplNahr);
+    Fixture::zalozZavod(d, "Losování", pocetDrah, prednostRocniku);
     return z;
 }
 
@@ -30,7 +30,7 @@ QList<int> PridejPrihlasky(TData& d, int udalost, int klub, const QStringList& p
     return id;
 }
 
-StavPrihlasky Stav(TData& d, int idPrihlasky) {
+UlozenyStav Stav(TData& d, int idPrihlasky) {
     Dotaz q(d.cestaZavodu(),
             "SELECT VyslRozlos, Rozplavba, Draha FROM Prihlasky WHERE ID = :paramID");
     q.nastavParametr("paramID", idPrihlasky);
@@ -77,7 +77,7 @@ QStringList RadkyUdalosti(TData& d, int udalost) {
 QString Sloty(TData& d, const QList<int>& prihlasky) {
     QStringList casti;
     for (int id : prihlasky) {
-        const StavPrihlasky s = Stav(d, id);
+        const UlozenyStav s = Stav(d, id);
         casti << QString("%1/%2").arg(s.rozplavba).arg(s.draha);
     }
     return casti.join(' ');

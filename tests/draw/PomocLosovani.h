@@ -17,7 +17,7 @@ struct ZavodKLosovani {
 
 // Number of clubs, the category's kind and year, the meet's lanes and reserve rule.
 ZavodKLosovani ZalozZavodKLosovani(TData& d, int pocetKlubu = 3, int typKategorie = 0,
-                                   int rocnik = 1990, int pocetDrah = 8, int typDoplNahr = 0);
+                                   int rocnik = 1990, int pocetDrah = 8, int prednostRocniku = 0);
 
 // Entries of an event from compact texts "time year [status]" ("55.10 1990", "- 1991 O";
 // "-" is no time),
@@ -25,12 +25,13 @@ ZavodKLosovani ZalozZavodKLosovani(TData& d, int pocetKlubu = 3, int typKategori
 QList<int> PridejPrihlasky(TData& d, int udalost, int klub, const QStringList& popisy,
                            const QString& prefix = "Plavec");
 
-struct StavPrihlasky {
+// An entry's stored status letter, heat and lane.
+struct UlozenyStav {
     QString vysl;
     int rozplavba = 0;
     int draha = 0;
 };
-StavPrihlasky Stav(TData& d, int idPrihlasky);
+UlozenyStav Stav(TData& d, int idPrihlasky);
 // The statuses of the entries, concatenated ("ZZN*O").
 QString Stavy(TData& d, const QList<int>& prihlasky);
 // Status, heat and lane of every entry of the meet in ID order, for comparing snapshots.

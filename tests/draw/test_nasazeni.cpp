@@ -158,8 +158,8 @@ void TestNasazeni::druzstvaSestKlubu() {
     // one. Two heats of six in lanes 2 to 7, the club at position p in lane p + 1.
     for (int a = 0; a < 6; ++a) {
         const int p = (cisla[a] + 1) % 6 + 1;
-        const StavPrihlasky s1 = Stav(*t.d, prvni[a]);
-        const StavPrihlasky s2 = Stav(*t.d, druzi[a]);
+        const UlozenyStav s1 = Stav(*t.d, prvni[a]);
+        const UlozenyStav s2 = Stav(*t.d, druzi[a]);
         QCOMPARE(s1.rozplavba, 1);
         QCOMPARE(s1.draha, p + 1);
         QCOMPARE(s2.rozplavba, 2);
@@ -207,7 +207,7 @@ void TestNasazeni::druzstvaTrinactSlotu() {
     // Heat 1 holds seven slots in lanes 1 to 7, heat 2 six in lanes 1 to 6.
     for (int a = 0; a < 13; ++a) {
         const int p = (cisla[a] + 1) % 13 + 1;
-        const StavPrihlasky s = Stav(*t.d, id[a]);
+        const UlozenyStav s = Stav(*t.d, id[a]);
         QCOMPARE(s.rozplavba, p <= 7 ? 1 : 2);
         QCOMPARE(s.draha, p <= 7 ? p : p - 7);
     }
@@ -242,8 +242,8 @@ void TestNasazeni::druzstvaStejneCislo() {
         PridejPrihlasky(*t.d, t.udalosti[0], t.z.kluby[0], {"1 1990 Z", "1 1990 Z"});
     PridejPrihlasky(*t.d, t.udalosti[0], t.z.kluby[1], {"1 1990 Z"});
     QVERIFY(t.rozlosuj(t.udalosti[0]).hotovo());
-    const StavPrihlasky s1 = Stav(*t.d, a[0]);
-    const StavPrihlasky s2 = Stav(*t.d, a[1]);
+    const UlozenyStav s1 = Stav(*t.d, a[0]);
+    const UlozenyStav s2 = Stav(*t.d, a[1]);
     QVERIFY(s1.draha > 0);
     QCOMPARE(s2.rozplavba, s1.rozplavba);
     QCOMPARE(s2.draha, s1.draha);

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(StavPrihlasky)
+
 class TestVyber : public QObject {
     Q_OBJECT
 private slots:
@@ -24,7 +26,7 @@ void TestVyber::vyberDoDiscipliny_data() {
     QTest::addColumn<QList<int>>("zav");
     QTest::addColumn<QList<int>>("nahr");
     QTest::addColumn<int>("typKategorie");
-    QTest::addColumn<int>("typDoplNahr");
+    QTest::addColumn<int>("prednostRocniku");
     QTest::addColumn<QStringList>("prihlasky");
     QTest::addColumn<QString>("poZavodnicich");
     QTest::addColumn<QString>("poNahradnicich");
@@ -109,14 +111,14 @@ void TestVyber::vyberDoDiscipliny() {
     QFETCH(QList<int>, zav);
     QFETCH(QList<int>, nahr);
     QFETCH(int, typKategorie);
-    QFETCH(int, typDoplNahr);
+    QFETCH(int, prednostRocniku);
     QFETCH(QStringList, prihlasky);
     QFETCH(QString, poZavodnicich);
     QFETCH(QString, poNahradnicich);
 
     DocasnyProgram program;
     TData& d = program.data();
-    const ZavodKLosovani z = ZalozZavodKLosovani(d, 1, typKategorie, 1990, 8, typDoplNahr);
+    const ZavodKLosovani z = ZalozZavodKLosovani(d, 1, typKategorie, 1990, 8, prednostRocniku);
     Fixture::Udalost u;
     u.disciplinaId = z.disciplina;
     u.kategorieId = z.kategorie;
@@ -129,15 +131,19 @@ void TestVyber::vyberDoDiscipliny() {
     const QList<int> id = PridejPrihlasky(d, udalost, z.kluby[0], prihlasky);
 
     Vyber vyber(d);
-    QVERIFY(vyber.VyberDoDiscipliny(udalost, '*', 'Z', nullptr, true));
+    QVERIFY(vyber.VyberDoDiscipliny(udalost, StavPrihlasky::Neurceny, StavPrihlasky::Zavodnik,
+                                    nullptr, true));
     QCOMPARE(Stavy(d, id), poZavodnicich);
-    QVERIFY(vyber.VyberDoDiscipliny(udalost, '*', 'N', nullptr, false));
+    QVERIFY(vyber.VyberDoDiscipliny(udalost, StavPrihlasky::Neurceny, StavPrihlasky::Nahradnik,
+                                    nullptr, false));
     QCOMPARE(Stavy(d, id), poNahradnicich);
 
     // Every place is taken now: a second run changes nothing.
     const QStringList pred = Snimek(d);
-    QVERIFY(vyber.VyberDoDiscipliny(udalost, '*', 'Z', nullptr, true));
-    QVERIFY(vyber.VyberDoDiscipliny(udalost, '*', 'N', nullptr, false));
+    QVERIFY(vyber.VyberDoDiscipliny(udalost, StavPrihlasky::Neurceny, StavPrihlasky::Zavodnik,
+                                    nullptr, true));
+    QVERIFY(vyber.VyberDoDiscipliny(udalost, StavPrihlasky::Neurceny, StavPrihlasky::Nahradnik,
+                                    nullptr, false));
     QCOMPARE(Snimek(d), pred);
 }
 
@@ -160,11 +166,14 @@ void TestVyber::nahradnikMusiPlavatJinde() {
     const int novak = Fixture::pridejPrihlasku(d, druha, z.kluby[0], "NOVÁK", "jan", "1990", 48);
 
     Vyber vyber(d);
-    QVERIFY(vyber.VyberDoDiscipliny(prvni, '*', 'Z', nullptr, true));
-    QVERIFY(vyber.VyberDoDiscipliny(druha, '*', 'Z', nullptr, true));
+    QVERIFY(vyber.VyberDoDiscipliny(prvni, StavPrihlasky::Neurceny, StavPrihlasky::Zavodnik,
+                                    nullptr, true));
+    QVERIFY(vyber.VyberDoDiscipliny(druha, StavPrihlasky::Neurceny, StavPrihlasky::Zavodnik,
+                                    nullptr, true));
     const SeznamZavodniku seznam = SeznamZavodniku::nacti(d.cestaZavodu());
     QCOMPARE(seznam.pocet(), 2);
-    QVERIFY(vyber.VyberDoDiscipliny(druha, '*', 'N', &seznam, false));
+    QVERIFY(vyber.VyberDoDiscipliny(druha, StavPrihlasky::Neurceny, StavPrihlasky::Nahradnik,
+                                    &seznam, false));
     QCOMPARE(Stavy(d, {vitez, kos, novak}), QString("Z*N"));
 }
 
@@ -181,17 +190,17 @@ void TestVyber::seznamPorovnavaBezVelikostiPismen() {
 void TestVyber::neuplnaUdalost_data() {
     QTest::addColumn<int>("udalost");
     QTest::addColumn<bool>("smazatKategorii");
-    QTest::addColumn<QChar>("cil");
-    QTest::newRow("neexistující událost") << 99 << false << QChar('Z');
-    QTest::newRow("chybí kategorie") << 1 << true << QChar('Z');
-    QTest::newRow("neplatný cílový stav") << 1 << false << QChar('X');
-    QTest::newRow("neplatný cíl i v časovém limitu") << 2 << false << QChar('*');
+    QTest::addColumn<StavPrihlasky>("cil");
+    QTest::newRow("neexistující událost") << 99 << false << StavPrihlasky::Zavodnik;
+    QTest::newRow("chybí kategorie") << 1 << true << StavPrihlasky::Zavodnik;
+    QTest::newRow("neplatný cílový stav") << 1 << false << StavPrihlasky::Neznamy;
+    QTest::newRow("neplatný cíl i v časovém limitu") << 2 << false << StavPrihlasky::Neurceny;
 }
 
 void TestVyber::neuplnaUdalost() {
     QFETCH(int, udalost);
     QFETCH(bool, smazatKategorii);
-    QFETCH(QChar, cil);
+    QFETCH(StavPrihlasky, cil);
     DocasnyProgram program;
     TData& d = program.data();
     const ZavodKLosovani z = ZalozZavodKLosovani(d, 1);
@@ -207,7 +216,7 @@ void TestVyber::neuplnaUdalost() {
         Dotaz::proved(d.cestaObecne(), "DELETE FROM Kategorie");
     const QStringList pred = Snimek(d);
     Vyber vyber(d);
-    QVERIFY(!vyber.VyberDoDiscipliny(udalost, '*', cil, nullptr, true));
+    QVERIFY(!vyber.VyberDoDiscipliny(udalost, StavPrihlasky::Neurceny, cil, nullptr, true));
     QCOMPARE(Snimek(d), pred);
 }
 
@@ -219,11 +228,11 @@ void TestVyber::pocetVybranychPodleRocniku() {
     PridejPrihlasky(d, udalost, z.kluby[0],
                     {"50 1990 Z", "51 1990 Z", "52 1991 Z", "53 1990;1991 Z", "54 1990 N"});
     Vyber vyber(d);
-    QCOMPARE(vyber.PocetVybranych(udalost, 'Z', 0), 4);
-    QCOMPARE(vyber.PocetVybranych(udalost, 'Z', 1990), 2);
-    QCOMPARE(vyber.PocetVybranych(udalost, 'Z', 1991), 1);
-    QCOMPARE(vyber.PocetVybranych(udalost, 'N', 1990), 1);
-    QCOMPARE(vyber.PocetVybranych(udalost + 1, 'Z', 0), 0);
+    QCOMPARE(vyber.PocetVybranych(udalost, StavPrihlasky::Zavodnik, 0), 4);
+    QCOMPARE(vyber.PocetVybranych(udalost, StavPrihlasky::Zavodnik, 1990), 2);
+    QCOMPARE(vyber.PocetVybranych(udalost, StavPrihlasky::Zavodnik, 1991), 1);
+    QCOMPARE(vyber.PocetVybranych(udalost, StavPrihlasky::Nahradnik, 1990), 1);
+    QCOMPARE(vyber.PocetVybranych(udalost + 1, StavPrihlasky::Zavodnik, 0), 0);
 }
 
 ZELVON_TEST_MAIN(TestVyber)

@@ -347,7 +347,7 @@ void TestEvidencePrihlasek::seznamSUdalostiAKlubem() {
     QVERIFY(q->najdi("Prijmeni", "Adam"));
     QCOMPARE(q->text("KlubText"), "ČKP - Český klub plavání");
     QCOMPARE(q->text("Zkratka"), "ČKP");
-    const UdalostPrihlasky* u = e.udalost(m_vz50);
+    const Udalost* u = e.udalost(m_vz50);
     QVERIFY(u);
     QCOMPARE(q->text("DiscFullText"), QString::number(m_vz50) + ". " + u->discText + " Žáci");
     QVERIFY(u->discText.endsWith(" VZ"));

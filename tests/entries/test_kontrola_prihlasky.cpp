@@ -2,7 +2,7 @@
 // number of a list item, capitalisation and the stored entry time.
 #include "common/TestProstredi.h"
 #include "entries/KontrolaPrihlasky.h"
-#include "entries/Udalosti.h"
+#include "programme/Udalost.h"
 #include "store/Casy.h"
 
 #include <QtTest>
@@ -176,7 +176,7 @@ void TestKontrolaPrihlasky::kontrolaUdaju() {
     QFETCH(QString, zprava);
     QFETCH(PolePrihlasky, pole);
 
-    UdalostPrihlasky u;
+    Udalost u;
     u.id = 3;
     u.stafetaPocet = stafeta;
     u.katTyp = katTyp;

@@ -9,6 +9,7 @@
 #include "store/Dotaz.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(Prihlaska)
@@ -113,6 +114,16 @@ private slots:
     void odhlaseniKlubuAPlavce();
     void zruseniOdhlaskyAOdstraneni();
     void zruseniRozlosovani();
+    void zadaniTamAZpet_data();
+    void zadaniTamAZpet();
+    void odstraneniEditoru();
+    void bodyZavodu();
+    void postupAJehoZruseni();
+    void precislovaniUdalosti();
+    void podminkaStavu_data();
+    void podminkaStavu();
+    void davkaLosovani_data();
+    void davkaLosovani();
 
 private:
     QString adresar() { return m_program->data().cestaZavodu(); }
@@ -532,6 +543,326 @@ void TestRepozitarPrihlasek::zruseniRozlosovani() {
     }
     QCOMPARE(r.podleId(jina)->stav, StavPrihlasky::Zavodnik);
     QCOMPARE(r.podleId(jina)->draha, 4);
+}
+
+// An entry as the editor and the import enter it, then edited within its event (it keeps
+// what the draw and the results gave it) or moved to another one (it starts there afresh).
+void TestRepozitarPrihlasek::zadaniTamAZpet_data() {
+    QTest::addColumn<int>("novaUdalost");
+    QTest::newRow("ve stejne udalosti") << 2;
+    QTest::newRow("do jine udalosti") << 5;
+}
+
+void TestRepozitarPrihlasek::zadaniTamAZpet() {
+    QFETCH(int, novaUdalost);
+    RepozitarPrihlasek r(adresar());
+    const Prihlaska jina = *r.podleId(r.vloz(stafeta())); // no write may touch it
+    {
+        Transakce t(adresar());
+        r.vlozZadani({3, "Nováková", "Šárka", "1990", 105.37, 2});
+        t.potvrd();
+    }
+    const QList<Prihlaska> vUdalosti = r.vUdalosti(2);
+    QCOMPARE(vUdalosti.size(), 1);
+    Prihlaska ocekavana;
+    ocekavana.id = vUdalosti.first().id;
+    ocekavana.rozpDiscId = 2;
+    ocekavana.klubId = 3;
+    ocekavana.prijmeni = "Nováková";
+    ocekavana.jmeno = "Šárka";
+    ocekavana.rocnik = "1990";
+    ocekavana.cas = 105.37;
+    ocekavana.stav = StavPrihlasky::Neurceny;
+    ocekavana.vyssiKolo = 2;
+    ocekavana.mezicasy = "";
+    porovnej(vUdalosti.first(), ocekavana);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!vUdalosti.first().mezicasy.isNull());
+
+    // The draw and the results fill in the rest; then the editor saves the entry again.
+    Prihlaska vysledek = jednotlivec();
+    vysledek.id = ocekavana.id;
+    vysledek.rozpDiscId = 2;
+    QVERIFY(r.uloz(vysledek));
+    const bool stejna = novaUdalost == 2;
+    QVERIFY(r.opravZadani(vysledek.id, {4, "Nová", "Eva", "1991", 99.5, novaUdalost}));
+    Prihlaska po = stejna ? vysledek : ocekavana;
+    po.rozpDiscId = novaUdalost;
+    po.vyssiKolo = novaUdalost; // the next round starts at the event again in both cases
+    po.klubId = 4;
+    po.prijmeni = "Nová";
+    po.jmeno = "Eva";
+    po.rocnik = "1991";
+    po.cas = 99.5;
+    po.zadanyCas = vysledek.zadanyCas; // the editor leaves a time kept from an adjustment
+    porovnej(*r.podleId(vysledek.id), po);
+    porovnej(*r.podleId(jina.id), jina);
+    QVERIFY(!r.opravZadani(vysledek.id + 1, {4, "Nová", "Eva", "1991", 99.5, 2}));
+}
+
+// The entry editor's delete takes an entry with a result too, and that entry only.
+void TestRepozitarPrihlasek::odstraneniEditoru() {
+    TData& d = m_program->data();
+    const int sCasem = Fixture::pridejPrihlasku(d, 1, 1, "Novák", "Jan", "1990");
+    Fixture::nastavStav(d, sCasem, "Z", 1, 4, 61.2);
+    const int jina = Fixture::pridejPrihlasku(d, 1, 1, "Dvořák", "Petr", "1990");
+    QObject vlastnik;
+    Dotaz* q = RepozitarPrihlasek::prikazOdstraneni(adresar(), &vlastnik);
+    QCOMPARE(q->parent(), &vlastnik);
+    q->nastavParametr("ID", sCasem);
+    QCOMPARE(q->proved(), 1);
+    RepozitarPrihlasek r(adresar());
+    QVERIFY(!r.podleId(sCasem));
+    QVERIFY(r.podleId(jina));
+    QCOMPARE(q->proved(), 0);
+}
+
+void TestRepozitarPrihlasek::bodyZavodu() {
+    TData& d = m_program->data();
+    const int a = Fixture::pridejPrihlasku(d, 1, 1, "Novák", "Jan", "1990");
+    const int b = Fixture::pridejPrihlasku(d, 1, 1, "Dvořák", "Petr", "1990");
+    const int jina = Fixture::pridejPrihlasku(d, 2, 1, "Černý", "Adam", "1990");
+    RepozitarPrihlasek r(adresar());
+    QVERIFY(r.ulozUmisteni(a, 2, 7));
+    QVERIFY(r.ulozBody(a, 9.5, 4.5));
+    QVERIFY(r.ulozBody(b, 7, 3));
+    QVERIFY(r.ulozBody(jina, 5, 2));
+    QVERIFY(!r.ulozBody(jina + 1, 1, 1));
+    QCOMPARE(r.podleId(a)->body1, 9.5);
+    QCOMPARE(r.podleId(a)->body2, 4.5);
+    QCOMPARE(r.podleId(a)->discPoradi, 2);
+
+    QCOMPARE(r.zrusBody(1), 2);
+    for (const Prihlaska& p : r.vUdalosti(1)) {
+        QCOMPARE(p.body1, 0.0);
+        QCOMPARE(p.body2, 0.0);
+    }
+    QCOMPARE(r.podleId(a)->discPoradi, 2); // the place of the round stays
+    QCOMPARE(r.podleId(jina)->body1, 5.0);
+    QCOMPARE(r.podleId(jina)->body2, 2.0);
+}
+
+// What an advancement from event 1 into event 2 left behind goes, and nothing else.
+void TestRepozitarPrihlasek::postupAJehoZruseni() {
+    TData& d = m_program->data();
+    const auto pridej = [&](int udalost, const QString& prijmeni, const QString& stav) {
+        const int id = Fixture::pridejPrihlasku(d, udalost, 1, prijmeni, "Jan", "1990");
+        Fixture::nastavStav(d, id, stav, 0, 0);
+        return id;
+    };
+    const int postoupil = pridej(1, "Novák", "Z");
+    const int nahradnik = pridej(1, "Dvořák", "Z");
+    const int vraceny = pridej(1, "Černý", "Z");
+    const int jinyPostup = pridej(1, "Bílý", "Z");
+    const int kopie = pridej(2, "Novák", "Z");
+    const int kopieNahradnika = pridej(2, "Dvořák", "N");
+    const int kopieVracena = pridej(2, "Černý", "*");
+    const int zJinehoKola = pridej(2, "Bílý", "Z"); // came from another round
+    const int cizi = pridej(2, "Malý", "N");        // no entry in event 1
+    const int jinaUdalost = pridej(3, "Novák", "N");
+    RepozitarPrihlasek r(adresar());
+    QVERIFY(r.oznacPostup(postoupil, 2));
+    QVERIFY(!r.oznacPostup(jinaUdalost + 1, 2));
+    QCOMPARE(r.podleId(postoupil)->vyssiKolo, 2);
+    QVERIFY(r.maPlavce(2, 1, "Novák", "Jan", "1990"));
+    QVERIFY(!r.maPlavce(2, 2, "Novák", "Jan", "1990"));
+    QVERIFY(!r.maPlavce(2, 1, "Novák", "Jan", "1991"));
+    QVERIFY(!r.maPlavce(4, 1, "Novák", "Jan", "1990"));
+
+    QCOMPARE(r.zrusPostup(1, 2), 3);
+    for (int id : {kopie, kopieNahradnika, kopieVracena})
+        QVERIFY(!r.podleId(id));
+    for (int id : {zJinehoKola, cizi, jinaUdalost, nahradnik, vraceny, jinyPostup})
+        QVERIFY(r.podleId(id));
+    QCOMPARE(r.podleId(postoupil)->vyssiKolo, 1);
+    QCOMPARE(r.zrusPostup(1, 2), 0);
+}
+
+// The entries follow their events' numbers, as their own event and as their next round.
+void TestRepozitarPrihlasek::precislovaniUdalosti() {
+    RepozitarPrihlasek r(adresar());
+    QList<int> id;
+    for (const auto& [udalost, kolo] : QList<QPair<int, int>>{{1, 3}, {2, 2}, {3, 4}, {4, 4}}) {
+        Prihlaska p = jednotlivec();
+        p.rozpDiscId = udalost;
+        p.vyssiKolo = kolo;
+        id.append(r.vloz(p));
+    }
+    const auto cisla = [&] {
+        QStringList c;
+        for (int i : id)
+            c.append(QString("%1>%2").arg(r.podleId(i)->rozpDiscId).arg(r.podleId(i)->vyssiKolo));
+        return c.join(' ');
+    };
+    QCOMPARE(r.pocetOdkazu(3), 2);
+    QCOMPARE(r.pocetOdkazu(4), 2);
+    QCOMPARE(r.pocetOdkazu(5), 0);
+    QCOMPARE(r.pocet(), 4);
+    r.prohodUdalosti(1, 3);
+    QCOMPARE(cisla(), QString("3>1 2>2 1>4 4>4"));
+    r.posunZaOdstranenouUdalost(2);
+    QCOMPARE(cisla(), QString("2>1 2>2 1>3 3>3"));
+}
+
+// The condition on the stored status selects exactly the rows of the statuses: a row of a
+// letter the program does not know, or of none, is of no status.
+void TestRepozitarPrihlasek::podminkaStavu_data() {
+    QTest::addColumn<QList<StavPrihlasky>>("stavy");
+    QTest::addColumn<bool>("jiny");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("radky"); // the letters of the rows it selects, "-" for none
+    using S = StavPrihlasky;
+    QTest::newRow("zavodnik") << QList<S>{S::Zavodnik} << false << "P.VyslRozlos = 'Z'"
+                              << "Z";
+    QTest::newRow("zavodnik a postupujici")
+        << QList<S>{S::Zavodnik, S::Postupujici} << false << "P.VyslRozlos IN ('Z', 'P')"
+        << "ZP";
+    QTest::newRow("kazdy") << QList<S>{S::Neurceny, S::Zavodnik, S::Nahradnik, S::Odhlaseny,
+                                       S::Postupujici}
+                           << false << "P.VyslRozlos IN ('*', 'Z', 'N', 'O', 'P')"
+                           << "*ZNOP";
+    QTest::newRow("neurceny") << QList<S>{S::Neurceny} << false << "P.VyslRozlos = '*'"
+                              << "*";
+    QTest::newRow("neznamy nema pismeno") << QList<S>{S::Neznamy} << false << "0"
+                                          << "";
+    QTest::newRow("neznamy vedle nahradnika")
+        << QList<S>{S::Nahradnik, S::Neznamy} << false << "P.VyslRozlos = 'N'"
+        << "N";
+    QTest::newRow("jiny nez odhlaseny") << QList<S>{S::Odhlaseny} << true << "P.VyslRozlos <> 'O'"
+                                        << "*ZNPX";
+    QTest::newRow("jiny nez nahradnik a neurceny")
+        << QList<S>{S::Nahradnik, S::Neurceny} << true << "P.VyslRozlos NOT IN ('N', '*')"
+        << "ZOPX";
+}
+
+void TestRepozitarPrihlasek::podminkaStavu() {
+    QFETCH(QList<StavPrihlasky>, stavy);
+    QFETCH(bool, jiny);
+    QFETCH(QString, sql);
+    QFETCH(QString, radky);
+    TData& d = m_program->data();
+    for (const QVariant& kod : {QVariant("*"), QVariant("Z"), QVariant("N"), QVariant("O"),
+                                QVariant("P"), QVariant("X"), QVariant()}) {
+        const int id = Fixture::pridejPrihlasku(d, 1, 1, "Novák", "Jan", "1990");
+        Dotaz::proved(adresar(), "UPDATE Prihlasky SET VyslRozlos = :k WHERE ID = :id",
+                      {{"k", kod}, {"id", id}});
+    }
+    // The list of the test's column, as the function takes it.
+    QString podminka;
+    const QString sloupec = "P.VyslRozlos";
+    switch (stavy.size()) {
+    case 1:
+        podminka = jiny ? RepozitarPrihlasek::podminkaJinehoStavu({stavy[0]}, sloupec)
+                        : RepozitarPrihlasek::podminkaStavu({stavy[0]}, sloupec);
+        break;
+    case 2:
+        podminka = jiny ? RepozitarPrihlasek::podminkaJinehoStavu({stavy[0], stavy[1]}, sloupec)
+                        : RepozitarPrihlasek::podminkaStavu({stavy[0], stavy[1]}, sloupec);
+        break;
+    case 5:
+        QVERIFY(!jiny);
+        podminka = RepozitarPrihlasek::podminkaStavu(
+            {stavy[0], stavy[1], stavy[2], stavy[3], stavy[4]}, sloupec);
+        break;
+    default:
+        QFAIL("nečekaný počet stavů");
+    }
+    QCOMPARE(podminka, sql);
+    Dotaz q(adresar(), "SELECT P.VyslRozlos FROM Prihlasky P WHERE " + podminka + " ORDER BY ID");
+    q.otevri();
+    QString vybrane;
+    for (bool je = q.prvni(); je; je = q.dalsi())
+        vybrane += q.text("VyslRozlos");
+    QCOMPARE(vybrane, radky);
+}
+
+// The draw's batch path: the read gives every field it names, the write stores a status,
+// a heat and lane, or both, and leaves what it is not given.
+void TestRepozitarPrihlasek::davkaLosovani_data() {
+    QTest::addColumn<bool>("seStavem");
+    QTest::addColumn<bool>("sMistem");
+    QTest::newRow("stav") << true << false;
+    QTest::newRow("rozplavba a draha") << false << true;
+    QTest::newRow("oboji") << true << true;
+    QTest::newRow("nic") << false << false;
+}
+
+void TestRepozitarPrihlasek::davkaLosovani() {
+    QFETCH(bool, seStavem);
+    QFETCH(bool, sMistem);
+    RepozitarPrihlasek r(adresar());
+    Prihlaska a = jednotlivec();
+    a.id = r.vloz(a);
+    Prihlaska b = stafeta();
+    b.rozpDiscId = a.rozpDiscId;
+    b.id = r.vloz(b);
+    Prihlaska c = jednotlivec();
+    c.rozpDiscId = a.rozpDiscId + 1;
+    c.stav = StavPrihlasky::Neurceny;
+    c.id = r.vloz(c);
+
+    const auto precti = [&](std::optional<int> udalost) {
+        QList<Prihlaska> p;
+        RepozitarPrihlasek::CteniLosovani cteni = r.cteniLosovani(udalost);
+        while (cteni.dalsi()) {
+            Prihlaska x;
+            x.id = cteni.id();
+            x.rozpDiscId = cteni.rozpDiscId();
+            x.klubId = cteni.klubId();
+            x.prijmeni = cteni.prijmeni();
+            x.jmeno = cteni.jmeno();
+            x.rocnik = cteni.rocnik();
+            x.cas = cteni.cas();
+            x.stav = cteni.stav();
+            p.append(x);
+        }
+        // In the table's order, which an index may change: the draw sorts them itself.
+        std::sort(p.begin(), p.end(),
+                  [](const Prihlaska& x, const Prihlaska& y) { return x.id < y.id; });
+        return p;
+    };
+    const auto cast = [](const Prihlaska& p) {
+        return QStringList{QString::number(p.id),
+                           QString::number(p.rozpDiscId),
+                           QString::number(p.klubId),
+                           p.prijmeni,
+                           p.jmeno,
+                           p.rocnik,
+                           QString::number(p.cas),
+                           KodStavu(p.stav)}
+            .join('|');
+    };
+    const QList<Prihlaska> udalost = precti(a.rozpDiscId);
+    QCOMPARE(udalost.size(), 2);
+    QCOMPARE(cast(udalost[0]), cast(a));
+    QCOMPARE(cast(udalost[1]), cast(b));
+    QCOMPARE(precti(std::nullopt).size(), 3);
+    QCOMPARE(cast(precti(std::nullopt)[2]), cast(c));
+
+    {
+        Transakce t(adresar());
+        RepozitarPrihlasek::ZapisLosovani zapis = r.zapisLosovani();
+        const std::optional<StavPrihlasky> stav =
+            seStavem ? std::optional(StavPrihlasky::Nahradnik) : std::nullopt;
+        const std::optional<int> rozplavba = sMistem ? std::optional(3) : std::nullopt;
+        const std::optional<int> draha = sMistem ? std::optional(7) : std::nullopt;
+        zapis.zapis(a.id, stav, rozplavba, draha);
+        zapis.zapis(c.id, stav, rozplavba, draha);
+        // A status without a letter keeps the stored one.
+        zapis.zapis(b.id, StavPrihlasky::Neznamy, std::nullopt, std::nullopt);
+        t.potvrd();
+    }
+    for (Prihlaska* p : {&a, &c}) {
+        if (seStavem)
+            p->stav = StavPrihlasky::Nahradnik;
+        if (sMistem) {
+            p->rozplavba = 3;
+            p->draha = 7;
+        }
+        porovnej(*r.podleId(p->id), *p);
+    }
+    porovnej(*r.podleId(b.id), b);
 }
 
 ZELVON_TEST_MAIN(TestRepozitarPrihlasek)

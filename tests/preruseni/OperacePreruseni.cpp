@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "draw/Losovani.h"
 #include "entries/Odhlasky.h"
+#include "entries/PrihlaskyRozpisu.h"
 #include "exchange/ImportPrihlasek.h"
 #include "exchange/PomocLenexu.h"
 #include "programme/Rozpis.h"
@@ -161,11 +162,11 @@ bool proved(const QString& program, const QString& nazev, const std::function<vo
         zacatek();
         Odhlasky::odhlasKluby(d, {klub});
     } else if (nazev == QLatin1String("prohozeniUdalosti")) {
-        Rozpis rozpis(zavod);
+        Rozpis rozpis = RozpisSPrihlaskami(zavod);
         zacatek();
         rozpis.prohod(1, 2);
     } else if (nazev == QLatin1String("odstraneniUdalosti")) {
-        Rozpis rozpis(zavod);
+        Rozpis rozpis = RozpisSPrihlaskami(zavod);
         zacatek();
         rozpis.odstran(4);
     } else if (nazev == QLatin1String("vzorZRozpisu")) {
@@ -173,7 +174,7 @@ bool proved(const QString& program, const QString& nazev, const std::function<vo
         static_cast<void>(Vzory::ZalozVzor(d, QStringLiteral("Druhý vzor"), zavod,
                                            QStringLiteral("RozpisDisciplin")));
     } else if (nazev == QLatin1String("rozpisZeVzoru")) {
-        Rozpis rozpis(zavod);
+        Rozpis rozpis = RozpisSPrihlaskami(zavod);
         zacatek();
         rozpis.nahradZeVzoru(d.cestaDiscList(), NazevTabulkyVzoru(1));
     } else if (nazev == QLatin1String("odstraneniVzoru")) {

@@ -1,5 +1,6 @@
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"
+#include "entries/PrihlaskyRozpisu.h"
 #include "programme/KontrolaUdalosti.h"
 #include "programme/Rozpis.h"
 #include "store/Databaze.h"
@@ -186,7 +187,7 @@ private slots:
         p.pocetBodovanych = bodovanych;
         p.mezicasy = mezicasy;
 
-        Rozpis rozpis(data().cestaZavodu());
+        Rozpis rozpis = RozpisSPrihlaskami(data().cestaZavodu());
         const KontrolaUdalosti k = KontrolujUdalost(rozpis, p, vlastni == -1 ? -1 : prvni);
         QCOMPARE(k.zprava, zprava);
         QCOMPARE(k.pole, pole);
@@ -224,8 +225,17 @@ private slots:
 
     // --- renumbering with entries following their events ---
 
+    // A meet's schedule without what refers to its events could leave entries without
+    // their event: it is refused at once. A template has no entries and needs nothing.
+    void rozpisZavoduJenSPrihlaskami() {
+        QVERIFY_THROWS_EXCEPTION(ChybaDb, static_cast<void>(Rozpis(data().cestaZavodu())));
+        QVERIFY(!Rozpis(data().cestaDiscList(), "RD001").sledujePrihlasky());
+        QVERIFY(!RozpisSPrihlaskami(data().cestaDiscList(), "RD001").sledujePrihlasky());
+        QVERIFY(RozpisSPrihlaskami(data().cestaZavodu()).sledujePrihlasky());
+    }
+
     void pridaniAOprava() {
-        Rozpis rozpis(data().cestaZavodu());
+        Rozpis rozpis = RozpisSPrihlaskami(data().cestaZavodu());
         QVERIFY(rozpis.sledujePrihlasky());
         UdalostRozpisu u;
         u.disciplinaId = m_d100;
@@ -272,7 +282,7 @@ private slots:
         QFETCH(QStringList, poradi);
         const QList<int> disc = patUdalosti(true);
         QCOMPARE(disc.first(), 3); // d3..d7 in the expected texts
-        Rozpis rozpis(data().cestaZavodu());
+        Rozpis rozpis = RozpisSPrihlaskami(data().cestaZavodu());
         rozpis.prohod(a, b);
         // The entry named after event k was made for its discipline: it must stay with it.
         QCOMPARE(poradiSPrihlaskami(data()), poradi);
@@ -294,7 +304,7 @@ private slots:
         for (int k : {2, 4})
             Fixture::pridejPrihlasku(data(), k, m_klub, QStringLiteral("E%1-a").arg(k), "Jan",
                                      "2000");
-        Rozpis rozpis(data().cestaZavodu());
+        Rozpis rozpis = RozpisSPrihlaskami(data().cestaZavodu());
         QString duvod;
         QVERIFY(rozpis.odstran(id, &duvod));
         QVERIFY(duvod.isEmpty());
@@ -304,7 +314,7 @@ private slots:
 
     void odstraneniSPrihlaskamiOdmitnuto() {
         patUdalosti(true);
-        Rozpis rozpis(data().cestaZavodu());
+        Rozpis rozpis = RozpisSPrihlaskami(data().cestaZavodu());
         const QStringList pred = poradiSPrihlaskami(data());
         QString duvod;
         QVERIFY(!rozpis.odstran(2, &duvod));
@@ -340,7 +350,7 @@ private slots:
                                "RD001"));
         Rozpis vzor(data().cestaDiscList(), "RD001");
         vzor.prohod(1, 5);
-        Rozpis rozpis(data().cestaZavodu());
+        Rozpis rozpis = RozpisSPrihlaskami(data().cestaZavodu());
         QVERIFY(rozpis.odstran(1));
         QString duvod;
         QVERIFY2(rozpis.nahradZeVzoru(data().cestaDiscList(), "RD001", &duvod), qPrintable(duvod));
@@ -397,7 +407,7 @@ private slots:
                                "P.RozpDiscID OR P.Jmeno <> R.DisciplinaID || '/' || "
                                "R.KategorieID || '/' || R.TypDiscipliny";
         const QString mezery = "SELECT COUNT(*) - MAX(ID) + MIN(ID) - 1 FROM RozpisDisciplin";
-        Rozpis rozpis(data().cestaZavodu());
+        Rozpis rozpis = RozpisSPrihlaskami(data().cestaZavodu());
         quint32 nahoda = 12345;
         auto dalsi = [&nahoda](int mez) {
             nahoda = nahoda * 1103515245u + 12345u;
@@ -426,7 +436,7 @@ private slots:
                                "RD001"));
         const QStringList puvodni = poradiSPrihlaskami(data());
         Fixture::zalozZavod(data(), "Druhý den");
-        Rozpis novy(data().cestaZavodu());
+        Rozpis novy = RozpisSPrihlaskami(data().cestaZavodu());
         QVERIFY(novy.nahradZeVzoru(data().cestaDiscList(), "RD001"));
         QStringList bezPrihlasek;
         for (const QString& r : puvodni)

@@ -2,10 +2,10 @@
 #include "PomocSestav.h"
 #include "TestProstredi.h"
 #include "ZavodSVysledky.h"
-#include "reports/TQRBodyDrRocKat.h"
 #include "reports/TQRBodyDruzRoc.h"
-#include "reports/TQRBodyDruzsKat.h"
+#include "reports/TQRBodyDruzRocKat.h"
 #include "reports/TQRBodyDruzstva.h"
+#include "reports/TQRBodyDruzstvaKat.h"
 #include "store/Verze.h"
 #include "zavod/TData.h"
 
@@ -78,7 +78,7 @@ private slots:
 
     // A year under two categories shows the same sums under both.
     void podleKategoriiARocniku() {
-        TQRBodyDrRocKat r(*d, {k.zaci, k.dorost});
+        TQRBodyDruzRocKat r(*d, {k.zaci, k.dorost});
         const Dokument dok = r.sestav();
         QCOMPARE(dok.nazev, QString("Bodové hodnocení družstev podle kategorií a ročníků"));
         QCOMPARE(textyPasu(dok, "Skupina"),
@@ -93,7 +93,7 @@ private slots:
     }
 
     void tabulkaPodleKategorii() {
-        TQRBodyDruzsKat r(*d, PoleBodu::Body1, {k.zaci, k.dorost});
+        TQRBodyDruzstvaKat r(*d, PoleBodu::Body1, {k.zaci, k.dorost});
         QCOMPARE(r.pocetSloupcu(), 5);
         const Dokument dok = r.sestav();
         QCOMPARE(dok.nazev, QString("Bodové hodnocení družstev podle umístění v disciplínách"));
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(pocetPolozek(dok, Polozka::Cara, "Souhrn"), 2 * (5 + 1));
         QCOMPARE(pocetPolozek(dok, Polozka::Cara, "Detail"), 5 * 5);
 
-        TQRBodyDruzsKat fina(*d, PoleBodu::WP, {k.dorost});
+        TQRBodyDruzstvaKat fina(*d, PoleBodu::WP, {k.dorost});
         QCOMPARE(fina.pocetSloupcu(), 2);
         const Dokument dokFina = fina.sestav();
         QCOMPARE(dokFina.nazev, QString("Bodové hodnocení družstev podle FINA bodů"));
@@ -127,7 +127,7 @@ private slots:
     // Categories where no club has an entry: no lines and no columns.
     void bezVysledku() {
         const int masters = Fixture::pridejKategorii(*d, "Masters", 1, 1970);
-        TQRBodyDruzsKat tabulka(*d, PoleBodu::Body1, {masters});
+        TQRBodyDruzstvaKat tabulka(*d, PoleBodu::Body1, {masters});
         QCOMPARE(tabulka.pocetSloupcu(), 0);
         const Dokument dok = tabulka.sestav();
         QCOMPARE(textyPasu(dok, "Skupina"), QStringList{"Kategorie: Masters 1970"});
@@ -147,7 +147,7 @@ private slots:
             const int p = Fixture::pridejPrihlasku(*d, udalost, klub, "Plavec", "Jan", "2006");
             ZavodSVysledky::nastav(*d, p, 200 + i, i + 1, 500, 1234.5 + i, 0);
         }
-        TQRBodyDruzsKat r(*d, PoleBodu::Body1, {mladez});
+        TQRBodyDruzstvaKat r(*d, PoleBodu::Body1, {mladez});
         QCOMPARE(r.pocetSloupcu(), 20);
         const Dokument dok = r.sestav();
         QCOMPARE(radky(dok, "HlavickaTabulky").first().split('|').size(), 20);

@@ -1,9 +1,9 @@
 #include "TestProstredi.h"
 #include "ZavodSVysledky.h"
-#include "reports/TQRBodyDrRocKat.h"
 #include "reports/TQRBodyDruzRoc.h"
-#include "reports/TQRBodyDruzsKat.h"
+#include "reports/TQRBodyDruzRocKat.h"
 #include "reports/TQRBodyDruzstva.h"
+#include "reports/TQRBodyDruzstvaKat.h"
 #include "reports/TQRNejVykony.h"
 #include "reports/TQRNejVykonyKat.h"
 #include "reports/TQRVseVykonyKat.h"
@@ -109,9 +109,9 @@ private slots:
         QTest::newRow("TQRBodyDruzstva WP") << Tvurce([](TData& d, const K& k) {
             return TQRBodyDruzstva(d, PoleBodu::WP, {k.zaci}).sestav();
         }) << QStringList{"Bodové hodnocení družstev podle FINA bodů", "812,30"};
-        QTest::newRow("TQRBodyDruzsKat")
+        QTest::newRow("TQRBodyDruzstvaKat")
             << Tvurce([](TData& d, const K& k) {
-                   return TQRBodyDruzsKat(d, PoleBodu::Body1, {k.zaci, k.dorost}).sestav();
+                   return TQRBodyDruzstvaKat(d, PoleBodu::Body1, {k.zaci, k.dorost}).sestav();
                })
             << QStringList{"Bodové hodnocení družstev podle umístění v disciplínách",
                            "Kategorie: Žáci 2010",
@@ -122,9 +122,9 @@ private slots:
         QTest::newRow("TQRBodyDruzRoc")
             << Tvurce([](TData& d, const K& k) { return TQRBodyDruzRoc(d, {k.zaci}).sestav(); })
             << QStringList{"Bodové hodnocení družstev podle ročníků", "Ročník: 2011", "18,00"};
-        QTest::newRow("TQRBodyDrRocKat")
+        QTest::newRow("TQRBodyDruzRocKat")
             << Tvurce([](TData& d, const K& k) {
-                   return TQRBodyDrRocKat(d, {k.zaci, k.dorost}).sestav();
+                   return TQRBodyDruzRocKat(d, {k.zaci, k.dorost}).sestav();
                })
             << QStringList{"Bodové hodnocení družstev podle kategorií a ročníků",
                            "Kategorie: Dorost 2008", "Ročník: 2008", "Dukla Praha"};

@@ -5,8 +5,8 @@
 #include "TestProstredi.h"
 #include "ZavodSFinale.h"
 #include "reports/Formaty.h"
-#include "reports/TQRBodyDruzsKat.h"
 #include "reports/TQRBodyDruzstva.h"
+#include "reports/TQRBodyDruzstvaKat.h"
 #include "reports/TQRCelkovePoradi.h"
 #include "reports/TQRNejVykony.h"
 #include "reports/TQRNejVykonyKat.h"
@@ -126,7 +126,7 @@ private slots:
     // Nováková's final and Dvořáková's heats (her final disqualified), Černá's equal WP in the
     // later round, Nováková's better heats of 100 Z.
     void druzstvaPoKategoriich() {
-        const Dokument dok = TQRBodyDruzsKat(*d, PoleBodu::WP, {z.starsi}).sestav();
+        const Dokument dok = TQRBodyDruzstvaKat(*d, PoleBodu::WP, {z.starsi}).sestav();
         QCOMPARE(PomocSestav::radky(dok),
                  (QStringList{"940|0|1.|100 VZ", "520|530|2.|100 VZ", "0|470|3.|100 VZ",
                               "400|390|4.|50 Z", "300|0|5.|100 Z", "0|310|6.|100 Z"}));

@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(z.nazev, QString("Velká cena"));
         QCOMPARE(z.datumKonani(), QString("17.09. - 19.09.2002"));
         QCOMPARE(z.pocetDrah, 8);
-        QCOMPARE(z.typDoplNahr, 1);
+        QCOMPARE(z.prednostRocniku, 1);
         QCOMPARE(z.delkaBazenu, 50);
         QCOMPARE(z.desetinnaMista, 3);
         QCOMPARE(z.adresar, d.cestaZavodu());

@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(p.delkaBazenu, 25);
         QCOMPARE(p.pocetDrah, 6);
         QCOMPARE(p.pocetDesMist, 2);
-        QCOMPARE(p.typDoplNahr, 0);
+        QCOMPARE(p.prednostRocniku, 0);
         QCOMPARE(p.misto, QString());
         QCOMPARE(p.stat, QString("CZE"));
     }
@@ -245,7 +245,7 @@ private slots:
         p.delkaBazenu = 50;
         p.pocetDrah = 10;
         p.pocetDesMist = 3;
-        p.typDoplNahr = 1;
+        p.prednostRocniku = 1;
         p.misto = "Praha";
         p.stat = "SVK";
         UpravZavod(d, id, p);

@@ -190,7 +190,7 @@ void TParametry::nactiZavod() {
     m_50m->setChecked(padesat);
     m_misto->setText(z.misto);
     m_stat->setText(z.stat);
-    if (QAbstractButton* b = m_preference->button(z.typDoplNahr))
+    if (QAbstractButton* b = m_preference->button(z.prednostRocniku))
         b->setChecked(true);
 }
 
@@ -234,7 +234,7 @@ void TParametry::bOkClick() {
     p.delkaBazenu = m_50m->isChecked() ? 50 : 25;
     p.pocetDrah = m_drahy->value();
     p.pocetDesMist = m_desMista->value();
-    p.typDoplNahr = qMax(0, m_preference->checkedId());
+    p.prednostRocniku = qMax(0, m_preference->checkedId());
     p.misto = m_misto->text().trimmed();
     p.stat = KodStatu(m_stat->text());
 

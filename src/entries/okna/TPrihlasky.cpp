@@ -173,8 +173,8 @@ void TPrihlasky::vytvorPanel() {
 void TPrihlasky::NaplnDiscipliny() {
     const QSignalBlocker blok(cbDisciplina);
     cbDisciplina->clear();
-    const QList<UdalostPrihlasky>& udalosti = m_evidence->udalosti();
-    for (const UdalostPrihlasky& u : udalosti)
+    const QList<Udalost>& udalosti = m_evidence->udalosti();
+    for (const Udalost& u : udalosti)
         cbDisciplina->addItem(u.text(), u.id);
     cbDisciplina->setCurrentIndex(cbDisciplina->count() > 0 ? 0 : -1);
 }

@@ -1,5 +1,6 @@
 #include "programme/okna/TRozpisDisciplin.h"
 
+#include "entries/PrihlaskyRozpisu.h"
 #include "okna/CasovyBox.h"
 #include "okna/Okna.h"
 #include "okna/Prvky.h"
@@ -68,7 +69,7 @@ TRozpisDisciplin::TRozpisDisciplin(TData& data, const QString& cesta, const QStr
     setMinimumWidth(655);
 
     CestaRozpisu = cesta.isEmpty() ? data.cestaZavodu() : cesta;
-    m_rozpis = std::make_unique<Rozpis>(CestaRozpisu, tabulka);
+    m_rozpis = std::make_unique<Rozpis>(RozpisSPrihlaskami(CestaRozpisu, tabulka));
     TabulkaRozpisu = m_rozpis->tabulka();
 
     qRozpisDisciplin = EditorRozpisu::seznam(*m_rozpis, data.cestaObecne(), this);

@@ -2,10 +2,10 @@
 
 #include "okna/Okna.h"
 #include "reports/Sestava.h"
-#include "reports/TQRBodyDrRocKat.h"
 #include "reports/TQRBodyDruzRoc.h"
-#include "reports/TQRBodyDruzsKat.h"
+#include "reports/TQRBodyDruzRocKat.h"
 #include "reports/TQRBodyDruzstva.h"
+#include "reports/TQRBodyDruzstvaKat.h"
 #include "reports/TQRCelkovePoradi.h"
 #include "reports/TQRDiscPrihl.h"
 #include "reports/TQRKlubyPrihl.h"
@@ -180,15 +180,15 @@ void vsechnyVykony(TData& data, QWidget* rodic) {
 }
 
 void druzstvaPodleUmisteni(TData& data, QWidget* rodic) {
-    podleKategorii<TQRBodyDruzstva, TQRBodyDruzsKat>(data, rodic, PoleBodu::Body1);
+    podleKategorii<TQRBodyDruzstva, TQRBodyDruzstvaKat>(data, rodic, PoleBodu::Body1);
 }
 
 void druzstvaPodleRocniku(TData& data, QWidget* rodic) {
-    podleKategorii<TQRBodyDruzRoc, TQRBodyDrRocKat>(data, rodic);
+    podleKategorii<TQRBodyDruzRoc, TQRBodyDruzRocKat>(data, rodic);
 }
 
 void druzstvaPodleFinaBodu(TData& data, QWidget* rodic) {
-    podleKategorii<TQRBodyDruzstva, TQRBodyDruzsKat>(data, rodic, PoleBodu::WP);
+    podleKategorii<TQRBodyDruzstva, TQRBodyDruzstvaKat>(data, rodic, PoleBodu::WP);
 }
 
 } // namespace PrikazySestav

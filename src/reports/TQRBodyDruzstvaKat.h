@@ -2,12 +2,13 @@
 
 #include "reports/BodyDruzstev.h"
 
-// The team points per category as a table (A4 landscape): for each chosen category a line
+// TQRBodyDruzstva category by category ("Každou kategorii zvlášť"; "Kat" as in
+// TQRNejVykonyKat), as a table (A4 landscape): for each chosen category a line
 // per event that is not left out, a column per club with an entry in the category, and the
 // total line; the points of every entry count, with or without a result.
-class TQRBodyDruzsKat : public BodyDruzstev {
+class TQRBodyDruzstvaKat : public BodyDruzstev {
 public:
-    TQRBodyDruzsKat(TData& data, PoleBodu pole, const SeznamVyberu& kategorie)
+    TQRBodyDruzstvaKat(TData& data, PoleBodu pole, const SeznamVyberu& kategorie)
         : BodyDruzstev(data, kategorie), m_pole(pole) {}
     QString nazev() const override { return TitulBoduDruzstev(m_pole); }
 

@@ -1,4 +1,4 @@
-#include "reports/TQRBodyDruzsKat.h"
+#include "reports/TQRBodyDruzstvaKat.h"
 
 #include "reports/Formaty.h"
 #include "store/Dotaz.h"
@@ -14,13 +14,13 @@ constexpr double VyskaPasu = 23 * Jednotka;
 constexpr double Cislo = 8;
 } // namespace
 
-NastaveniStranky TQRBodyDruzsKat::stranka() const {
+NastaveniStranky TQRBodyDruzstvaKat::stranka() const {
     NastaveniStranky s;
     s.orientace = QPageLayout::Landscape;
     return s;
 }
 
-void TQRBodyDruzsKat::ramec(Sazec& sazec) {
+void TQRBodyDruzstvaKat::ramec(Sazec& sazec) {
     const double sirka = sazec.sirkaStrany();
     Pas pas(0, QStringLiteral("Zahlavi"));
     pas.text(0, 0, sirka, 9, nazevZavodu(), Pismo::velikost(18, true), Qt::AlignHCenter);
@@ -31,7 +31,7 @@ void TQRBodyDruzsKat::ramec(Sazec& sazec) {
     sazec.nastavPaticku(pasPaticky(sirka));
 }
 
-int TQRBodyDruzsKat::pocetSloupcu() const {
+int TQRBodyDruzstvaKat::pocetSloupcu() const {
     Dotaz q(m_data.cestaZavodu(),
             QStringLiteral("SELECT RD.KategorieID, COUNT(DISTINCT P.KlubID) AS PocetKlubu "
                            "FROM Prihlasky P, RozpisDisciplin RD WHERE P.RozpDiscID = RD.ID AND ") +
@@ -44,7 +44,7 @@ int TQRBodyDruzsKat::pocetSloupcu() const {
     return q.cislo("PocetKlubu");
 }
 
-Pas TQRBodyDruzsKat::pasTabulky(const QStringList& sloupce, const Pismo& pismo) const {
+Pas TQRBodyDruzstvaKat::pasTabulky(const QStringList& sloupce, const Pismo& pismo) const {
     Pas pas(VyskaPasu);
     if (m_sloupcu == 0)
         return pas;
@@ -65,14 +65,14 @@ Pas TQRBodyDruzsKat::pasTabulky(const QStringList& sloupce, const Pismo& pismo) 
     return pas;
 }
 
-void TQRBodyDruzsKat::rozvrhni(Sazec& sazec) {
+void TQRBodyDruzstvaKat::rozvrhni(Sazec& sazec) {
     ramec(sazec);
     m_sloupcu = pocetSloupcu();
     for (const Kategorie& k : BodyDruzstev::kategorie())
         kategorie(sazec, k);
 }
 
-void TQRBodyDruzsKat::kategorie(Sazec& sazec, const Kategorie& k) {
+void TQRBodyDruzstvaKat::kategorie(Sazec& sazec, const Kategorie& k) {
     const QString pole = NazevPole(m_pole);
     Pas nadpis(9, QStringLiteral("Skupina"));
     nadpis.text(0, 2, sazec.sirkaStrany(), 6.5, QStringLiteral("Kategorie: ") + k.text,

@@ -1,6 +1,6 @@
-#include "reports/TQRBodyDrRocKat.h"
+#include "reports/TQRBodyDruzRocKat.h"
 
-void TQRBodyDrRocKat::rozvrhni(Sazec& sazec) {
+void TQRBodyDruzRocKat::rozvrhni(Sazec& sazec) {
     ramec(sazec);
     for (const Kategorie& k : kategorie()) {
         nadpisSkupiny(sazec, QStringLiteral("Kategorie: ") + k.text, 11);
