@@ -541,8 +541,8 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
     const bool maVysledky = m_cil.sVysledky.contains(cil->id);
     if (maVysledky || m_cil.rozlosovane.contains(cil->id)) {
         p.uzavrenaUdalost = cil->id;
-        const QString stav = maVysledky ? QStringLiteral("již má výsledky")
-                                             : QStringLiteral("je již rozlosovaná");
+        const QString stav =
+            maVysledky ? QStringLiteral("již má výsledky") : QStringLiteral("je již rozlosovaná");
         if (!m_volby.pozdniPrihlasky) {
             vynech(p, maVysledky ? DuvodVynechani::MaVysledky : DuvodVynechani::Rozlosovana,
                    QStringLiteral("Disciplína %1 %2; přihláška se uloží jen jako pozdní.")
