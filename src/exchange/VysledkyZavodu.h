@@ -1,7 +1,7 @@
 #pragma once
 
+#include "entries/CasyRozpisu.h"
 #include "entries/Prihlaska.h"
-#include "programme/CasyRozpisu.h"
 #include "programme/Udalost.h"
 #include "zavod/OtevrenyZavod.h"
 

@@ -1,6 +1,6 @@
 #include "reports/TQRRozpisDisc.h"
 
-#include "programme/CasyRozpisu.h"
+#include "entries/CasyRozpisu.h"
 #include "store/Casy.h"
 #include "store/Dotaz.h"
 #include "store/NazvyKol.h"

@@ -3,7 +3,7 @@
 // saving results records.
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"
-#include "programme/CasyRozpisu.h"
+#include "entries/CasyRozpisu.h"
 #include "programme/RepozitarCasti.h"
 #include "programme/UlozeniCasti.h"
 #include "running/UlozeniVysledku.h"

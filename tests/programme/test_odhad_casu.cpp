@@ -1,6 +1,6 @@
 // The estimate of start times as a rule on plain values: heats of different lengths, heats
 // without entry times, breaks, sessions, and events swum replacing their estimate.
-#include "programme/CasyRozpisu.h"
+#include "entries/CasyRozpisu.h"
 #include "programme/OdhadCasu.h"
 #include "store/Casy.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programme/CasyRozpisu.h"
+#include "entries/CasyRozpisu.h"
 
 #include <QObject>
 

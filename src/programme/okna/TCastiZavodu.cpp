@@ -1,8 +1,8 @@
 #include "programme/okna/TCastiZavodu.h"
 
+#include "entries/CasyRozpisu.h"
 #include "okna/Okna.h"
 #include "okna/Prvky.h"
-#include "programme/CasyRozpisu.h"
 #include "store/Casy.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"

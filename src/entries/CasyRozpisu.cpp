@@ -1,4 +1,4 @@
-#include "programme/CasyRozpisu.h"
+#include "entries/CasyRozpisu.h"
 
 #include "entries/RepozitarPrihlasek.h"
 #include "programme/RepozitarCasti.h"
