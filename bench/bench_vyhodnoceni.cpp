@@ -1,8 +1,11 @@
 // The evaluation of a 400-result event (40 heats of 10 lanes, ties across heats, a
-// three-year category ranked by year) and the heat check of a 10-lane heat, in the big meet.
+// three-year category ranked by year) and the heat check of a 10-lane heat, in the big meet;
+// "Vyhodnotit vše" of the big meet with 25 results in each of its 120 events against a bare
+// SQLite baseline storing the same places and points in one transaction.
 #include "VelkyZavod.h"
 #include "running/KontrolaRozplavby.h"
 #include "running/Vyhodnoceni.h"
+#include "running/VyhodnoceniVsech.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Tabulky.h"
@@ -12,6 +15,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -121,6 +125,92 @@ BENCHMARK(BM_KontrolaRozplavby)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", nejmensi);
+
+// The big meet with 25 results in each event (every 40th entry disqualified), none evaluated.
+VelkyZavod& plavanyZavod() {
+    static VelkyZavod z;
+    static const bool pripraven = [] {
+        z.zapisVysledky(25);
+        return true;
+    }();
+    static_cast<void>(pripraven);
+    return z;
+}
+
+void zrusVyhodnoceniVsech(const QString& adresar) {
+    Dotaz::proved(adresar, "UPDATE Prihlasky SET DiscPoradi = 0, Body1 = 0, Body2 = 0");
+}
+
+void BM_VyhodnotitVse(benchmark::State& state) {
+    VelkyZavod& z = plavanyZavod();
+    const QString adresar = z.data().cestaZavodu();
+    SouhrnVyhodnoceni s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        zrusVyhodnoceniVsech(adresar);
+        state.ResumeTiming();
+        if (!VyhodnotVse(adresar, z.data().cestaObecne(), &s).hotovo())
+            state.SkipWithError("vyhodnocení selhalo");
+    }
+    state.counters["udalosti"] = s.udalosti;
+    state.counters["vysledku"] = s.vysledku;
+}
+BENCHMARK(BM_VyhodnotitVse)->Unit(benchmark::kMillisecond)->Repetitions(9);
+
+void over(sqlite3* db, int vysledek, int ocekavany = SQLITE_OK) {
+    if (vysledek != ocekavany)
+        qFatal("%s", sqlite3_errmsg(db));
+}
+
+// The baseline: the places and points that "Vyhodnotit vše" stores, written by a bare SQLite
+// program with one UPDATE per entry of the events in one transaction (as the evaluation
+// writes every entry of an event, the unplaced ones with 0).
+void BM_ZakladVyhodnoceniSQLite(benchmark::State& state) {
+    VelkyZavod& z = plavanyZavod();
+    const QString adresar = z.data().cestaZavodu();
+    zrusVyhodnoceniVsech(adresar);
+    static_cast<void>(VyhodnotVse(adresar, z.data().cestaObecne()));
+    struct Radek {
+        int id;
+        int misto;
+        double body1, body2;
+    };
+    QList<Radek> radky;
+    Dotaz q(adresar, "SELECT ID, DiscPoradi, Body1, Body2 FROM Prihlasky WHERE VyslCas <> 0 "
+                     "ORDER BY ID");
+    q.otevri();
+    for (int i = 0; i < q.pocet(); ++i)
+        radky.append({q.hodnota(i, 0).toInt(), q.hodnota(i, 1).toInt(), q.hodnota(i, 2).toDouble(),
+                      q.hodnota(i, 3).toDouble()});
+    sqlite3* db = nullptr;
+    const QByteArray soubor = Databaze::souborDb(adresar).toUtf8();
+    over(db, sqlite3_open_v2(soubor.constData(), &db, SQLITE_OPEN_READWRITE, nullptr));
+    sqlite3_stmt* zapis = nullptr;
+    over(db, sqlite3_prepare_v2(db,
+                                "UPDATE Prihlasky SET DiscPoradi = ?1, Body1 = ?2, Body2 = ?3 "
+                                "WHERE ID = ?4",
+                                -1, &zapis, nullptr));
+    for (auto _ : state) {
+        state.PauseTiming();
+        over(db, sqlite3_exec(db, "UPDATE Prihlasky SET DiscPoradi = 0, Body1 = 0, Body2 = 0",
+                              nullptr, nullptr, nullptr));
+        state.ResumeTiming();
+        over(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
+        for (const Radek& r : radky) {
+            over(db, sqlite3_bind_int(zapis, 1, r.misto));
+            over(db, sqlite3_bind_double(zapis, 2, r.body1));
+            over(db, sqlite3_bind_double(zapis, 3, r.body2));
+            over(db, sqlite3_bind_int(zapis, 4, r.id));
+            over(db, sqlite3_step(zapis), SQLITE_DONE);
+            over(db, sqlite3_reset(zapis));
+        }
+        over(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
+    }
+    state.counters["radku"] = double(radky.size());
+    sqlite3_finalize(zapis);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_ZakladVyhodnoceniSQLite)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 } // namespace
 

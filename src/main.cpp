@@ -13,10 +13,29 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTimer>
 #include <memory>
+
+namespace {
+
+// With ZELVON_KONEC_PO_VYKRESLENI set the program ends once the main window's picture is first
+// painted: the start-up benchmark times start to a painted window as the user sees it.
+class KonecPoVykresleni : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QObject::eventFilter(objekt, udalost);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     TAplikace app(argc, argv);
@@ -25,8 +44,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Zelvon"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zelvon"));
     QIcon ikona;
+    // With their sizes given, only the size the window system asks for is decoded.
     for (int velikost : {16, 24, 32, 48, 64, 128, 256})
-        ikona.addFile(QStringLiteral(":/obrazky/ikony/zelvon_%1.png").arg(velikost));
+        ikona.addFile(QStringLiteral(":/obrazky/ikony/zelvon_%1.png").arg(velikost),
+                      QSize(velikost, velikost));
     QApplication::setWindowIcon(ikona);
     TAplikace::nactiCeskePreklady(app);
     Okna::instalujDialogy();
@@ -63,9 +84,12 @@ int main(int argc, char** argv) {
             }
         }
         TMainForm okno(*data);
+        if (qEnvironmentVariableIsSet("ZELVON_KONEC_PO_VYKRESLENI"))
+            okno.centralWidget()->installEventFilter(new KonecPoVykresleni(&okno));
+        else
+            // Asked over the main window, once it is on the screen.
+            QTimer::singleShot(0, &okno, [&data] { NabidniStandardniRegistr(*data); });
         okno.show();
-        // Asked over the main window, once it is on the screen.
-        QTimer::singleShot(0, &okno, [&data] { NabidniStandardniRegistr(*data); });
         vysledek = QApplication::exec();
     } catch (const ChybaDb& e) {
         Zpravy::chyba(e.zprava());

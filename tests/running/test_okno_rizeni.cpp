@@ -139,6 +139,7 @@ private slots:
     void zavreniUvolniDetskaOkna();
     void vysledkySledujiDisciplinu();
     void hlavniOknoACelyZavod();
+    void vyhodnotitVse();
     void oknaNezakryjiNabidku_data();
     void oknaNezakryjiNabidku();
     void ulozeneUmisteniZustane_data();
@@ -479,6 +480,46 @@ void TestOknoRizeni::vysledkySledujiDisciplinu() {
     prvek<QPushButton>(okno, "bZavrit")->click();
     QVERIFY(v.isNull());
     QCOMPARE(zpravy.texty(), QStringList());
+}
+
+void TestOknoRizeni::vyhodnotitVse() {
+    // The first event swum and not evaluated: the results report offers its evaluation
+    // (declined here), then "Vy&hodnotit vše" evaluates it and says so.
+    Zavod t;
+    TMainForm hlavni(*t.d);
+    QVERIFY(hlavni.otevriZavod(t.d->idZavodu()));
+    hlavni.findChild<QAction*>("miZavodyMain")->trigger();
+    QPointer<TRizeniZavodu> okno = hlavni.rizeniZavodu();
+    prvek<QPushButton>(*okno, "bRozlosovat")->click();
+    Dotaz::proved(t.d->cestaZavodu(),
+                  "UPDATE Prihlasky SET VyslCas = 50 + Draha, RozplPoradi = Draha "
+                  "WHERE RozpDiscID = 1 AND Draha > 0");
+    ZachytZpravy zpravy;
+    zpravy.odpovedi = {false};
+    NaModalniOkno([](QWidget*) {});
+    hlavni.findChild<QAction*>("miVyslCelkove")->trigger();
+    QCOMPARE(zpravy.texty().size(), 1);
+    QVERIFY2(zpravy.posledni().startsWith("Disciplíny s výsledky, které nejsou vyhodnocené: 1."),
+             qPrintable(zpravy.posledni()));
+    QCOMPARE(
+        Dotaz::hodnota(t.d->cestaZavodu(), "SELECT COUNT(*) FROM Prihlasky WHERE DiscPoradi > 0")
+            .toInt(),
+        0);
+    zpravy.vymaz();
+
+    prvek<QPushButton>(*okno, "bVyhodnotitVse")->click();
+    QCOMPARE(zpravy.texty(),
+             QStringList{"Vyhodnoceno disciplín: 1 (3 výsledky, 0 diskvalifikací, 0 bez "
+                         "výsledku)."});
+    QCOMPARE(Dotaz::hodnota(t.d->cestaZavodu(),
+                            "SELECT GROUP_CONCAT(DiscPoradi) FROM (SELECT DiscPoradi FROM "
+                            "Prihlasky WHERE RozpDiscID = 1 AND Draha > 0 ORDER BY Draha)")
+                 .toString(),
+             QString("1,2,3"));
+    zpravy.vymaz();
+    hlavni.findChild<QAction*>("miVyhodnotitVse")->trigger();
+    QCOMPARE(zpravy.texty(), QStringList{"Žádná disciplína s výsledky nečeká na vyhodnocení.\n"
+                                         "Již vyhodnocených disciplín: 1."});
 }
 
 void TestOknoRizeni::hlavniOknoACelyZavod() {

@@ -2,7 +2,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
 #include <algorithm>
@@ -24,20 +23,35 @@ void voda(QPainter& p, const QRectF& bazen) {
     g.setColorAt(0.5, QColor(0x2a, 0x8f, 0xc4));
     g.setColorAt(1, QColor(0x1b, 0x6f, 0xa8));
     p.fillRect(bazen, g);
-    // Light rippling on the surface.
-    p.save();
-    p.setClipRect(bazen);
-    p.setPen(QPen(QColor(255, 255, 255, 40), 1.4));
-    p.setBrush(Qt::NoBrush);
+}
+
+// Light rippling on the surface: lines 1.4 px thick of white at 16 % blended pixel by pixel.
+// Stroked as antialiased paths they cost tens of milliseconds at every start, more than the
+// rest of the picture together.
+void vlny(QImage& obr, const QRectF& bazen) {
+    constexpr double Pul = 0.7;
+    constexpr double Kryti = 40.0 / 255.0;
+    const int vlevo = qCeil(bazen.left());
+    const int vpravo = std::min(obr.width() - 1, qFloor(bazen.right()));
+    const int nahore = qCeil(bazen.top());
+    const int dole = std::min(obr.height() - 1, qCeil(bazen.bottom()) - 1);
     for (int radek = 0; radek < 22; ++radek) {
-        QPainterPath vlna;
         const double y0 = bazen.top() + radek * 14.0;
-        vlna.moveTo(bazen.left(), y0);
-        for (double x = bazen.left(); x <= bazen.right(); x += 6)
-            vlna.lineTo(x, y0 + 2.5 * qSin(x / 23.0 + radek * 1.7) + 1.5 * qSin(x / 9.0));
-        p.drawPath(vlna);
+        for (int x = vlevo; x <= vpravo; ++x) {
+            const double y = y0 + 2.5 * qSin(x / 23.0 + radek * 1.7) + 1.5 * qSin(x / 9.0);
+            for (int py = qFloor(y - Pul); py <= qFloor(y + Pul); ++py) {
+                if (py < nahore || py > dole)
+                    continue;
+                const double a =
+                    Kryti * (std::min(py + 1.0, y + Pul) - std::max(double(py), y - Pul));
+                if (a <= 0)
+                    continue;
+                QRgb* bod = reinterpret_cast<QRgb*>(obr.scanLine(py)) + x;
+                const auto k = [a](int c) { return c + int((255 - c) * a + 0.5); };
+                *bod = qRgb(k(qRed(*bod)), k(qGreen(*bod)), k(qBlue(*bod)));
+            }
+        }
     }
-    p.restore();
 }
 
 void draha(QPainter& p, const QRectF& bazen, double stred, double vyska) {
@@ -85,15 +99,20 @@ void blok(QPainter& p, const QRectF& bazen, double stred, double vyska, int cisl
 QImage KresbaBazenu(int drahy) {
     drahy = std::clamp(drahy, 1, NejviceKreslenychDrah);
     QImage obr(660, 396, QImage::Format_RGB32);
+    const QRectF bazen(44, 76, 592, 300);
+    {
+        QPainter p(&obr);
+        p.setRenderHint(QPainter::Antialiasing);
+        dlazdice(p, obr.rect());
+        // Edge of the pool.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xfa, 0xfa, 0xf6));
+        p.drawRoundedRect(bazen.adjusted(-8, -8, 8, 8), 6, 6);
+        voda(p, bazen);
+    }
+    vlny(obr, bazen);
     QPainter p(&obr);
     p.setRenderHint(QPainter::Antialiasing);
-    dlazdice(p, obr.rect());
-    const QRectF bazen(44, 76, 592, 300);
-    // Edge of the pool.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xfa, 0xfa, 0xf6));
-    p.drawRoundedRect(bazen.adjusted(-8, -8, 8, 8), 6, 6);
-    voda(p, bazen);
     const double vyska = bazen.height() / drahy;
     for (int i = 0; i < drahy; ++i)
         draha(p, bazen, bazen.top() + (i + 0.5) * vyska, vyska);

@@ -20,6 +20,7 @@
 #include "register/okna/TPlavci.h"
 #include "reports/okna/PrikazyPlavcu.h"
 #include "reports/okna/PrikazySestav.h"
+#include "running/VyhodnoceniVsech.h"
 #include "running/okna/TRizeniZavodu.h"
 #include "scoring/okna/TBodovani.h"
 #include "store/Adresare.h"
@@ -36,6 +37,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,27 +48,31 @@
 
 namespace {
 
-// The client area: the pool with the open meet's lanes (the property "pocetDrah").
+// The client area: the pool with the open meet's lanes (the property "pocetDrah"). The
+// picture is drawn at the first paint that needs it, once per lane count.
 class Plocha : public QWidget {
 public:
     explicit Plocha(QWidget* rodic) : QWidget(rodic) { nastavDrahy(KresleneDrahyBezZavodu); }
 
     void nastavDrahy(int drahy) {
-        if (!m_obrazek.isNull() && property("pocetDrah").toInt() == drahy)
+        if (property("pocetDrah").toInt() == drahy)
             return;
         setProperty("pocetDrah", drahy);
-        m_obrazek = KresbaBazenu(drahy);
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        const int drahy = property("pocetDrah").toInt();
+        auto obrazek = m_obrazky.find(drahy);
+        if (obrazek == m_obrazky.end())
+            obrazek = m_obrazky.insert(drahy, KresbaBazenu(drahy));
         QPainter p(this);
-        p.drawImage(rect(), m_obrazek);
+        p.drawImage(rect(), *obrazek);
     }
 
 private:
-    QImage m_obrazek;
+    QHash<int, QImage> m_obrazky;
 };
 
 // The rounded frame of the clock.
@@ -226,6 +232,8 @@ void TMainForm::vytvorMenu() {
     pridejPolozku(sestavy, "miSestavyRozpisDisciplin", "Rozpis disciplín",
                   &TMainForm::miSestavyRozpisDisciplinClick);
     QMenu* vysledky = pridejMenu(sestavy, "miSestavyVysledky", "Výsledky");
+    pridejPolozku(vysledky, "miVyhodnotitVse", "Vyhodnotit vše", &TMainForm::miVyhodnotitVseClick);
+    vysledky->addSeparator()->setObjectName("miVyhodnotitVseBreak");
     QMenu* vyslDisc = pridejMenu(vysledky, "miVyslDiscipliny", "Disciplíny");
     pridejPolozku(vyslDisc, "miVyslCelkove", "Celkové", &TMainForm::miVyslCelkoveClick);
     pridejPolozku(vyslDisc, "miVyslRocniky", "Podle ročníků", &TMainForm::miVyslRocnikyClick);
@@ -546,36 +554,66 @@ void TMainForm::miSestavyRozpisDisciplinClick() {
     PrikazySestav::rozpisDisciplin(m_data, this);
 }
 
+void TMainForm::miVyhodnotitVseClick() {
+    Zpravy::ukaz(VyhodnotVse(m_data.cestaZavodu(), m_data.cestaObecne()));
+}
+
+bool TMainForm::vyhodnotPredTiskem() {
+    const QList<int> cekajici = NevyhodnoceneUdalosti(m_data.cestaZavodu());
+    if (cekajici.isEmpty())
+        return true;
+    QStringList cisla;
+    for (const int id : cekajici)
+        cisla.append(QString::number(id));
+    if (!Zpravy::otazka(QStringLiteral("Disciplíny s výsledky, které nejsou vyhodnocené: %1.\n"
+                                       "Bez vyhodnocení nebudou mít ve výsledcích pořadí a body. "
+                                       "Vyhodnotit je nyní?")
+                            .arg(cisla.join(QStringLiteral(", ")))))
+        return true;
+    const VysledekOperace v = VyhodnotVse(m_data.cestaZavodu(), m_data.cestaObecne());
+    if (v.selhalo())
+        Zpravy::ukaz(v);
+    return !v.selhalo();
+}
+
 void TMainForm::miVyslCelkoveClick() {
-    PrikazySestav::vysledkyCelkove(m_data, this);
+    if (vyhodnotPredTiskem())
+        PrikazySestav::vysledkyCelkove(m_data, this);
 }
 
 void TMainForm::miVyslRocnikyClick() {
-    PrikazySestav::vysledkyPodleRocniku(m_data, this);
+    if (vyhodnotPredTiskem())
+        PrikazySestav::vysledkyPodleRocniku(m_data, this);
 }
 
 void TMainForm::miVysledkyCelkovePoradiClick() {
-    PrikazySestav::celkovePoradi(m_data, this);
+    if (vyhodnotPredTiskem())
+        PrikazySestav::celkovePoradi(m_data, this);
 }
 
 void TMainForm::miVyslJednNejClick() {
-    PrikazySestav::nejlepsiVykony(m_data, this);
+    if (vyhodnotPredTiskem())
+        PrikazySestav::nejlepsiVykony(m_data, this);
 }
 
 void TMainForm::miVyslJednVseClick() {
-    PrikazySestav::vsechnyVykony(m_data, this);
+    if (vyhodnotPredTiskem())
+        PrikazySestav::vsechnyVykony(m_data, this);
 }
 
 void TMainForm::miVyslDruzDiscClick() {
-    PrikazySestav::druzstvaPodleUmisteni(m_data, this);
+    if (vyhodnotPredTiskem())
+        PrikazySestav::druzstvaPodleUmisteni(m_data, this);
 }
 
 void TMainForm::miVyslDruzRocClick() {
-    PrikazySestav::druzstvaPodleRocniku(m_data, this);
+    if (vyhodnotPredTiskem())
+        PrikazySestav::druzstvaPodleRocniku(m_data, this);
 }
 
 void TMainForm::miVyslDruzFINAClick() {
-    PrikazySestav::druzstvaPodleFinaBodu(m_data, this);
+    if (vyhodnotPredTiskem())
+        PrikazySestav::druzstvaPodleFinaBodu(m_data, this);
 }
 
 void TMainForm::miVysledkyPlavcuClick() {

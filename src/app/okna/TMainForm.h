@@ -78,6 +78,7 @@ public slots:
     void miKonecStartListClick();          // TVyberDisciplin, then TQRKonecRozl
     void miStartovniListkyClick();         // TVyberDisciplin, then TQRStartListky
     void miSestavyRozpisDisciplinClick();  // TQRRozpisDisc
+    void miVyhodnotitVseClick();           // every swum event not yet evaluated
     void miVyslCelkoveClick();             // TVyberDisciplin, then the overall results
     void miVyslRocnikyClick();             // TVyberDisciplin, then the results by years
     void miVysledkyCelkovePoradiClick();   // TVyberKategorii, then the races' final rankings
@@ -111,6 +112,9 @@ private:
     QAction* akce(const char* jmeno) const;
     QMenu* menu(const char* jmeno) const;
     void ulozAutomUpravu();
+    // Before a results report of several events: offers to evaluate the swum events that are
+    // not evaluated. False when their evaluation failed (the report is not to be shown).
+    bool vyhodnotPredTiskem();
     // The process's current directory back to the program directory (after a preview).
     void vratAdresar();
     // Runs a window that changes the entries (guarded as a slot); then the meet control

@@ -8,6 +8,7 @@
 #include "running/LosovaniDiscipliny.h"
 #include "running/PostupDoKola.h"
 #include "running/RozpisRizeni.h"
+#include "running/VyhodnoceniVsech.h"
 #include "running/okna/TVyssiKola.h"
 #include "running/okna/TZadavaniVysledku.h"
 #include "store/Databaze.h"
@@ -81,6 +82,7 @@ TRizeniZavodu::TRizeniZavodu(TData& data, QWidget* parent) : QDialog(parent), m_
     bZrusitRozl = Okna::tlacitko(this, "bZrusitRozl", QStringLiteral("Zru&šit rozlosování"));
     bStartovniListky =
         Okna::tlacitko(this, "bStartovniListky", QStringLiteral("&Startovní lístky"));
+    bVyhodnotitVse = Okna::tlacitko(this, "bVyhodnotitVse", QStringLiteral("Vy&hodnotit vše"));
     bZavrit = Okna::tlacitko(this, "bZavrit", QStringLiteral("&Zavřít"));
 
     connect(bPrihlasky, &QPushButton::clicked, this,
@@ -97,6 +99,8 @@ TRizeniZavodu::TRizeniZavodu(TData& data, QWidget* parent) : QDialog(parent), m_
             Okna::chranenySlot(this, &TRizeniZavodu::bZrusitRozlClick));
     connect(bStartovniListky, &QPushButton::clicked, this,
             Okna::chranenySlot(this, &TRizeniZavodu::bStartovniListkyClick));
+    connect(bVyhodnotitVse, &QPushButton::clicked, this,
+            Okna::chranenySlot(this, &TRizeniZavodu::bVyhodnotitVseClick));
     connect(bZavrit, &QPushButton::clicked, this, &TRizeniZavodu::reject);
     connect(qRozpisDisciplin, &Dotaz::posunuto, this,
             Okna::chranenySlot(this, &TRizeniZavodu::zmenaRadku));
@@ -104,8 +108,8 @@ TRizeniZavodu::TRizeniZavodu(TData& data, QWidget* parent) : QDialog(parent), m_
             Okna::chranenySlot(this, &TRizeniZavodu::zmenaRadku));
 
     auto* tlacitka = new QVBoxLayout;
-    for (QPushButton* b :
-         {bPrihlasky, bVyssiKola, bVysledky, bRozlosovat, bDoplnit, bZrusitRozl, bStartovniListky})
+    for (QPushButton* b : {bPrihlasky, bVyssiKola, bVysledky, bVyhodnotitVse, bRozlosovat, bDoplnit,
+                           bZrusitRozl, bStartovniListky})
         tlacitka->addWidget(b);
     tlacitka->addStretch(1);
     tlacitka->addWidget(bZavrit);
@@ -293,6 +297,13 @@ void TRizeniZavodu::bStartovniListkyClick() {
         return;
     PrikazySestav::startovniListky(m_data, SeznamVyberu{id}, this);
     QDir::setCurrent(m_data.cestaProgramu());
+}
+
+void TRizeniZavodu::bVyhodnotitVseClick() {
+    Zpravy::ukaz(VyhodnotVse(m_data.cestaZavodu(), m_data.cestaObecne()));
+    // Places, points and the start times of the rest of the session may all have moved.
+    ObnovRozpis();
+    emit udalostVyhodnocena();
 }
 
 void TRizeniZavodu::reject() {

@@ -47,6 +47,7 @@ public slots:
     void bDoplnitClick();
     void bZrusitRozlClick();
     void bStartovniListkyClick();
+    void bVyhodnotitVseClick();
 
 protected:
     // "&Zavřít", the Cancel key and the title bar: hides the window and releases its
@@ -91,5 +92,6 @@ private:
     QPushButton* bDoplnit = nullptr;
     QPushButton* bZrusitRozl = nullptr;
     QPushButton* bStartovniListky = nullptr;
+    QPushButton* bVyhodnotitVse = nullptr;
     QPushButton* bZavrit = nullptr;
 };
