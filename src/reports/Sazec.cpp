@@ -43,6 +43,12 @@ void Sazec::nastavPaticku(const Pas& pas) {
     m_paticka->nastavDruh(QStringLiteral("Paticka"));
 }
 
+void Sazec::nastavRadekZavodu(const Pas& pas, const QString& nazevZavodu) {
+    m_radekZavodu = pas;
+    m_radekZavodu->nastavDruh(QStringLiteral("RadekZavodu"));
+    m_nazevZavodu = nazevZavodu;
+}
+
 void Sazec::nastavNazvySloupcu(const Pas& pas) {
     m_nazvySloupcu = pas;
     m_nazvySloupcu->nastavDruh(QStringLiteral("NazvySloupcu"));
@@ -68,8 +74,19 @@ void Sazec::novaStrana() {
                m_strany.last());
     m_strany << Strana();
     const bool prvni = m_strany.size() == 1;
+    const bool zahlavi = m_zahlavi && (!prvni || m_zahlaviNaPrvni);
     double y = m_nast.okraj;
-    if (m_zahlavi && (!prvni || m_zahlaviNaPrvni)) {
+    auto nesePas = [&](const std::optional<Pas>& pas) {
+        return pas &&
+               std::any_of(pas->polozky().cbegin(), pas->polozky().cend(), [&](const Polozka& p) {
+                   return p.druh == Polozka::Text && p.text == m_nazevZavodu;
+               });
+    };
+    if (m_radekZavodu && !(zahlavi && nesePas(m_zahlavi)) && !(prvni && nesePas(m_titulek))) {
+        umisti(*m_radekZavodu, m_nast.okraj, y, m_strany.last());
+        y += m_radekZavodu->vyska();
+    }
+    if (zahlavi) {
         umisti(*m_zahlavi, m_nast.okraj, y, m_strany.last());
         y += m_zahlavi->vyska();
     }
@@ -123,7 +140,8 @@ void Sazec::vlozPokracovani() {
     static const QString Pripona = QStringLiteral(" (pokračování)");
     Pas pas = *m_hlavickaSkupiny;
     for (Polozka& p : pas.upravitelnePolozky()) {
-        if (p.druh != Polozka::Text)
+        // The heading's own first text; the column headings under it stay as they are.
+        if (p.druh != Polozka::Text || p.pas != pas.druh())
             continue;
         // The mark stays whole; a long heading gives way to it.
         const double sirka = p.obdelnik.width() - Mereni::sirka(Pripona, p.pismo);

@@ -42,6 +42,10 @@ public:
     void nastavZahlavi(const Pas& pas, bool naPrvniStrane = true);
     void nastavHlavickuSloupcu(const Pas& pas);
     void nastavPaticku(const Pas& pas);
+    // The meet's running line: it opens every page whose title or page header does not
+    // already name the meet (a text equal to nazevZavodu), so that no page of a report that
+    // heads only its first page is left without the meet, its venue and dates.
+    void nastavRadekZavodu(const Pas& pas, const QString& nazevZavodu);
     // Column headings ("Poř.", "Příjmení a jméno", ...): set under every group heading added
     // from now on, so that they repeat with it where the group continues. Their items keep
     // the band's kind.
@@ -92,6 +96,8 @@ private:
     std::optional<Pas> m_hlavickaSloupcu;
     std::optional<Pas> m_paticka;
     std::optional<Pas> m_nazvySloupcu;
+    std::optional<Pas> m_radekZavodu;
+    QString m_nazevZavodu;
     std::optional<Skupina> m_skupina;
 
     QList<Strana> m_strany;

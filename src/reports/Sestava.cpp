@@ -21,6 +21,15 @@ Dokument Sestava::sestav() {
     const NastaveniStranky nastaveni = stranka();
     Sazec sazec(nastaveni);
     m_upozorneni.clear();
+    if (radekZavodu() && !nazevZavodu().isEmpty()) {
+        Pas radek(5.5, QStringLiteral("RadekZavodu"));
+        QString text = nazevZavodu();
+        if (!udajeZavodu().isEmpty())
+            text += QStringLiteral(", ") + udajeZavodu();
+        radek.text(0, 0, sazec.sirkaStrany(), 4.5, text, Pismo::velikost(8), Qt::AlignHCenter);
+        radek.vodorovna(4.8, 0, sazec.sirkaStrany(), DruhCary::Tenka);
+        sazec.nastavRadekZavodu(radek, nazevZavodu());
+    }
     rozvrhni(sazec);
     Dokument d;
     d.nazev = nazev();

@@ -39,6 +39,9 @@ protected:
     virtual NastaveniStranky stranka() const { return {}; }
     virtual bool textovyExport() const { return false; }
     virtual double zoom() const { return 1.0; }
+    // Whether pages not headed with the meet's name get its running line (Sazec): not for
+    // reports that are no meet's (the register) or whose pages are cards or diplomas.
+    virtual bool radekZavodu() const { return true; }
     virtual void rozvrhni(Sazec& sazec) = 0;
 
     // The heading: the meet's name (16 pt, bold when asked), under it the title (12 pt) and

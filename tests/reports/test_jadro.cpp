@@ -358,6 +358,54 @@ private slots:
         QCOMPARE(najdi(strany, "Poř.").second->obdelnik.top(), 18.0);
         QCOMPARE(najdi(strany, "d0").second->obdelnik.top(), 23.0);
         QCOMPARE(najdi(strany, "2. 50 Z").first, 1);
+
+        // A list without a group heading text (2 + 5 mm, then 27 lines on the first page):
+        // its column headings come again unmarked.
+        Sazec bez;
+        bez.nastavNazvySloupcu(nazvy);
+        bez.pridejHlavickuSkupiny(Pas(2, "Mezera"));
+        for (int i = 0; i < 30; ++i)
+            bez.pridej(detail(QString("d%1").arg(i)));
+        const QList<Strana> s2 = bez.dokonci();
+        QCOMPARE(s2.size(), 2);
+        QCOMPARE(s2[1].texty().mid(0, 3), (QStringList{"Poř.", "Příjmení a jméno", "d27"}));
+    }
+
+    // The meet's running line opens the pages whose heading does not name the meet: after
+    // a first-page title, every further page; with a page header that names it, none.
+    void radekZavodu() {
+        Pas radek(5, "x");
+        radek.text(0, 0, 190, 5, "Velká cena, Brno, 17.09.2002");
+        Pas titul(20, "x");
+        titul.text(0, 0, 190, 8, "Velká cena");
+        titul.text(0, 8, 190, 6, "Seznam");
+
+        Sazec s;
+        s.nastavRadekZavodu(radek, "Velká cena");
+        s.nastavTitulek(titul);
+        s.nastavZahlavi(pas("Klub", 7, "x"), false);
+        for (int i = 0; i < 60; ++i)
+            s.pridej(detail(QString("d%1").arg(i)));
+        const QList<Strana> strany = s.dokonci();
+        QCOMPARE(strany.size(), 3);
+        QVERIFY(strany[0].textyPasu("RadekZavodu").isEmpty());
+        for (int i = 1; i < strany.size(); ++i) {
+            QCOMPARE(strany[i].texty().mid(0, 2),
+                     (QStringList{"Velká cena, Brno, 17.09.2002", "Klub"}));
+            QCOMPARE(strany[i].polozky.first().obdelnik.top(), 10.0);
+        }
+        // 277 - 20 = 257 mm: 25 bands on the first page; 277 - 5 - 7 = 265 mm: 26 on the next.
+        QCOMPARE(najdi(strany, "d25").first, 1);
+        QCOMPARE(najdi(strany, "d25").second->obdelnik.top(), 22.0);
+        QCOMPARE(najdi(strany, "d51").first, 2);
+
+        Sazec z;
+        z.nastavRadekZavodu(radek, "Velká cena");
+        z.nastavZahlavi(titul);
+        for (int i = 0; i < 60; ++i)
+            z.pridej(detail(QString("d%1").arg(i)));
+        for (const Strana& st : z.dokonci())
+            QVERIFY(st.textyPasu("RadekZavodu").isEmpty());
     }
 
     void zkracenyText_data() {
