@@ -51,6 +51,7 @@ const QList<OknoNapovedy> KotvyOken = {
     {QStringLiteral("TNahled"), QStringLiteral("nahled")},
     {QStringLiteral("TVyberDisciplin"), QStringLiteral("vyber-sestavy")},
     {QStringLiteral("TVyberKategorii"), QStringLiteral("vyber-sestavy")},
+    {QStringLiteral("TDiplomy"), QStringLiteral("diplomy")},
     {QStringLiteral("TNapoveda"), QStringLiteral("pouziti-napovedy")},
 };
 

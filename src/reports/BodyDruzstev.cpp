@@ -53,6 +53,11 @@ NastaveniStranky BodyDruzstev::stranka() const {
 void BodyDruzstev::ramec(Sazec& sazec) {
     sazec.nastavZahlavi(pasNadpisu(sazec.sirkaStrany(), nazev(), false, true));
     sazec.nastavPaticku(pasPaticky(sazec.sirkaStrany()));
+    sazec.nastavNazvySloupcu(
+        pasNazvuSloupcu(sazec.sirkaStrany(), {{Misto, QStringLiteral("Poř.")},
+                                              {Zkratka, QStringLiteral("Klub")},
+                                              {Nazev, QStringLiteral("Název klubu")},
+                                              {Soucet, QStringLiteral("Body")}}));
 }
 
 QList<BodyDruzstev::Kategorie> BodyDruzstev::kategorie() const {
@@ -114,10 +119,17 @@ void BodyDruzstev::radkyKlubu(Sazec& sazec, QList<SoucetKlubu> soucty) const {
     }
 }
 
-void BodyDruzstev::nadpisSkupiny(Sazec& sazec, const QString& text, double body) const {
-    const double sirka = sazec.sirkaStrany();
+Pas BodyDruzstev::pasNadpisuSkupiny(double sirka, const QString& text, double body) {
     Pas pas(9, QStringLiteral("Skupina"));
     pas.text(0, 1.5, sirka, 6, text, Pismo::velikost(body, true));
     pas.vodorovna(7.8, 0, sirka);
-    sazec.pridej(pas, true);
+    return pas;
+}
+
+void BodyDruzstev::nadpisSkupiny(Sazec& sazec, const QString& text, double body) const {
+    sazec.pridej(pasNadpisuSkupiny(sazec.sirkaStrany(), text, body), true);
+}
+
+void BodyDruzstev::nadpisBloku(Sazec& sazec, const QString& text) const {
+    sazec.pridejHlavickuSkupiny(pasNadpisuSkupiny(sazec.sirkaStrany(), text, 10));
 }

@@ -54,6 +54,12 @@ protected:
     void radkyKlubu(Sazec& sazec, QList<SoucetKlubu> soucty) const;
     // A bold heading with a rule under it, kept with the band after it.
     void nadpisSkupiny(Sazec& sazec, const QString& text, double body) const;
+    // The heading of a block of club lines (10 pt) with the column headings under it,
+    // repeated where the block continues.
+    void nadpisBloku(Sazec& sazec, const QString& text) const;
 
     SeznamVyberu m_vyber;
+
+private:
+    static Pas pasNadpisuSkupiny(double sirka, const QString& text, double body);
 };

@@ -41,11 +41,11 @@ enum class DruhCary {
 };
 
 struct Polozka {
-    enum Druh { Text, Cara, Ramecek };
+    enum Druh { Text, Cara, Ramecek, Obrazek };
     Druh druh = Text;
-    // Text and frame: the box; line: from topLeft to bottomRight.
+    // Text, frame and picture: the box; line: from topLeft to bottomRight.
     QRectF obdelnik;
-    QString text;
+    QString text; // a picture: its file (PNG or JPEG), stretched over the box
     Pismo pismo;
     Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter;
     bool zalomit = false; // word wrap inside the box; otherwise one clipped line

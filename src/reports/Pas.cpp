@@ -53,16 +53,27 @@ Pas& Pas::ramecek(double x, double y, double sirka, double vyska, DruhCary druh)
     return *this;
 }
 
+Pas& Pas::obrazek(double x, double y, double sirka, double vyska, const QString& soubor) {
+    Polozka p;
+    p.druh = Polozka::Obrazek;
+    p.obdelnik = QRectF(x, y, sirka, vyska);
+    p.text = soubor;
+    p.pas = m_druh;
+    m_polozky << p;
+    return *this;
+}
+
 void Pas::nastavDruh(const QString& druh) {
     m_druh = druh;
     for (Polozka& p : m_polozky)
         p.pas = druh;
 }
 
-Pas& Pas::pridejPod(const Pas& jiny) {
+Pas& Pas::pridejPod(const Pas& jiny, bool svymDruhem) {
     for (Polozka p : jiny.m_polozky) {
         p.obdelnik.translate(0, m_vyska);
-        p.pas = m_druh;
+        if (!svymDruhem)
+            p.pas = m_druh;
         m_polozky << p;
     }
     m_vyska += jiny.m_vyska;

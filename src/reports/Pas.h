@@ -18,6 +18,7 @@ public:
     // The kind names the band's items too.
     void nastavDruh(const QString& druh);
     const QList<Polozka>& polozky() const { return m_polozky; }
+    QList<Polozka>& upravitelnePolozky() { return m_polozky; }
     bool prazdny() const { return m_polozky.isEmpty(); }
 
     // A text in the box (x, y, sirka, vyska).
@@ -41,8 +42,12 @@ public:
         return cara(x, y, x + sirka, y, druh);
     }
     Pas& ramecek(double x, double y, double sirka, double vyska, DruhCary druh = DruhCary::Plna);
-    // Appends the items of another band under this one; the height grows by its height.
-    Pas& pridejPod(const Pas& jiny);
+    // A picture from a file stretched over the box (a diploma's background); a file that
+    // cannot be read draws nothing.
+    Pas& obrazek(double x, double y, double sirka, double vyska, const QString& soubor);
+    // Appends the items of another band under this one; the height grows by its height. The
+    // items take this band's kind unless svymDruhem keeps theirs.
+    Pas& pridejPod(const Pas& jiny, bool svymDruhem = false);
 
 private:
     double m_vyska;

@@ -1,5 +1,7 @@
 #include "reports/Sazec.h"
 
+#include <algorithm>
+
 Sazec::Sazec(const NastaveniStranky& nastaveni) : m_nast(nastaveni) {
     if (m_nast.sloupcu < 1)
         m_nast.sloupcu = 1;
@@ -41,6 +43,17 @@ void Sazec::nastavPaticku(const Pas& pas) {
     m_paticka->nastavDruh(QStringLiteral("Paticka"));
 }
 
+void Sazec::nastavRadekZavodu(const Pas& pas, const QString& nazevZavodu) {
+    m_radekZavodu = pas;
+    m_radekZavodu->nastavDruh(QStringLiteral("RadekZavodu"));
+    m_nazevZavodu = nazevZavodu;
+}
+
+void Sazec::nastavNazvySloupcu(const Pas& pas) {
+    m_nazvySloupcu = pas;
+    m_nazvySloupcu->nastavDruh(QStringLiteral("NazvySloupcu"));
+}
+
 void Sazec::umisti(const Pas& pas, double x, double y, Strana& strana) {
     const int cislo = m_cisloPasu++;
     for (Polozka p : pas.polozky()) {
@@ -61,8 +74,19 @@ void Sazec::novaStrana() {
                m_strany.last());
     m_strany << Strana();
     const bool prvni = m_strany.size() == 1;
+    const bool zahlavi = m_zahlavi && (!prvni || m_zahlaviNaPrvni);
     double y = m_nast.okraj;
-    if (m_zahlavi && (!prvni || m_zahlaviNaPrvni)) {
+    auto nesePas = [&](const std::optional<Pas>& pas) {
+        return pas &&
+               std::any_of(pas->polozky().cbegin(), pas->polozky().cend(), [&](const Polozka& p) {
+                   return p.druh == Polozka::Text && p.text == m_nazevZavodu;
+               });
+    };
+    if (m_radekZavodu && !(zahlavi && nesePas(m_zahlavi)) && !(prvni && nesePas(m_titulek))) {
+        umisti(*m_radekZavodu, m_nast.okraj, y, m_strany.last());
+        y += m_radekZavodu->vyska();
+    }
+    if (zahlavi) {
         umisti(*m_zahlavi, m_nast.okraj, y, m_strany.last());
         y += m_zahlavi->vyska();
     }
@@ -91,11 +115,8 @@ void Sazec::dalsiSloupec() {
 }
 
 void Sazec::vlozDoToku(const Cekajici& c) {
-    if (c.role != Role::Pas) {
+    if (c.role == Role::Hlavicka)
         m_hlavickaSkupiny.reset();
-        if (c.role == Role::KonecSkupiny)
-            return;
-    }
     const Pas& pas = c.pas;
     if (m_strany.isEmpty())
         novaStrana();
@@ -117,31 +138,15 @@ void Sazec::vlozDoToku(const Cekajici& c) {
 
 void Sazec::vlozPokracovani() {
     static const QString Pripona = QStringLiteral(" (pokračování)");
-    Pas pas(m_hlavickaSkupiny->vyska(), m_hlavickaSkupiny->druh());
-    bool prvniText = true;
-    for (const Polozka& p : m_hlavickaSkupiny->polozky()) {
-        const QRectF& r = p.obdelnik;
-        switch (p.druh) {
-        case Polozka::Text:
-            if (prvniText) {
-                // The mark stays whole; a long heading gives way to it.
-                const double sirka = r.width() - Mereni::sirka(Pripona, p.pismo);
-                pas.text(r.x(), r.y(), r.width(), r.height(),
-                         Mereni::zkraceny(p.text, p.pismo, sirka) + Pripona, p.pismo, p.zarovnani,
-                         p.zalomit);
-                prvniText = false;
-            } else {
-                pas.text(r.x(), r.y(), r.width(), r.height(), p.text, p.pismo, p.zarovnani,
-                         p.zalomit);
-            }
-            break;
-        case Polozka::Cara:
-            pas.cara(r.left(), r.top(), r.right(), r.bottom(), p.cara);
-            break;
-        case Polozka::Ramecek:
-            pas.ramecek(r.x(), r.y(), r.width(), r.height(), p.cara);
-            break;
-        }
+    Pas pas = *m_hlavickaSkupiny;
+    for (Polozka& p : pas.upravitelnePolozky()) {
+        // The heading's own first text; the column headings under it stay as they are.
+        if (p.druh != Polozka::Text || p.pas != pas.druh())
+            continue;
+        // The mark stays whole; a long heading gives way to it.
+        const double sirka = p.obdelnik.width() - Mereni::sirka(Pripona, p.pismo);
+        p.text = Mereni::zkraceny(p.text, p.pismo, sirka) + Pripona;
+        break;
     }
     const double x = m_nast.okraj + m_sloupec * (sirkaSloupce() + m_nast.mezera);
     umisti(pas, x, m_y, m_strany.last());
@@ -151,19 +156,59 @@ void Sazec::vlozPokracovani() {
 
 void Sazec::pridej(const Pas& pas, bool sDalsim) {
     m_cekajici << Cekajici{pas, Role::Pas};
-    if (!sDalsim)
+    if (sDalsim)
+        return;
+    if (m_skupina)
+        uzavriRadek();
+    else
         vysazejCekajici();
 }
 
 void Sazec::pridejHlavickuSkupiny(const Pas& pas) {
-    m_cekajici << Cekajici{pas, Role::Hlavicka};
+    QList<Cekajici> predtim = std::exchange(m_cekajici, {});
+    if (m_skupina)
+        vysazejSkupinu();
+    Pas hlavicka = pas;
+    if (m_nazvySloupcu)
+        hlavicka.pridejPod(*m_nazvySloupcu, true);
+    m_skupina = Skupina{std::move(predtim), hlavicka, {}};
 }
 
 void Sazec::ukonciSkupinu() {
-    if (m_cekajici.isEmpty())
-        m_hlavickaSkupiny.reset();
+    if (!m_skupina)
+        return;
+    if (!m_cekajici.isEmpty())
+        uzavriRadek();
+    vysazejSkupinu();
+}
+
+void Sazec::uzavriRadek() {
+    QList<Cekajici> radek = std::exchange(m_cekajici, {});
+    const bool mezera = std::all_of(radek.cbegin(), radek.cend(),
+                                    [](const Cekajici& c) { return c.pas.prazdny(); });
+    if (mezera && !m_skupina->radky.isEmpty())
+        m_skupina->radky.last() << radek;
     else
-        m_cekajici << Cekajici{Pas(), Role::KonecSkupiny};
+        m_skupina->radky << radek;
+}
+
+void Sazec::vysazejSkupinu() {
+    const Skupina skupina = std::move(*m_skupina);
+    m_skupina.reset();
+    // A column may break before line i only when two lines stay before it and after it.
+    const qsizetype n = skupina.radky.size();
+    QList<Cekajici> blok = skupina.predtim;
+    blok << Cekajici{skupina.hlavicka, Role::Hlavicka};
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i >= 2 && i <= n - 2) {
+            m_cekajici = std::exchange(blok, {});
+            vysazejCekajici();
+        }
+        blok << skupina.radky[i];
+    }
+    m_cekajici = std::move(blok);
+    vysazejCekajici();
+    m_hlavickaSkupiny.reset();
 }
 
 void Sazec::vysazejCekajici() {
@@ -181,6 +226,7 @@ void Sazec::vysazejCekajici() {
 }
 
 QList<Strana> Sazec::dokonci() {
+    ukonciSkupinu();
     if (!m_cekajici.isEmpty())
         vysazejCekajici();
     if (m_strany.isEmpty())

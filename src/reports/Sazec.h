@@ -21,6 +21,13 @@ struct NastaveniStranky {
 // column, the page footer at the bottom of every page, the last one included. Detail
 // bands fill the columns top to bottom and left to right; a band that does not fit in
 // what is left of a column moves whole to the next column or page.
+//
+// A group (a heading and the bands up to the next heading or ukonciSkupinu()) is set whole
+// once it ends: its heading stays with its first two lines and its last two lines stay
+// together, so that no column opens with one line of a group or with a continued heading
+// alone. A line is a band with the bands chained to it (sDalsim); gaps go with the line
+// before them. A group of three lines or fewer is one block; a block higher than a column
+// is split as it comes.
 class Sazec {
 public:
     explicit Sazec(const NastaveniStranky& nastaveni = {});
@@ -35,6 +42,14 @@ public:
     void nastavZahlavi(const Pas& pas, bool naPrvniStrane = true);
     void nastavHlavickuSloupcu(const Pas& pas);
     void nastavPaticku(const Pas& pas);
+    // The meet's running line: it opens every page whose title or page header does not
+    // already name the meet (a text equal to nazevZavodu), so that no page of a report that
+    // heads only its first page is left without the meet, its venue and dates.
+    void nastavRadekZavodu(const Pas& pas, const QString& nazevZavodu);
+    // Column headings ("Poř.", "Příjmení a jméno", ...): set under every group heading added
+    // from now on, so that they repeat with it where the group continues. Their items keep
+    // the band's kind.
+    void nastavNazvySloupcu(const Pas& pas);
 
     // A band of the running content. With sDalsim the band stays together with the band
     // added after it (a group heading never ends a column alone). A band without items
@@ -54,14 +69,22 @@ private:
     void novaStrana();
     void dalsiSloupec();
     void umisti(const Pas& pas, double x, double y, Strana& strana);
-    enum class Role { Pas, Hlavicka, KonecSkupiny };
+    enum class Role { Pas, Hlavicka };
     struct Cekajici {
         Pas pas;
         Role role = Role::Pas;
     };
+    // A group waiting to be set: what was chained before its heading, the heading, its lines.
+    struct Skupina {
+        QList<Cekajici> predtim;
+        Pas hlavicka;
+        QList<QList<Cekajici>> radky;
+    };
     void vlozDoToku(const Cekajici& c);
     void vlozPokracovani();
     void vysazejCekajici();
+    void uzavriRadek();
+    void vysazejSkupinu();
     void ocislujStrany();
     double zbyva() const;
 
@@ -72,6 +95,10 @@ private:
     bool m_zahlaviNaPrvni = true;
     std::optional<Pas> m_hlavickaSloupcu;
     std::optional<Pas> m_paticka;
+    std::optional<Pas> m_nazvySloupcu;
+    std::optional<Pas> m_radekZavodu;
+    QString m_nazevZavodu;
+    std::optional<Skupina> m_skupina;
 
     QList<Strana> m_strany;
     QList<Cekajici> m_cekajici;

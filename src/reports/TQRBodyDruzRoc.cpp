@@ -7,7 +7,7 @@ void TQRBodyDruzRoc::rozvrhni(Sazec& sazec) {
 
 void TQRBodyDruzRoc::rocnikyBloky(Sazec& sazec, const QString& podminkaKategorii) {
     for (const QString& rocnik : rocniky(podminkaKategorii)) {
-        nadpisSkupiny(sazec, QStringLiteral("Ročník: ") + rocnik, 10);
+        nadpisBloku(sazec, QStringLiteral("Ročník: ") + rocnik);
         radkyKlubu(sazec, souctyRocniku(rocnik));
         sazec.pridej(Pas(3, QStringLiteral("Mezera")));
     }

@@ -19,6 +19,7 @@ QList<BodyDruzstev::SoucetKlubu> TQRBodyDruzstva::soucty() const {
 
 void TQRBodyDruzstva::rozvrhni(Sazec& sazec) {
     ramec(sazec);
-    sazec.pridej(Pas(2, QStringLiteral("Mezera")));
+    // A heading without text carries the column headings over the pages.
+    sazec.pridejHlavickuSkupiny(Pas(2, QStringLiteral("Mezera")));
     radkyKlubu(sazec, soucty());
 }

@@ -25,8 +25,9 @@ void TQRBodyDruzstvaKat::ramec(Sazec& sazec) {
     Pas pas(0, QStringLiteral("Zahlavi"));
     pas.text(0, 0, sirka, 9, nazevZavodu(), Pismo::velikost(18, true), Qt::AlignHCenter);
     pas.text(0, 9, sirka, 7.5, nazev(), Pismo::velikost(14, true), Qt::AlignHCenter);
-    pas.vodorovna(17.5, 0, sirka);
-    pas.nastavVysku(20);
+    pas.text(0, 16.5, sirka, 4.5, udajeZavodu(), Pismo::velikost(9), Qt::AlignHCenter);
+    pas.vodorovna(21.5, 0, sirka);
+    pas.nastavVysku(24);
     sazec.nastavZahlavi(pas);
     sazec.nastavPaticku(pasPaticky(sirka));
 }

@@ -71,6 +71,14 @@ void TQRCelkovePoradi::rozvrhni(Sazec& sazec) {
     const double sirka = sazec.sirkaStrany();
     sazec.nastavZahlavi(pasNadpisu(sirka, nazev()));
     sazec.nastavPaticku(pasPaticky(sirka));
+    sazec.nastavNazvySloupcu(pasNazvuSloupcu(sirka, {{Misto, QStringLiteral("Poř.")},
+                                                     {Jmeno, QStringLiteral("Příjmení a jméno")},
+                                                     {Rocnik, QStringLiteral("Roč.")},
+                                                     {Klub, QStringLiteral("Klub")},
+                                                     {Cas, QStringLiteral("Čas")},
+                                                     {Kolo, QStringLiteral("Kolo")},
+                                                     {Body1, QStringLiteral("Body")},
+                                                     {Body2, QStringLiteral("Body (roč.)")}}));
 
     bool nejaky = false;
     for (const Kola& kola : zavody())

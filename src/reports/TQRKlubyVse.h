@@ -10,5 +10,6 @@ public:
 
 protected:
     NastaveniStranky stranka() const override;
+    bool radekZavodu() const override { return false; }
     void rozvrhni(Sazec& sazec) override;
 };

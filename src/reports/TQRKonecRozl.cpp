@@ -42,6 +42,13 @@ void TQRKonecRozl::rozvrhni(Sazec& sazec) {
     const CasyRozpisu casy = CasyRozpisu::nacti(m_data.zavod(), m_data.cestaObecne());
     int udalost = 0;
     int cislo = -1; // no heat yet: heat 0 holds swimmers accepted but not seeded
+    int draha = -1; // the last lane printed in the heat
+    // A lane left free inside a heat (a withdrawn swimmer's) prints with its number alone.
+    auto prazdnaDraha = [&](int cislo) {
+        Pas pas(4.2);
+        pas.text(Draha.x, 0, Draha.sirka, 4.2, QString::number(cislo) + '.', Radek, Qt::AlignRight);
+        sazec.pridej(pas);
+    };
     for (bool ok = !q.prazdny(); ok; ok = q.dalsi()) {
         const int id = q.cislo("RozpDiscID");
         if (id != udalost) {
@@ -69,7 +76,12 @@ void TQRKonecRozl::rozvrhni(Sazec& sazec) {
                 SCasem(QString::number(cislo) + ". rozplavba", casy.zacatekRozplavby(id, cislo)),
                 Pismo::velikost(9, true));
             sazec.pridej(hlavicka, true);
+            draha = -1;
         }
+        if (cislo > 0 && draha >= 0)
+            for (int d = draha + 1; d < q.cislo("Draha"); ++d)
+                prazdnaDraha(d);
+        draha = q.cislo("Draha");
         const Plavec p = plavec(q.text("Prijmeni"), q.text("Jmeno"), q.text("Rocnik"));
         Pas pas(vyskaRadku(p.jmena, Radek, Jmeno.sirka, 4.2));
         pas.text(Draha.x, 0, Draha.sirka, 4.2, QString::number(q.cislo("Draha")) + '.', Radek,

@@ -14,6 +14,7 @@ public:
 
 protected:
     bool textovyExport() const override { return true; }
+    bool radekZavodu() const override { return false; }
     void rozvrhni(Sazec& sazec) override;
 
 private:

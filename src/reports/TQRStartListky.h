@@ -17,6 +17,7 @@ public:
 protected:
     NastaveniStranky stranka() const override;
     double zoom() const override { return 0.8; }
+    bool radekZavodu() const override { return false; }
     void rozvrhni(Sazec& sazec) override;
 
 private:

@@ -49,6 +49,20 @@ NastaveniStranky TQRVysledky::stranka() const {
 void TQRVysledky::rozvrhni(Sazec& sazec) {
     sazec.nastavZahlavi(pasNadpisu(sazec.sirkaStrany(), nazev()));
     sazec.nastavPaticku(pasPaticky(sazec.sirkaStrany()));
+    QList<NazevSloupce> nazvy{{Misto, QStringLiteral("Poř.")},
+                              {Jmeno, QStringLiteral("Příjmení a jméno")},
+                              {Rocnik, QStringLiteral("Roč.")},
+                              {Klub, QStringLiteral("Klub")}};
+    if (m_podleRocniku)
+        nazvy << NazevSloupce{CasRoc, QStringLiteral("Čas")}
+              << NazevSloupce{WpRoc, QStringLiteral("FINA")}
+              << NazevSloupce{Body2Roc, QStringLiteral("Body (roč.)")};
+    else
+        nazvy << NazevSloupce{Cas, QStringLiteral("Čas")}
+              << NazevSloupce{Wp, QStringLiteral("FINA")}
+              << NazevSloupce{Body1, QStringLiteral("Body")}
+              << NazevSloupce{Body2, QStringLiteral("Body (roč.)")};
+    sazec.nastavNazvySloupcu(pasNazvuSloupcu(sazec.sirkaStrany(), nazvy));
 
     const QString podminka = PodminkaVyberu(QStringLiteral("RozpDiscID"), m_vyber);
     const QString zavodnik = RepozitarPrihlasek::podminkaStavu({StavPrihlasky::Zavodnik});

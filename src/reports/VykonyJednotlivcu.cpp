@@ -37,9 +37,18 @@ void VykonyJednotlivcu::rozvrhni(Sazec& sazec) {
     const double sirka = sazec.sirkaStrany();
     sazec.nastavTitulek(pasNadpisu(sirka, nadpis(), false, !m_poKategoriich));
     sazec.nastavPaticku(pasPaticky(sirka));
+    sazec.nastavNazvySloupcu(pasNazvuSloupcu(sirka, {{Poradi, QStringLiteral("Poř.")},
+                                                     {Jmeno, QStringLiteral("Příjmení a jméno")},
+                                                     {Rocnik, QStringLiteral("Roč.")},
+                                                     {Klub, QStringLiteral("Klub")},
+                                                     {Udalost, QStringLiteral("Disciplína")},
+                                                     {Cas, QStringLiteral("Čas")},
+                                                     {Body, QStringLiteral("FINA")}}));
 
     const QString vsechnyKategorie = PodminkaVyberu(QStringLiteral("RD.KategorieID"), m_vyber);
     if (!m_poKategoriich) {
+        // One list: a heading without text carries the column headings over its pages.
+        sazec.pridejHlavickuSkupiny(Pas(1, QStringLiteral("Mezera")));
         PoradiVykonu poradi(remizy(vsechnyKategorie));
         seznam(sazec, vsechnyKategorie, poradi);
         return;

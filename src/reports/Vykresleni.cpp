@@ -2,8 +2,11 @@
 
 #include "reports/Pas.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -98,6 +101,22 @@ void VykresliStranu(QPainter& painter, const Strana& strana) {
             peroTextu = false;
             painter.drawRect(naBody(p.obdelnik));
             break;
+        case Polozka::Obrazek: {
+            // Every page of a run of diplomas has the same background: it is read once,
+            // again only when the file changes.
+            static QString soubor;
+            static QDateTime zmena;
+            static QImage obrazek;
+            const QDateTime zmenaSouboru = QFileInfo(p.text).lastModified();
+            if (soubor != p.text || zmena != zmenaSouboru) {
+                soubor = p.text;
+                zmena = zmenaSouboru;
+                obrazek = QImage(soubor);
+            }
+            if (!obrazek.isNull())
+                painter.drawImage(naBody(p.obdelnik), obrazek);
+            break;
+        }
         }
     }
     painter.restore();

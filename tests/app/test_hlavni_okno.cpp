@@ -135,6 +135,11 @@ private slots:
             {"miVyslDruzDisc", "Podle umístění v disciplínách"},
             {"miVyslDruzRoc", "Podle umístění v ročnících"},
             {"miVyslDruzFINA", "Podle FINA bodů"},
+            {"miMedailovePoradi", "Medailové pořadí klubů"},
+            {"miVysledkyKlubu", "Výsledky klubu"},
+            {"miVysledkyKlubuPlavci", "Podle plavců…"},
+            {"miVysledkyKlubuDiscipliny", "Podle disciplín…"},
+            {"miDiplomy", "Diplomy…"},
             {"miVysledkyPlavcu", "Výsledky plavců klubu…"},
             {"miRegistrPlavcu", "Registr plavců"},
             {"miExportVysledkuLenex", "Export výsledků (Lenex)…"},
@@ -316,8 +321,9 @@ private slots:
                                  << "TVyberDisciplin" << discipliny;
         QTest::newRow("Podle ročníků") << "miVyslRocniky"
                                        << "TVyberDisciplin" << discipliny;
-        for (const char* p : {"miVysledkyCelkovePoradi", "miVyslJednNej", "miVyslJednVse",
-                              "miVyslDruzDisc", "miVyslDruzRoc", "miVyslDruzFINA"})
+        for (const char* p :
+             {"miVysledkyCelkovePoradi", "miVyslJednNej", "miVyslJednVse", "miVyslDruzDisc",
+              "miVyslDruzRoc", "miVyslDruzFINA", "miMedailovePoradi"})
             QTest::newRow(p) << p << "TVyberKategorii" << kategorie;
     }
     void vysledkoveSestavyZMenu() {

@@ -29,6 +29,7 @@
 #include "register/okna/TVyberKategorie.h"
 #include "register/okna/TVyberKlubu.h"
 #include "reports/Dokument.h"
+#include "reports/okna/TDiplomy.h"
 #include "reports/okna/TNahled.h"
 #include "reports/okna/TVyberDisciplin.h"
 #include "reports/okna/TVyberKategorii.h"
@@ -114,6 +115,7 @@ const struct {
     {"TNahled", "nahled", "sestavy"},
     {"TVyberDisciplin", "vyber-sestavy", "sestavy"},
     {"TVyberKategorii", "vyber-sestavy", "sestavy"},
+    {"TDiplomy", "diplomy", "sestavy"},
 };
 
 } // namespace
@@ -173,6 +175,7 @@ class TestOknoNapovedy : public QObject {
             {"TVyberDisciplin",
              [&] { return new TVyberDisciplin(d, vyber, DruhDisciplin::Rozlosovane); }},
             {"TVyberKategorii", [&] { return new TVyberKategorii(d, vyber); }},
+            {"TDiplomy", [&] { return new TDiplomy(NastaveniDiplomu()); }},
         };
         if (!okna.contains(jmeno))
             qFatal("Test neumí vytvořit okno %s", qPrintable(jmeno));

@@ -58,7 +58,8 @@ private slots:
         QCOMPARE(dok.velikost, QPageSize::Letter);
         QCOMPARE(dok.orientace, QPageLayout::Portrait);
         QVERIFY(dok.textovyExport);
-        QCOMPARE(dok.strany.first().textyPasu("Zahlavi"), (QStringList{"Velká cena", titul}));
+        QCOMPARE(dok.strany.first().textyPasu("Zahlavi"),
+                 (QStringList{"Velká cena", titul, "17.09. - 19.09.2002"}));
         QCOMPARE(radky(dok), ocekavane);
         QCOMPARE(dok.strany.last().textyPasu("Paticka").first(), TextPaticky());
     }

@@ -286,6 +286,128 @@ private slots:
         QVERIFY(Mereni::sirka(texty.first(), tucne) <= 80);
     }
 
+    // A group keeps its heading with its first two lines and its last two lines together:
+    // no column opens with a group's single last line, none ends with a heading and one line.
+    void skupinaDrziRadkyPohromade_data() {
+        QTest::addColumn<int>("predtim"); // 10 mm bands before the group (277 mm per page)
+        QTest::addColumn<int>("radku");   // 10 mm lines of the group
+        QTest::addColumn<int>("hlavickaNaStrane");
+        QTest::addColumn<QList<int>>("stranyRadku");
+        // 25 bands leave 27 mm: heading 8 + one line would fit, two do not.
+        QTest::newRow("heading moves with two lines") << 25 << 5 << 1 << QList<int>{1, 1, 1, 1, 1};
+        // 24 bands leave 37 mm: heading and two lines fit; three lines would leave one.
+        QTest::newRow("three lines stay whole") << 24 << 3 << 1 << QList<int>{1, 1, 1};
+        QTest::newRow("four lines split two and two") << 24 << 4 << 0 << QList<int>{0, 0, 1, 1};
+        // 5 bands and 22 lines: heading 8 + 20 lines end at 268 of 287 mm; the 21st would
+        // fit, but the 22nd would be alone on the next page, so the 21st goes with it.
+        QTest::newRow("last line never alone")
+            << 5 << 22 << 0
+            << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+    }
+    void skupinaDrziRadkyPohromade() {
+        QFETCH(int, predtim);
+        QFETCH(int, radku);
+        QFETCH(int, hlavickaNaStrane);
+        QFETCH(QList<int>, stranyRadku);
+        Sazec s;
+        for (int i = 0; i < predtim; ++i)
+            s.pridej(detail(QString("p%1").arg(i)));
+        s.pridejHlavickuSkupiny(pas("skupina", 8, "Skupina"));
+        for (int i = 0; i < radku; ++i)
+            s.pridej(detail(QString("r%1").arg(i)));
+        s.pridej(Pas(3, "Mezera")); // a gap goes with the last line, it is no line of its own
+        s.ukonciSkupinu();
+        const QList<Strana> strany = s.dokonci();
+        QCOMPARE(najdi(strany, "skupina").first, hlavickaNaStrane);
+        QList<int> skutecne;
+        for (int i = 0; i < radku; ++i)
+            skutecne << najdi(strany, QString("r%1").arg(i)).first;
+        QCOMPARE(skutecne, stranyRadku);
+        // Where the group goes on, the page opens with the marked heading, then two lines.
+        const int posledni = stranyRadku.last();
+        if (posledni != hlavickaNaStrane) {
+            QCOMPARE(strany[posledni].texty().first(), QString("skupina (pokračování)"));
+            QVERIFY(stranyRadku.count(posledni) >= 2);
+        }
+    }
+
+    // Column headings set once stand under every group heading and come again with the
+    // continued heading; they keep their own band kind.
+    void nazvySloupcuPodHlavickou() {
+        Sazec s;
+        Pas nazvy(5);
+        nazvy.text(0, 0, 20, 5, "Poř.");
+        nazvy.text(20, 0, 60, 5, "Příjmení a jméno");
+        nazvy.vodorovna(5, 0, 190, DruhCary::Tenka);
+        s.nastavNazvySloupcu(nazvy);
+        s.pridejHlavickuSkupiny(pas("1. 100 VZ", 8, "Skupina"));
+        for (int i = 0; i < 30; ++i) // 8 + 5 + 300 mm: onto a second page
+            s.pridej(detail(QString("d%1").arg(i)));
+        s.pridejHlavickuSkupiny(pas("2. 50 Z", 8, "Skupina"));
+        for (int i = 0; i < 3; ++i)
+            s.pridej(detail(QString("e%1").arg(i)));
+        const QList<Strana> strany = s.dokonci();
+        QCOMPARE(strany.size(), 2);
+        QCOMPARE(strany[0].texty().mid(0, 3),
+                 (QStringList{"1. 100 VZ", "Poř.", "Příjmení a jméno"}));
+        QCOMPARE(strany[1].texty().mid(0, 3),
+                 (QStringList{"1. 100 VZ (pokračování)", "Poř.", "Příjmení a jméno"}));
+        QCOMPARE(strany[1].textyPasu("NazvySloupcu"),
+                 (QStringList{"Poř.", "Příjmení a jméno", "Poř.", "Příjmení a jméno"}));
+        // Under the heading: 8 mm down; the first line under both.
+        QCOMPARE(najdi(strany, "Poř.").second->obdelnik.top(), 18.0);
+        QCOMPARE(najdi(strany, "d0").second->obdelnik.top(), 23.0);
+        QCOMPARE(najdi(strany, "2. 50 Z").first, 1);
+
+        // A list without a group heading text (2 + 5 mm, then 27 lines on the first page):
+        // its column headings come again unmarked.
+        Sazec bez;
+        bez.nastavNazvySloupcu(nazvy);
+        bez.pridejHlavickuSkupiny(Pas(2, "Mezera"));
+        for (int i = 0; i < 30; ++i)
+            bez.pridej(detail(QString("d%1").arg(i)));
+        const QList<Strana> s2 = bez.dokonci();
+        QCOMPARE(s2.size(), 2);
+        QCOMPARE(s2[1].texty().mid(0, 3), (QStringList{"Poř.", "Příjmení a jméno", "d27"}));
+    }
+
+    // The meet's running line opens the pages whose heading does not name the meet: after
+    // a first-page title, every further page; with a page header that names it, none.
+    void radekZavodu() {
+        Pas radek(5, "x");
+        radek.text(0, 0, 190, 5, "Velká cena, Brno, 17.09.2002");
+        Pas titul(20, "x");
+        titul.text(0, 0, 190, 8, "Velká cena");
+        titul.text(0, 8, 190, 6, "Seznam");
+
+        Sazec s;
+        s.nastavRadekZavodu(radek, "Velká cena");
+        s.nastavTitulek(titul);
+        s.nastavZahlavi(pas("Klub", 7, "x"), false);
+        for (int i = 0; i < 60; ++i)
+            s.pridej(detail(QString("d%1").arg(i)));
+        const QList<Strana> strany = s.dokonci();
+        QCOMPARE(strany.size(), 3);
+        QVERIFY(strany[0].textyPasu("RadekZavodu").isEmpty());
+        for (int i = 1; i < strany.size(); ++i) {
+            QCOMPARE(strany[i].texty().mid(0, 2),
+                     (QStringList{"Velká cena, Brno, 17.09.2002", "Klub"}));
+            QCOMPARE(strany[i].polozky.first().obdelnik.top(), 10.0);
+        }
+        // 277 - 20 = 257 mm: 25 bands on the first page; 277 - 5 - 7 = 265 mm: 26 on the next.
+        QCOMPARE(najdi(strany, "d25").first, 1);
+        QCOMPARE(najdi(strany, "d25").second->obdelnik.top(), 22.0);
+        QCOMPARE(najdi(strany, "d51").first, 2);
+
+        Sazec z;
+        z.nastavRadekZavodu(radek, "Velká cena");
+        z.nastavZahlavi(titul);
+        for (int i = 0; i < 60; ++i)
+            z.pridej(detail(QString("d%1").arg(i)));
+        for (const Strana& st : z.dokonci())
+            QVERIFY(st.textyPasu("RadekZavodu").isEmpty());
+    }
+
     void zkracenyText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("sirka");

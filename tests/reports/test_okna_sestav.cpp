@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -353,6 +354,10 @@ private slots:
                               << false;
         QTest::newRow("FINA zvlášť")
             << &PrikazySestav::druzstvaPodleFinaBodu << true << fina << true << true;
+        QTest::newRow("medaile") << &PrikazySestav::medailovePoradi << false
+                                 << "Medailové pořadí klubů" << false << false;
+        QTest::newRow("medaile zvlášť") << &PrikazySestav::medailovePoradi << true
+                                        << "Medailové pořadí klubů" << false << false;
         QTest::newRow("ročníky") << &PrikazySestav::druzstvaPodleRocniku << false
                                  << "Bodové hodnocení družstev podle ročníků" << false << false;
         QTest::newRow("ročníky zvlášť")
@@ -388,6 +393,52 @@ private slots:
         prikaz(*d, nullptr);
         QVERIFY(ukazan);
         QCOMPARE(QDir(QDir::currentPath()), QDir(d->cestaProgramu()));
+    }
+
+    // "Diplomy…": the swum events, then the settings, then the preview; the settings are
+    // remembered for the next run.
+    void diplomy() {
+        Dotaz::proved(d->cestaZavodu(), "UPDATE Prihlasky SET VyslCas = 101.5, WP = 512.3, "
+                                        "DiscPoradi = 1 WHERE RozpDiscID = 2");
+        auto vyber = [](QWidget* okno) {
+            QCOMPARE(okno->findChild<QLabel*>("lPopis")->text(),
+                     QString("Vyberte disciplíny, pro které chcete vytisknout diplomy :"));
+            okno->findChild<QPushButton*>("bOznacitVse")->click();
+            okno->findChild<QPushButton*>("bVybrat")->click();
+        };
+        NaOkno("TVyberDisciplin", vyber);
+        NaOkno("TDiplomy", [](QWidget* okno) {
+            QCOMPARE(okno->findChild<QSpinBox*>("seMist")->value(), 3);
+            okno->findChild<QComboBox*>("cbVelikost")->setCurrentIndex(1);
+            okno->findChild<QComboBox*>("cbOrientace")->setCurrentIndex(1);
+            okno->findChild<QPushButton*>("bNahled")->click();
+        });
+        bool ukazan = false;
+        NaOkno("TNahled", [&](QWidget* okno) {
+            ukazan = true;
+            auto* n = qobject_cast<TNahled*>(okno);
+            QCOMPARE(n->windowTitle(), QString("Náhled - Diplomy"));
+            const Dokument& dok = n->dokument();
+            QCOMPARE(dok.strany.size(), 1);
+            QCOMPARE(dok.rozmer(), QSizeF(210, 148));
+            QVERIFY(dok.texty().contains("1. místo"));
+            QVERIFY(dok.texty().contains("Jan Novák"));
+            n->findChild<QPushButton*>("bZavrit")->click();
+        });
+        PrikazySestav::diplomy(*d, nullptr);
+        QVERIFY(ukazan);
+
+        bool znovu = false;
+        NaOkno("TVyberDisciplin", vyber);
+        NaOkno("TDiplomy", [&](QWidget* okno) {
+            znovu = true;
+            QCOMPARE(okno->findChild<QComboBox*>("cbVelikost")->currentIndex(), 1);
+            QCOMPARE(okno->findChild<QComboBox*>("cbOrientace")->currentIndex(), 1);
+            okno->findChild<QPushButton*>("bZrusit")->click();
+        });
+        PrikazySestav::diplomy(*d, nullptr);
+        QVERIFY(znovu);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void zrusenyVyberKategorii() {

@@ -141,7 +141,7 @@ private slots:
         const Dokument dok = TQRKlubyPrihl(*d).sestav();
         QCOMPARE(dok.nazev, QString("Seznam zúčastněných klubů"));
         QCOMPARE(textyPasu(dok, "Titulek"),
-                 (QStringList{"Velká cena", "Seznam zúčastněných klubů"}));
+                 (QStringList{"Velká cena", "Seznam zúčastněných klubů", "17.09. - 19.09.2002"}));
         // Clubs with an accepted entry, removed ones included; ZAP has none.
         QCOMPARE(textyPasu(dok, "Detail"),
                  (QStringList{"1.", "KOM", "Kometa Brno", "2.", "ODS", "Odstraněný klub", "3.",
@@ -253,8 +253,9 @@ private slots:
     void prihlaskyPodleDisciplin() {
         const Dokument dok = TQRDiscPrihl(*d).sestav();
         QCOMPARE(textyPasu(dok, "Titulek"),
-                 (QStringList{"Velká cena", "Přehled o přihláškách podle disciplín", "Č.d.",
-                              "Název", "Počet přihlášených", "Počet přijatých"}));
+                 (QStringList{"Velká cena", "Přehled o přihláškách podle disciplín",
+                              "17.09. - 19.09.2002", "Č.d.", "Název", "Počet přihlášených",
+                              "Počet přijatých"}));
         QVERIFY(najdi(dok, "Č.d.")->pismo.tucne);
         QCOMPARE(radek(dok, "1."), (QStringList{"1.", "100 VZ Muži", "4", "3"}));
         QCOMPARE(radek(dok, "3."), (QStringList{"3.", "4x100 VZ Muži", "1", "1"}));

@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "PomocSestav.h"
 #include "TestProstredi.h"
+#include "entries/RepozitarPrihlasek.h"
 #include "programme/UlozeniCasti.h"
 #include "reports/Pas.h"
 #include "reports/TQRKonecRozl.h"
@@ -8,6 +9,7 @@
 #include "reports/TQRRozpisDisc.h"
 #include "reports/TQRStartListky.h"
 #include "store/Databaze.h"
+#include "store/Dotaz.h"
 #include "store/Hodiny.h"
 #include "store/Verze.h"
 #include "zavod/TData.h"
@@ -103,7 +105,7 @@ private slots:
         const Dokument dok = r.sestav();
         QCOMPARE(dok.nazev, QString("Rozlosování"));
         QCOMPARE(textyPasu(dok, "Titulek"),
-                 (QStringList{"Velká cena", "Předběžná startovní listina"}));
+                 (QStringList{"Velká cena", "Předběžná startovní listina", "17.09. - 19.09.2002"}));
         QCOMPARE(najdi(dok, "Velká cena")->pismo.body, 16.0);
         // Every drawn event not left out, in order; event 5 has accepted swimmers.
         QCOMPARE(
@@ -185,6 +187,38 @@ private slots:
         QVERIFY(poradi(dok, "0. rozplavba") < poradi(dok, "Nenasazená Olga"));
         QCOMPARE(radek(dok, "Nenasazená Olga").first(), QString("0."));
         QCOMPARE(dok.strany.last().textyPasu("Paticka").first(), TextPaticky());
+    }
+
+    // An entry without a time prints "bez času" as the entry editor shows it; a swimmer
+    // withdrawn after the draw leaves his lane empty in the printed heat.
+    void bezCasuAPrazdnaDraha() {
+        Transakce t(d->cestaZavodu());
+        const int bezCasu = Fixture::pridejPrihlasku(*d, 1, sla, "Bezčasový", "Jan", "1990", 0);
+        nastavLos(*d, bezCasu, "Z", 1, 7);
+        const int snek =
+            Dotaz::hodnota(d->cestaZavodu(), "SELECT ID FROM Prihlasky WHERE Prijmeni = 'Šnek'")
+                .toInt();
+        QVERIFY(RepozitarPrihlasek(d->cestaZavodu()).odhlas(snek));
+
+        const Dokument dok = TQRKonecRozl(*d, {1}).sestav();
+        QCOMPARE(radek(dok, "Bezčasový Jan"),
+                 (QStringList{"7.", "Bezčasový Jan", "1990", "SLA", "bez času"}));
+        QVERIFY(!najdi(dok, "Šnek Petr"));
+        QVERIFY(!najdi(dok, "0,00"));
+        // Lane 4 of heat 1 stands between lanes 3 and 5 with nothing in it.
+        const QStringList texty = dok.texty();
+        const int lany = poradi(dok, "Líný Petr");
+        QCOMPARE(texty.mid(lany - 1, 7),
+                 (QStringList{"3.", "Líný Petr", "1991", "KOM", "1:01,00", "4.", "5."}));
+        QCOMPARE(radek(dok, "Želva Petr").first(), QString("5."));
+        // The full heat 2 and the lanes outside heat 1's swimmers gain no empty lanes.
+        QCOMPARE(texty.count("1."), 1);
+        QCOMPARE(texty.count("8."), 1);
+
+        const Dokument predbezna = TQRPredbRozl(*d).sestav();
+        QCOMPARE(radek(predbezna, "Bezčasový Jan").mid(1, 4),
+                 (QStringList{"Bezčasový Jan", "1990", "SLA", "bez času"}));
+        QVERIFY(!najdi(predbezna, "0,00"));
     }
 
     // A long list runs down the left column, then the right one, then the next page, with
@@ -410,7 +444,8 @@ private slots:
         TQRRozpisDisc r(*d);
         const Dokument dok = r.sestav();
         QCOMPARE(dok.nazev, QString("Rozpis disciplín"));
-        QCOMPARE(textyPasu(dok, "Titulek"), (QStringList{"Velká cena", "Rozpis disciplín"}));
+        QCOMPARE(textyPasu(dok, "Titulek"),
+                 (QStringList{"Velká cena", "Rozpis disciplín", "17.09. - 19.09.2002"}));
         QVERIFY(dok.strany.size() >= 2);
         for (const Strana& s : dok.strany) {
             QCOMPARE(s.textyPasu("HlavickaSloupcu"),

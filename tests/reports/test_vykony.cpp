@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(dok.nazev, QString("Bodované výkony jednotlivců"));
         QVERIFY(dok.textovyExport);
         QCOMPARE(textyPasu(dok, "Titulek"),
-                 (QStringList{"Velká cena", "Bodované výkony jednotlivců"}));
+                 (QStringList{"Velká cena", "Bodované výkony jednotlivců", "17.09. - 19.09.2002"}));
         QCOMPARE(pocetPolozek(dok, Polozka::Cara, "Titulek"), 1);
         QCOMPARE(radky(dok),
                  (QStringList{"1.|Svoboda Bedřich|2011|SLA|50 Z Žáci|31,00|530,00",
@@ -59,7 +59,8 @@ private slots:
         const Dokument dok = r.sestav();
         QCOMPARE(dok.nazev, QString("Bodované výkony jednotlivců podle kategorií"));
         QCOMPARE(textyPasu(dok, "Titulek"),
-                 (QStringList{"Velká cena", "Bodované výkony jednotlivců podle kategorií"}));
+                 (QStringList{"Velká cena", "Bodované výkony jednotlivců podle kategorií",
+                              "17.09. - 19.09.2002"}));
         QCOMPARE(pocetPolozek(dok, Polozka::Cara, "Titulek"), 0);
         // Sections by name; Muži has only the left-out event's performance: heading only.
         QCOMPARE(textyPasu(dok, "Skupina"),
@@ -80,7 +81,8 @@ private slots:
         const Dokument dok = r.sestav();
         QCOMPARE(dok.nazev, QString("Nejlepší bodované výkony jednotlivců"));
         QCOMPARE(textyPasu(dok, "Titulek"),
-                 (QStringList{"Velká cena", "Nejlepší bodované výkony jednotlivců"}));
+                 (QStringList{"Velká cena", "Nejlepší bodované výkony jednotlivců",
+                              "17.09. - 19.09.2002"}));
         QCOMPARE(radky(dok),
                  (QStringList{"1.|Svoboda Bedřich|2011|SLA|50 Z Žáci|31,00|530,00",
                               "2.|Adámek Petr|2011|SLA|100 P Žáci|1:14,00|520,00",
@@ -101,7 +103,8 @@ private slots:
         const Dokument dok = r.sestav();
         QCOMPARE(dok.nazev, QString("Nejlepší bodované výkony jednotlivců"));
         QCOMPARE(textyPasu(dok, "Titulek"),
-                 (QStringList{"Velká cena", "Bodované výkony jednotlivců podle kategorií"}));
+                 (QStringList{"Velká cena", "Bodované výkony jednotlivců podle kategorií",
+                              "17.09. - 19.09.2002"}));
         QCOMPARE(textyPasu(dok, "Skupina"),
                  (QStringList{"Kategorie: Dorost 2008", "Kategorie: Žáci 2010"}));
         const QStringList r2 = radky(dok);

@@ -72,7 +72,7 @@ private slots:
         QVERIFY(dok.textovyExport);
         // Page header on every page.
         QCOMPARE(dok.strany.first().textyPasu("Zahlavi"),
-                 (QStringList{"Velká cena", "Výsledková listina"}));
+                 (QStringList{"Velká cena", "Výsledková listina", "17.09. - 19.09.2002"}));
         QCOMPARE(dok.strany.last().textyPasu("Paticka").first(), TextPaticky());
 
         // Events in order; the left-out event is not printed although chosen.
@@ -167,8 +167,9 @@ private slots:
         QCOMPARE(dok.nazev, QString("Výsledková listina podle ročníků"));
         QCOMPARE(dok.velikost, QPageSize::Letter);
         QVERIFY(dok.textovyExport);
-        QCOMPARE(dok.strany.first().textyPasu("Zahlavi"),
-                 (QStringList{"Velká cena", "Výsledková listina podle ročníků"}));
+        QCOMPARE(
+            dok.strany.first().textyPasu("Zahlavi"),
+            (QStringList{"Velká cena", "Výsledková listina podle ročníků", "17.09. - 19.09.2002"}));
         // One block per event and year, years ascending; the reserve's year has no block.
         QCOMPARE(textyPasu(dok, "Skupina"),
                  (QStringList{"1. 100 VZ Žáci - ročník 2010", "1. 100 VZ Žáci - ročník 2011",
@@ -195,7 +196,8 @@ private slots:
         const Dokument dok = TQRVysledky(*d, {6}).sestav();
         QCOMPARE(dok.strany.size(), 1);
         QVERIFY(textyPasu(dok, "Skupina").isEmpty());
-        QCOMPARE(dok.strany.first().textyPasu("Zahlavi").size(), 2);
+        // The meet's name, the title and the venue line.
+        QCOMPARE(dok.strany.first().textyPasu("Zahlavi").size(), 3);
     }
 };
 

@@ -58,7 +58,14 @@ private slots:
         QTest::newRow("TQRVysledky") << Tvurce([](TData& d, const K&) {
             return TQRVysledky(d, {1, 2, 3, 5}).sestav();
         })
-                                     << QStringList{"Výsledková listina",
+                                     << QStringList{"Poř.",
+                                                    "Příjmení a jméno",
+                                                    "Roč.",
+                                                    "Klub",
+                                                    "Čas",
+                                                    "FINA",
+                                                    "(roč.)",
+                                                    "Výsledková listina",
                                                     "1. 100 VZ Žáci",
                                                     "Svoboda Bedřich",
                                                     "1:02,50",
@@ -73,11 +80,22 @@ private slots:
                                                     "5. 50 Z Žáci"};
         QTest::newRow("TQRVysledkyRoc")
             << Tvurce([](TData& d, const K&) { return TQRVysledkyRoc(d, {1}).sestav(); })
-            << QStringList{"Výsledková listina podle ročníků", "1. 100 VZ Žáci - ročník 2010",
-                           "1. 100 VZ Žáci - ročník 2011", "Hrubý Hugo", "Král Dušan"};
+            << QStringList{"Poř.",
+                           "Příjmení a jméno",
+                           "Čas",
+                           "(roč.)",
+                           "Výsledková listina podle ročníků",
+                           "1. 100 VZ Žáci - ročník 2010",
+                           "1. 100 VZ Žáci - ročník 2011",
+                           "Hrubý Hugo",
+                           "Král Dušan"};
         QTest::newRow("TQRVsechnyVykony")
             << Tvurce([](TData& d, const K& k) { return TQRVsechnyVykony(d, {k.zaci}).sestav(); })
-            << QStringList{"Bodované výkony jednotlivců",
+            << QStringList{"Poř.",
+                           "Příjmení a jméno",
+                           "Disciplína",
+                           "FINA",
+                           "Bodované výkony jednotlivců",
                            "Svoboda Bedřich",
                            "50 Z Žáci",
                            "530,00",
@@ -88,8 +106,13 @@ private slots:
             << Tvurce([](TData& d, const K& k) {
                    return TQRVseVykonyKat(d, {k.zaci, k.dorost}).sestav();
                })
-            << QStringList{"Bodované výkony jednotlivců podle kategorií", "Kategorie: Dorost 2008",
-                           "Kategorie: Žáci 2010", "Dlouhý Karel"};
+            << QStringList{"Poř.",
+                           "Příjmení a jméno",
+                           "Disciplína",
+                           "Bodované výkony jednotlivců podle kategorií",
+                           "Kategorie: Dorost 2008",
+                           "Kategorie: Žáci 2010",
+                           "Dlouhý Karel"};
         QTest::newRow("TQRNejVykony")
             << Tvurce([](TData& d, const K& k) { return TQRNejVykony(d, {k.zaci}).sestav(); })
             << QStringList{"Nejlepší bodované výkony jednotlivců", "Dvořák Cyril", "Malý Filip",
@@ -100,12 +123,12 @@ private slots:
                })
             << QStringList{"Bodované výkony jednotlivců podle kategorií", "Kategorie: Žáci 2010",
                            "Adámek Petr"};
-        QTest::newRow("TQRBodyDruzstva Body1")
-            << Tvurce([](TData& d, const K& k) {
-                   return TQRBodyDruzstva(d, PoleBodu::Body1, {k.zaci}).sestav();
-               })
-            << QStringList{"Bodové hodnocení družstev podle umístění v disciplínách", "Kometa Brno",
-                           "Žabiny Brno", "15,90", "4."};
+        QTest::newRow("TQRBodyDruzstva Body1") << Tvurce([](TData& d, const K& k) {
+            return TQRBodyDruzstva(d, PoleBodu::Body1, {k.zaci}).sestav();
+        }) << QStringList{"Poř.",        "Název klubu",
+                          "Body",        "Bodové hodnocení družstev podle umístění v disciplínách",
+                          "Kometa Brno", "Žabiny Brno",
+                          "15,90",       "4."};
         QTest::newRow("TQRBodyDruzstva WP") << Tvurce([](TData& d, const K& k) {
             return TQRBodyDruzstva(d, PoleBodu::WP, {k.zaci}).sestav();
         }) << QStringList{"Bodové hodnocení družstev podle FINA bodů", "812,30"};
@@ -121,7 +144,8 @@ private slots:
                            "ZAB"};
         QTest::newRow("TQRBodyDruzRoc")
             << Tvurce([](TData& d, const K& k) { return TQRBodyDruzRoc(d, {k.zaci}).sestav(); })
-            << QStringList{"Bodové hodnocení družstev podle ročníků", "Ročník: 2011", "18,00"};
+            << QStringList{"Poř.", "Název klubu", "Bodové hodnocení družstev podle ročníků",
+                           "Ročník: 2011", "18,00"};
         QTest::newRow("TQRBodyDruzRocKat")
             << Tvurce([](TData& d, const K& k) {
                    return TQRBodyDruzRocKat(d, {k.zaci, k.dorost}).sestav();
@@ -139,6 +163,9 @@ private slots:
         const QString text = textPdf(soubor);
         QVERIFY(text.contains("Velká cena"));
         QVERIFY(text.contains(TextPaticky()));
+        // The heading names the meet's dates; the footer counts the pages.
+        QVERIFY(text.contains("17.09. - 19.09.2002"));
+        QVERIFY(text.contains(QString("strana 1 z %1").arg(dok.strany.size())));
         for (const QString& t : texty)
             QVERIFY2(text.contains(t), qPrintable(t + " missing in:\n" + text));
         // One page per laid-out page.

@@ -98,7 +98,8 @@ private slots:
         QVERIFY(dok.textovyExport);
         QVERIFY(!dok.strany.isEmpty());
         for (const Strana& s : dok.strany) {
-            QCOMPARE(s.textyPasu("Zahlavi"), (QStringList{"Velká cena", "Celkové pořadí"}));
+            QCOMPARE(s.textyPasu("Zahlavi"),
+                     (QStringList{"Velká cena", "Celkové pořadí", "17.09. - 19.09.2002"}));
             QCOMPARE(s.textyPasu("Paticka").first(), TextPaticky());
         }
     }

@@ -250,6 +250,14 @@ void TMainForm::vytvorMenu() {
     pridejPolozku(druzstva, "miVyslDruzRoc", "Podle umístění v ročnících",
                   &TMainForm::miVyslDruzRocClick);
     pridejPolozku(druzstva, "miVyslDruzFINA", "Podle FINA bodů", &TMainForm::miVyslDruzFINAClick);
+    pridejPolozku(vysledky, "miMedailovePoradi", "Medailové pořadí klubů",
+                  &TMainForm::miMedailovePoradiClick);
+    QMenu* vysledkyKlubu = pridejMenu(vysledky, "miVysledkyKlubu", "Výsledky klubu");
+    pridejPolozku(vysledkyKlubu, "miVysledkyKlubuPlavci", "Podle plavců…",
+                  &TMainForm::miVysledkyKlubuPlavciClick);
+    pridejPolozku(vysledkyKlubu, "miVysledkyKlubuDiscipliny", "Podle disciplín…",
+                  &TMainForm::miVysledkyKlubuDisciplinyClick);
+    pridejPolozku(sestavy, "miDiplomy", "Diplomy…", &TMainForm::miDiplomyClick);
     QMenu* plavci = pridejMenu(sestavy, "miPrehledPlavcu", "Přehled plavců");
     pridejPolozku(plavci, "miVysledkyPlavcu", "Výsledky plavců klubu…",
                   &TMainForm::miVysledkyPlavcuClick);
@@ -614,6 +622,22 @@ void TMainForm::miVyslDruzRocClick() {
 void TMainForm::miVyslDruzFINAClick() {
     if (vyhodnotPredTiskem())
         PrikazySestav::druzstvaPodleFinaBodu(m_data, this);
+}
+
+void TMainForm::miMedailovePoradiClick() {
+    PrikazySestav::medailovePoradi(m_data, this);
+}
+
+void TMainForm::miVysledkyKlubuPlavciClick() {
+    PrikazySestav::vysledkyKlubu(m_data, true, this);
+}
+
+void TMainForm::miVysledkyKlubuDisciplinyClick() {
+    PrikazySestav::vysledkyKlubu(m_data, false, this);
+}
+
+void TMainForm::miDiplomyClick() {
+    PrikazySestav::diplomy(m_data, this);
 }
 
 void TMainForm::miVysledkyPlavcuClick() {

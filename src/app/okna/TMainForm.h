@@ -87,6 +87,10 @@ public slots:
     void miVyslDruzDiscClick();            // TVyberKategorii, then team points by places
     void miVyslDruzRocClick();             // TVyberKategorii, then team points within years
     void miVyslDruzFINAClick();            // TVyberKategorii, then team points by FINA points
+    void miMedailovePoradiClick();         // TVyberKategorii, then the clubs' medal table
+    void miVysledkyKlubuPlavciClick();     // TVyberKlubu, then its results by swimmer
+    void miVysledkyKlubuDisciplinyClick(); // TVyberKlubu, then its results by event
+    void miDiplomyClick();                 // TDiplomy, then the diplomas
     void miVysledkyPlavcuClick();          // TVyberKlubu, then its swimmers' results
     void miRegistrPlavcuClick();           // TQRRegistrPlavcu of every club
     void miExportVysledkuLenexClick();     // the meet's results as a Lenex file

@@ -1,17 +1,20 @@
 #include "reports/okna/PrikazySestav.h"
 
 #include "okna/Okna.h"
+#include "register/okna/TVyberKlubu.h"
 #include "reports/Sestava.h"
 #include "reports/TQRBodyDruzRoc.h"
 #include "reports/TQRBodyDruzRocKat.h"
 #include "reports/TQRBodyDruzstva.h"
 #include "reports/TQRBodyDruzstvaKat.h"
 #include "reports/TQRCelkovePoradi.h"
+#include "reports/TQRDiplomy.h"
 #include "reports/TQRDiscPrihl.h"
 #include "reports/TQRKlubyPrihl.h"
 #include "reports/TQRKlubyPrijati.h"
 #include "reports/TQRKlubyVse.h"
 #include "reports/TQRKonecRozl.h"
+#include "reports/TQRMedaile.h"
 #include "reports/TQRNejVykony.h"
 #include "reports/TQRNejVykonyKat.h"
 #include "reports/TQRPredbRozl.h"
@@ -21,7 +24,9 @@
 #include "reports/TQRVseVykonyKat.h"
 #include "reports/TQRVsechnyVykony.h"
 #include "reports/TQRVysledky.h"
+#include "reports/TQRVysledkyKlubu.h"
 #include "reports/TQRVysledkyRoc.h"
+#include "reports/okna/TDiplomy.h"
 #include "reports/okna/TNahled.h"
 #include "reports/okna/TVyberDisciplin.h"
 #include "reports/okna/TVyberKategorii.h"
@@ -189,6 +194,56 @@ void druzstvaPodleRocniku(TData& data, QWidget* rodic) {
 
 void druzstvaPodleFinaBodu(TData& data, QWidget* rodic) {
     podleKategorii<TQRBodyDruzstva, TQRBodyDruzstvaKat>(data, rodic, PoleBodu::WP);
+}
+
+void medailovePoradi(TData& data, QWidget* rodic) {
+    bool zvlast = false;
+    const SeznamVyberu vyber = VyberKategorii(data, VyzvaKategoriiVysledku, &zvlast, rodic);
+    if (!vyber.isEmpty())
+        ukaz<TQRMedaile>(data, rodic, vyber, zvlast);
+}
+
+void vysledkyKlubu(TData& data, bool podlePlavcu, QWidget* rodic) {
+    if (!data.zavodOtevren())
+        return;
+    int klub = 0;
+    if (!Okna::chranene([&] {
+            TVyberKlubu vyber(data, rodic);
+            if (vyber.exec() == QDialog::Accepted)
+                klub = vyber.ID();
+        }) ||
+        klub == 0)
+        return;
+    ukaz<TQRVysledkyKlubu>(data, rodic, klub,
+                           podlePlavcu ? TQRVysledkyKlubu::Seskupeni::PodlePlavcu
+                                       : TQRVysledkyKlubu::Seskupeni::PodleDisciplin);
+}
+
+void diplomy(TData& data, QWidget* rodic) {
+    if (!data.zavodOtevren())
+        return;
+    const SeznamVyberu vyber = VyberDisciplin(
+        data, DruhDisciplin::Odplavane,
+        QStringLiteral("Vyberte disciplíny, pro které chcete vytisknout diplomy :"), rodic);
+    if (vyber.isEmpty())
+        return;
+    const QString okno = QStringLiteral("TDiplomy");
+    const QString klic = QStringLiteral("Zavod%1").arg(data.zavod().id);
+    const QString posledni = QStringLiteral("Posledni");
+    NastaveniDiplomu nastaveni = NastaveniDiplomu::zTextu(
+        Okna::hodnota(okno, klic, Okna::hodnota(okno, posledni)).toString());
+    bool prijato = false;
+    if (!Okna::chranene([&] {
+            TDiplomy dialog(nastaveni, rodic);
+            prijato = dialog.exec() == QDialog::Accepted;
+            if (prijato)
+                nastaveni = dialog.nastaveni();
+        }) ||
+        !prijato)
+        return;
+    Okna::nastavHodnotu(okno, klic, nastaveni.doTextu());
+    Okna::nastavHodnotu(okno, posledni, nastaveni.doTextu());
+    ukaz<TQRDiplomy>(data, rodic, vyber, nastaveni);
 }
 
 } // namespace PrikazySestav

@@ -42,4 +42,12 @@ void vsechnyVykony(TData& data, QWidget* rodic);
 void druzstvaPodleUmisteni(TData& data, QWidget* rodic);
 void druzstvaPodleRocniku(TData& data, QWidget* rodic);
 void druzstvaPodleFinaBodu(TData& data, QWidget* rodic);
+// The category choice, then the clubs' medals over the chosen categories or, with
+// "Každou kategorii zvlášť", one table per category.
+void medailovePoradi(TData& data, QWidget* rodic);
+// The club's choice, then every result of its swimmers by swimmer or by event.
+void vysledkyKlubu(TData& data, bool podlePlavcu, QWidget* rodic);
+// The events' choice, then the diplomas' settings (remembered for the meet, the last used
+// for a meet without its own), then the diplomas.
+void diplomy(TData& data, QWidget* rodic);
 } // namespace PrikazySestav
