@@ -1,5 +1,6 @@
 #include "reports/UmisteniZavodu.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "running/Vyhodnoceni.h"
 #include "running/VyhodnoceniZavodu.h"
 #include "store/Dotaz.h"
@@ -38,11 +39,12 @@ QList<UmisteniVZavode> UmisteniZavodu(const QString& adresarZavodu, const QStrin
     for (bool ok = !udalosti.prazdny(); ok; ok = udalosti.dalsi())
         ids << udalosti.cislo("ID");
 
-    Dotaz jedna(adresarZavodu, PoleUmisteni +
-                                   QStringLiteral("P.RozpDiscID = :ID AND P.VyslRozlos = 'Z' "
-                                                  "AND P.VyslCas > 0 AND P.DiscPoradi BETWEEN 1 "
+    Dotaz jedna(adresarZavodu, PoleUmisteni + QStringLiteral("P.RozpDiscID = :ID AND ") +
+                                   RepozitarPrihlasek::podminkaStavu(
+                                       {StavPrihlasky::Zavodnik}, QStringLiteral("P.VyslRozlos")) +
+                                   QStringLiteral(" AND P.VyslCas > 0 AND P.DiscPoradi BETWEEN 1 "
                                                   "AND :Do AND NOT ") +
-                                   QString::fromLatin1(PodminkaNevyhodnoceneUdalosti) +
+                                   PodminkaNevyhodnoceneUdalosti() +
                                    QStringLiteral(" ORDER BY P.DiscPoradi, P.ID"));
     Dotaz prihlaska(adresarZavodu, PoleUmisteni + QStringLiteral("P.ID = :ID"));
     QList<UmisteniVZavode> vysledek;
