@@ -3,9 +3,8 @@
 #include "store/Dotaz.h"
 #include "store/Prikaz.h"
 
-#include <QStringList>
-
 #include <QSet>
+#include <QStringList>
 #include <algorithm>
 
 namespace {

@@ -55,7 +55,7 @@ Rozpis::Rozpis(const QString& adresar, const QString& tabulka,
     m_odkazy = std::move(odkazy);
 }
 
-QString Rozpis::sqlSeznamu() const {
+QString Rozpis::SqlSeznamu(const QString& tabulka) {
     return QStringLiteral("SELECT R.*, D.DelkaText || ' ' || S.Zkratka AS DiscText, "
                           "D.DelkaText || ' ' || S.Popis AS DiscLText, K.Nazev AS KategText, "
                           "K.Nazev || '  ' || COALESCE(K.RocnikText, '') AS KategLText, "
@@ -65,7 +65,7 @@ QString Rozpis::sqlSeznamu() const {
                           "LEFT JOIN Obecne.Styly S ON S.ID = D.StylID "
                           "LEFT JOIN Obecne.Kategorie K ON K.ID = R.KategorieID "
                           "ORDER BY R.ID")
-        .arg(m_tabulka);
+        .arg(tabulka);
 }
 
 int Rozpis::pocetUdalosti() const {

@@ -44,7 +44,9 @@ public:
 
     // The list: every field of the table and, through the register attached as "Obecne",
     // DiscText, DiscLText, KategText, KategLText, KatRocnik and KatTyp (removed rows too).
-    QString sqlSeznamu() const;
+    QString sqlSeznamu() const { return SqlSeznamu(m_tabulka); }
+    // The same of a table by name, for a read that changes nothing (it needs no Rozpis).
+    static QString SqlSeznamu(const QString& tabulka);
 
     int pocetUdalosti() const;
     // Appends the event as number n + 1 (not skipped); returns its number.

@@ -92,7 +92,7 @@ NastaveniCasti NactiNastaveniCasti(const OtevrenyZavod& zavod) {
 }
 
 QList<NazevUdalosti> NazvyUdalosti(const QString& adresarZavodu, const QString& cestaObecne) {
-    Dotaz q(adresarZavodu, Rozpis(adresarZavodu).sqlSeznamu());
+    Dotaz q(adresarZavodu, Rozpis::SqlSeznamu(QStringLiteral("RozpisDisciplin")));
     q.pripoj(QStringLiteral("Obecne"), cestaObecne);
     q.otevri();
     QList<NazevUdalosti> nazvy;

@@ -1,7 +1,7 @@
 #include "reports/TQRKonecRozl.h"
 
-#include "programme/CasyRozpisu.h"
 #include "entries/RepozitarPrihlasek.h"
+#include "programme/CasyRozpisu.h"
 #include "store/Dotaz.h"
 #include "zavod/TData.h"
 

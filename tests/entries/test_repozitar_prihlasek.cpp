@@ -596,6 +596,7 @@ void TestRepozitarPrihlasek::zadaniTamAZpet() {
     po.rocnik = "1991";
     po.cas = 99.5;
     po.zadanyCas = vysledek.zadanyCas; // the editor leaves a time kept from an adjustment
+    po.plavci = vysledek.plavci;       // and the link to the register's swimmer
     porovnej(*r.podleId(vysledek.id), po);
     porovnej(*r.podleId(jina.id), jina);
     QVERIFY(!r.opravZadani(vysledek.id + 1, {4, "Nová", "Eva", "1991", 99.5, 2}));

@@ -3,6 +3,7 @@
 // template with the outcome to show.
 #include "common/Fixture.h"
 #include "common/TestProstredi.h"
+#include "entries/PrihlaskyRozpisu.h"
 #include "programme/EditorRozpisu.h"
 #include "programme/Rozpis.h"
 #include "store/Databaze.h"
@@ -64,7 +65,7 @@ private slots:
     void seznamSTextyRegistru() {
         Fixture::pridejUdalost(data(), m_d200, m_kat);
         Fixture::pridejUdalost(data(), m_d100, m_kat);
-        Rozpis rozpis(data().cestaZavodu());
+        Rozpis rozpis = RozpisSPrihlaskami(data().cestaZavodu());
         QObject vlastnik;
         Dotaz* q = EditorRozpisu::seznam(rozpis, data().cestaObecne(), &vlastnik);
         QCOMPARE(q->parent(), &vlastnik);
@@ -80,7 +81,7 @@ private slots:
     // nothing to say.
     void ulozeniPodleRezimu() {
         ZachytZpravy zpravy;
-        Rozpis rozpis(data().cestaZavodu());
+        Rozpis rozpis = RozpisSPrihlaskami(data().cestaZavodu());
         VysledekOperace v =
             EditorRozpisu::uloz(rozpis, Editace::Pridavani, -1, udalost(m_d100, 65.5, 0, "50"));
         QVERIFY(v.hotovo());
@@ -124,7 +125,7 @@ private slots:
         Dotaz::proved(vzory, "CREATE TABLE RD002 (X INTEGER)");
         Dotaz::proved(data().cestaZavodu(), "DELETE FROM RozpisDisciplin WHERE ID = 2");
         const QStringList jedna = udalosti(data());
-        Rozpis rozpis(data().cestaZavodu());
+        Rozpis rozpis = RozpisSPrihlaskami(data().cestaZavodu());
 
         const QString nelze = QStringLiteral("Nepodařilo se vytvořit rozpis disciplín ze vzoru!");
         for (const char* tabulka : {"RD099", "RD002"}) {
