@@ -47,7 +47,7 @@ struct Prihlaska {
     int vyssiKolo = 0;
     int rozplavba = 0;
     int draha = 0;
-    double vyslCas = 0; // result, packed; a disqualification is minus its reason's number
+    double vyslCas = 0; // result, packed; disqualified, DNS, DNF: see entries/DruhVysledku.h
     QString mezicasy;   // split times as a semicolon list
     int rozplPoradi = 0;
     int discPoradi = 0;

@@ -2,7 +2,9 @@
 
 #include "draw/ZadaneVysledky.h"
 #include "entries/StavLosovani.h"
+#include "programme/RepozitarCasti.h"
 #include "programme/RepozitarUdalosti.h"
+#include "register/RepozitarPlavcu.h"
 #include "store/Dotaz.h"
 #include "store/Hodiny.h"
 
@@ -15,7 +17,8 @@ QString CilImportu::KlicPrihlasky(const QString& klub, const QString& prijmeni,
 
 CilImportu NactiCilImportu(const QString& adresarObecne, const QString& adresarZavodu) {
     CilImportu cil;
-    cil.rok = Hodiny::dnes().year();
+    cil.dnes = Hodiny::dnes();
+    cil.rok = cil.dnes.year();
 
     cil.udalosti = RepozitarUdalosti(adresarZavodu).vsechnySNazvy(adresarObecne);
     // By the rules the entry editor and the meet control window judge an event by.
@@ -39,6 +42,9 @@ CilImportu NactiCilImportu(const QString& adresarObecne, const QString& adresarZ
     kluby.otevri();
     for (bool je = kluby.prvni(); je; je = kluby.dalsi())
         cil.kluby.append({kluby.cislo("ID"), kluby.text("Zkratka"), kluby.text("Nazev")});
+
+    cil.plavci = RepozitarPlavcu(adresarObecne).klubu(0);
+    cil.maCasti = RepozitarCasti(adresarZavodu).maUlozeneCasti();
 
     Dotaz prihlasky(adresarZavodu, "SELECT KlubID, Prijmeni, Jmeno, Rocnik, RozpDiscID"
                                    " FROM Prihlasky");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programme/Udalost.h"
+#include "register/Plavec.h"
 
 #include <QList>
 #include <QSet>
@@ -27,7 +28,12 @@ struct CilImportu {
     QSet<QString> prihlasky; // KlicPrihlasky of every stored entry
     QSet<int> rozlosovane;   // events with competitors or reserves already
     QSet<int> sVysledky;     // events where some entry has a result
+    QList<Plavec> plavci;    // the register's swimmers, merged records left out
     int rok = 0;             // the current year: ages of a file without dates count to it
+    QDate dnes;              // today, for the checks of a new swimmer
+    bool maCasti = false;    // the meet has sessions of its own
+    QDate prvniDen;          // the meet's days, when known (ImportPrihlasek::nastavDnyZavodu)
+    QDate posledniDen;
 
     // The entry editor's duplicate rule: club, names and year text compared without regard
     // to letter case and surrounding blanks, in one event.

@@ -1,5 +1,6 @@
 #include "exchange/ExportLenexu.h"
 
+#include "entries/DruhVysledku.h"
 #include "exchange/ObsahLenexu.h"
 #include "exchange/VysledkyZavodu.h"
 #include "store/Casy.h"
@@ -91,7 +92,10 @@ struct Sportovec {
     QString prijmeni;
     QString jmeno;
     int rok = 0;
+    QDate datum; // the full date of birth from the register, else null
     QString pohlavi;
+    QString licence;
+    QString narod;
     // Entries of the athlete's own (not relays), in programme order.
     QList<QPair<const UdalostVysledku*, const PrihlaskaVysledku*>> starty;
 };
@@ -117,11 +121,14 @@ public:
         : m_z(z), m_vysledky(druh == DruhExportu::Vysledky), m_rok(z.zavod.datumOd.year()) {}
 
     QByteArray zapis();
+    // Athletes the file would write without a gender or a birth date, as "Novák Jan (KOM)"
+    // followed by what is missing.
+    QStringList neuplni();
 
 private:
     void rozdelDoKlubu();
     Sportovec& sportovec(Klub& k, const QString& prijmeni, const QString& jmeno,
-                         const QString& rocnik, const QString& pohlavi);
+                         const QString& rocnik, const QString& pohlavi, int plavecId);
     void udalost(const UdalostVysledku& u, int poradi);
     void vekoveSkupiny(const UdalostVysledku& u);
     void klub(const Klub& k);
@@ -136,6 +143,9 @@ private:
         m_xml.writeAttribute(QLatin1String(jmeno), QString::number(hodnota));
     }
     int vek(qint64 rok) const { return int(std::max<qint64>(0, m_rok - rok)); }
+    QString narodZavodu() const {
+        return m_z.zavod.stat.isEmpty() ? QStringLiteral("CZE") : m_z.zavod.stat;
+    }
 
     const VysledkyZavodu& m_z;
     bool m_vysledky;
@@ -146,7 +156,7 @@ private:
 };
 
 Sportovec& Zapisovac::sportovec(Klub& k, const QString& prijmeni, const QString& jmeno,
-                                const QString& rocnik, const QString& pohlavi) {
+                                const QString& rocnik, const QString& pohlavi, int plavecId) {
     const QChar oddelovac(0x1f);
     const QString klic =
         prijmeni.toUpper() + oddelovac + jmeno.toUpper() + oddelovac + rocnik.trimmed();
@@ -162,9 +172,39 @@ Sportovec& Zapisovac::sportovec(Klub& k, const QString& prijmeni, const QString&
         k.indexSportovce.insert(klic, i);
     }
     Sportovec& s = k.sportovci[i];
+    // The register knows the swimmer better than a category does.
+    if (const auto plavec = m_z.plavci.constFind(plavecId); plavec != m_z.plavci.constEnd()) {
+        if (const QString kod = KodPohlavi(plavec->pohlavi); !kod.isEmpty())
+            s.pohlavi = kod;
+        if (plavec->datumNarozeni.isValid() && plavec->datumNarozeni.year() == s.rok)
+            s.datum = plavec->datumNarozeni;
+        if (!plavec->regCislo.isEmpty())
+            s.licence = plavec->regCislo;
+        if (!plavec->narodnost.isEmpty())
+            s.narod = plavec->narodnost;
+    }
     if (s.pohlavi.isEmpty())
         s.pohlavi = pohlavi;
     return s;
+}
+
+QStringList Zapisovac::neuplni() {
+    rozdelDoKlubu();
+    QStringList seznam;
+    for (const Klub& k : std::as_const(m_kluby))
+        for (const Sportovec& s : k.sportovci) {
+            QStringList chybi;
+            if (s.pohlavi.isEmpty())
+                chybi.append(QStringLiteral("pohlaví"));
+            if (s.rok <= 0)
+                chybi.append(QStringLiteral("rok narození"));
+            if (!chybi.isEmpty())
+                seznam.append(QStringLiteral("%1 %2 (%3): chybí %4")
+                                  .arg(s.prijmeni, s.jmeno,
+                                       k.udaje.zkratka.isEmpty() ? k.udaje.nazev : k.udaje.zkratka,
+                                       chybi.join(QStringLiteral(" a "))));
+        }
+    return seznam;
 }
 
 // A swimmer is one athlete across events: club, surname, first name and year.
@@ -201,7 +241,8 @@ void Zapisovac::rozdelDoKlubu() {
         for (const PrihlaskaVysledku& p : u.prihlasky) {
             Klub& k = m_kluby[indexKlubu.value(p.klubId)];
             if (!u.stafeta()) {
-                sportovec(k, p.prijmeni, p.jmeno, p.rocnik, pohlavi).starty.append({&u, &p});
+                sportovec(k, p.prijmeni, p.jmeno, p.rocnik, pohlavi, p.plavci.value(0))
+                    .starty.append({&u, &p});
                 continue;
             }
             Stafeta s;
@@ -217,7 +258,9 @@ void Zapisovac::rozdelDoKlubu() {
                                      !prijmeni.contains(QString()) && !jmena.contains(QString());
             if (pojmenovana)
                 for (qsizetype i = 0; i < prijmeni.size(); ++i)
-                    s.clenove.append(sportovec(k, prijmeni[i], jmena[i], roky[i], pohlavi).id);
+                    s.clenove.append(
+                        sportovec(k, prijmeni[i], jmena[i], roky[i], pohlavi, p.plavci.value(i))
+                            .id);
             k.stafety.append(s);
         }
     }
@@ -252,6 +295,10 @@ QByteArray Zapisovac::zapis() {
     atribut("city", z.misto);
     atribut("nation", z.stat.isEmpty() ? QStringLiteral("CZE") : z.stat);
     atribut("course", z.delkaBazenu == 50 ? QStringLiteral("LCM") : QStringLiteral("SCM"));
+    atribut("timing", m_z.poradatel.casomira.isEmpty() ? QStringLiteral("AUTOMATIC")
+                                                       : m_z.poradatel.casomira);
+    if (!m_z.poradatel.nazev.trimmed().isEmpty())
+        atribut("organizer", m_z.poradatel.nazev.trimmed());
     // Ages count by the year of birth against the meet's year, as the categories do.
     m_xml.writeEmptyElement(QStringLiteral("AGEDATE"));
     atribut("type", QStringLiteral("YEAR"));
@@ -440,7 +487,9 @@ void Zapisovac::klub(const Klub& k) {
     atribut("name", k.udaje.nazev);
     if (!k.udaje.zkratka.isEmpty())
         atribut("shortname", k.udaje.zkratka);
-    atribut("nation", m_z.zavod.stat.isEmpty() ? QStringLiteral("CZE") : m_z.zavod.stat);
+    if (!k.udaje.kod.isEmpty())
+        atribut("code", k.udaje.kod);
+    atribut("nation", k.udaje.narod.isEmpty() ? narodZavodu() : k.udaje.narod);
 
     m_xml.writeStartElement(QStringLiteral("ATHLETES"));
     for (const Sportovec& s : k.sportovci) {
@@ -450,9 +499,13 @@ void Zapisovac::klub(const Klub& k) {
         atribut("firstname", s.jmeno);
         if (!s.pohlavi.isEmpty())
             atribut("gender", s.pohlavi);
-        if (s.rok > 0)
+        if (s.datum.isValid())
+            atribut("birthdate", s.datum.toString(Qt::ISODate));
+        else if (s.rok > 0)
             atribut("birthdate", QStringLiteral("%1-01-01").arg(s.rok));
-        atribut("nation", m_z.zavod.stat.isEmpty() ? QStringLiteral("CZE") : m_z.zavod.stat);
+        if (!s.licence.isEmpty())
+            atribut("license", s.licence);
+        atribut("nation", s.narod.isEmpty() ? narodZavodu() : s.narod);
         if (!s.starty.isEmpty()) {
             m_xml.writeStartElement(QStringLiteral("ENTRIES"));
             for (const auto& [u, p] : s.starty)
@@ -533,10 +586,13 @@ void Zapisovac::vysledek(const UdalostVysledku& u, const PrihlaskaVysledku& p,
             atribut("points", qRound(p.wp));
     } else {
         atribut("swimtime", QStringLiteral("NT"));
-        atribut("status", p.odhlasena()        ? QStringLiteral("WDR")
-                          : p.diskvalifikace() ? QStringLiteral("DSQ")
-                                               : QStringLiteral("DNS"));
-        if (p.diskvalifikace() && p.zavodnik())
+        const DruhVysledku druh = DruhVyslCasu(p.vyslCas);
+        // A competitor without any result in a swum event did not start either.
+        atribut("status", p.odhlasena()                          ? QStringLiteral("WDR")
+                          : druh == DruhVysledku::Diskvalifikace ? QStringLiteral("DSQ")
+                          : druh == DruhVysledku::Nedokoncil     ? QStringLiteral("DNF")
+                                                                 : QStringLiteral("DNS"));
+        if (druh == DruhVysledku::Diskvalifikace && p.zavodnik())
             atribut("comment", DuvodDiskvalifikace(m_z, p));
     }
     if (p.rozplavba > 0 && p.draha > 0) {
@@ -585,6 +641,22 @@ QString CasLenexu(double cas) {
 
 QByteArray ZapisLenex(const VysledkyZavodu& zavod, DruhExportu druh) {
     return Zapisovac(zavod, druh).zapis();
+}
+
+QString ChybaExportuLenexu(const VysledkyZavodu& zavod) {
+    const QStringList neuplni = Zapisovac(zavod, DruhExportu::StartovniListina).neuplni();
+    if (neuplni.isEmpty())
+        return {};
+    constexpr qsizetype Nejvys = 15;
+    QString text = QStringLiteral("Soubor Lenex nelze zapsat: každý plavec v něm musí mít "
+                                  "pohlaví a datum (aspoň rok) narození. Doplňte je v registru "
+                                  "plavců, u nepropojené přihlášky ročník v přihlášce, nebo "
+                                  "přihlášku propojte s plavcem registru:");
+    for (qsizetype i = 0; i < std::min(neuplni.size(), Nejvys); ++i)
+        text += QStringLiteral("\n– ") + neuplni[i];
+    if (neuplni.size() > Nejvys)
+        text += QStringLiteral("\na dalších %1.").arg(neuplni.size() - Nejvys);
+    return text;
 }
 
 QString UlozLenex(const QString& cesta, const QByteArray& xml) {

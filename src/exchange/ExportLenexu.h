@@ -12,8 +12,14 @@ enum class DruhExportu { StartovniListina, Vysledky };
 // "HH:MM:SS.hh" of a packed time (hundredths, a thousandth cut off), "NT" for none.
 QString CasLenexu(double cas);
 
-// The whole XML, UTF-8 without a byte order mark.
+// The whole XML, UTF-8 without a byte order mark. Check the meet with ChybaExportuLenexu
+// first: the file would be invalid for the athletes it names.
 QByteArray ZapisLenex(const VysledkyZavodu& zavod, DruhExportu druh);
+
+// Why the meet cannot be written as a valid file: the Czech message naming every athlete
+// without a gender (from the linked swimmer, else from the category) or without a year of
+// birth; an empty text when every athlete has both.
+QString ChybaExportuLenexu(const VysledkyZavodu& zavod);
 
 // Writes the XML as the file names it: a .lxf as a zip archive holding one .lef of the same
 // name, anything else as plain XML. The file is replaced only when written whole. Gives the

@@ -24,6 +24,8 @@ bool ImportPrihlasek::nacti(const QString& cesta) {
     m_polozka = cteni.polozka;
     m_preskocene = cteni.preskocene;
     m_cil = NactiCilImportu(m_obecne, m_zavod);
+    m_cil.prvniDen = m_prvniDen;
+    m_cil.posledniDen = m_posledniDen;
     prirad();
     return true;
 }
@@ -77,13 +79,35 @@ QString ImportPrihlasek::nastavZkratku(const QString& klicKlubu, const QString& 
     return {};
 }
 
+void ImportPrihlasek::nastavDnyZavodu(const QDate& od, const QDate& doDne) {
+    m_prvniDen = od;
+    m_posledniDen = doDne.isValid() ? doDne : od;
+}
+
+void ImportPrihlasek::nastavPrevzetiCasti(bool prevzit) {
+    m_volby.prevzitCasti = prevzit;
+    prirad();
+}
+
+void ImportPrihlasek::aktualizujPlavce(const QString& klicSportovce, bool aktualizovat) {
+    if (aktualizovat)
+        m_volby.aktualizovatPlavce.insert(klicSportovce);
+    else
+        m_volby.aktualizovatPlavce.remove(klicSportovce);
+    prirad();
+}
+
 VysledekImportu ImportPrihlasek::uloz() {
     const VysledekImportu v = UlozImport(m_nahled, m_obecne, m_zavod);
     if (v.ulozeno) {
         // A second store of the same preview would only repeat the entries.
         try {
             m_cil = NactiCilImportu(m_obecne, m_zavod);
+            m_cil.prvniDen = m_prvniDen;
+            m_cil.posledniDen = m_posledniDen;
+            m_volby.prevzitCasti = false;
             m_volby.kluby = {};
+            m_volby.aktualizovatPlavce.clear();
             prirad();
         } catch (const ChybaDb&) {
             m_nahled = {};

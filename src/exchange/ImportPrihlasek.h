@@ -41,6 +41,17 @@ public:
     // blanks); then nothing changes. An empty text when taken; matches again.
     QString nastavZkratku(const QString& klicKlubu, const QString& zkratka);
 
+    // The meet's first and last day: the file's sessions can be taken over only within them.
+    // Before nacti().
+    void nastavDnyZavodu(const QDate& od, const QDate& doDne);
+    // Whether the store takes the file's sessions over for the meet (NahledImportu::casti);
+    // matches again.
+    void nastavPrevzetiCasti(bool prevzit);
+
+    // Whether the register's swimmer matched to the athlete (SportovecImportu::klic) takes
+    // the file's values; matches again.
+    void aktualizujPlavce(const QString& klicSportovce, bool aktualizovat);
+
     // Stores what matched, in one transaction.
     VysledekImportu uloz();
 
@@ -56,5 +67,7 @@ private:
     LenexSoubor m_soubor;
     CilImportu m_cil;
     VolbyImportu m_volby;
+    QDate m_prvniDen;
+    QDate m_posledniDen;
     NahledImportu m_nahled;
 };

@@ -135,6 +135,13 @@ void Parser::zacatek() {
         const int rok = TypyLenexu::Rok(atribut("date"));
         if (m_rokZasedani == 0 || (rok != 0 && rok < m_rokZasedani))
             m_rokZasedani = rok;
+        LenexZasedani z;
+        z.cislo = cislo("number", int(s.zasedani.size()) + 1);
+        z.datum = QDate::fromString(atribut("date").left(10), Qt::ISODate);
+        z.zacatek = QTime::fromString(atribut("daytime").left(5), QStringLiteral("HH:mm"));
+        z.rozcvicka = QTime::fromString(atribut("warmupfrom").left(5), QStringLiteral("HH:mm"));
+        z.nazev = atribut("name");
+        s.zasedani.append(z);
     } else if (prvek == u"EVENT" && rodic(u"EVENTS") && rodic(u"SESSION", 2)) {
         LenexUdalost u;
         u.id = cislo("eventid", 0);
@@ -142,6 +149,8 @@ void Parser::zacatek() {
         u.pohlavi = atribut("gender").toUpper();
         u.kolo = atribut("round");
         u.predchoziId = cislo("preveventid", -1);
+        u.zasedani = s.zasedani.isEmpty() ? 0 : s.zasedani.last().cislo;
+        u.zacatek = QTime::fromString(atribut("daytime").left(5), QStringLiteral("HH:mm"));
         s.udalosti.append(u);
     } else if (prvek == u"SWIMSTYLE" && rodic(u"EVENT") && rodic(u"EVENTS", 2)) {
         if (!s.udalosti.isEmpty()) {
@@ -185,6 +194,7 @@ void Parser::zacatek() {
             a.jmeno = atribut("firstname");
             a.pohlavi = atribut("gender").toUpper();
             a.rokNarozeni = TypyLenexu::Rok(atribut("birthdate"));
+            a.datumNarozeni = QDate::fromString(atribut("birthdate").left(10), Qt::ISODate);
             a.licence = atribut("license");
             a.narod = atribut("nation").toUpper();
             s.kluby.last().sportovci.append(a);
@@ -217,6 +227,18 @@ void Parser::zacatek() {
     } else if (prvek == u"RESULT" && rodic(u"RESULTS") &&
                (rodic(u"ATHLETE", 2) || rodic(u"RELAY", 2))) {
         ++s.pocetVysledku;
+        LenexVysledek v;
+        v.udalostId = cislo("eventid", 0);
+        v.cas = atribut("swimtime");
+        v.stav = atribut("status").toUpper();
+        v.komentar = atribut("comment");
+        if (s.kluby.isEmpty())
+            return;
+        LenexKlub& k = s.kluby.last();
+        if (rodic(u"ATHLETE", 2) && !k.sportovci.isEmpty())
+            k.sportovci.last().vysledky.append(v);
+        else if (rodic(u"RELAY", 2) && !k.stafety.isEmpty())
+            k.stafety.last().vysledky.append(v);
     } else if (prvek == u"RELAYPOSITION" && rodic(u"RELAYPOSITIONS") && rodic(u"ENTRY", 2)) {
         const OtevrenaPrihlaska& o = m_stafetova;
         if (o.klub >= 0 && o.klub < s.kluby.size() && o.stafeta < s.kluby[o.klub].stafety.size()) {

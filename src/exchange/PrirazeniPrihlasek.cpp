@@ -352,6 +352,7 @@ bool Prirazovac::clenoveStafety(PolozkaImportu& p, const LenexKlub& k, const Len
                         .arg(plavecUseku->prijmeni, plavecUseku->jmeno);
             break;
         }
+        p.useky.append(int(plavecUseku - k.sportovci.begin()));
         prijmeni.append(JmenoDoSeznamu(plavecUseku->prijmeni));
         jmena.append(JmenoDoSeznamu(plavecUseku->jmeno));
         roky.append(QString::number(plavecUseku->rokNarozeni));
@@ -556,12 +557,146 @@ void Prirazovac::prihlaska(PolozkaImportu p, const LenexKlub& k, const LenexPrih
 
 } // namespace
 
+namespace {
+
+// Each athlete of the file against the register; two athletes of the file that are one new
+// swimmer (the same licence, or the same names and year in the same club) make one.
+void PriradVsechnySportovce(NahledImportu& n, const LenexSoubor& soubor, const CilImportu& cil,
+                            const VolbyImportu& volby) {
+    QHash<QString, int> noviPodleKlice;
+    for (int k = 0; k < soubor.kluby.size() && k < n.kluby.size(); ++k) {
+        const KlubImportu& klub = n.kluby[k];
+        const QList<LenexSportovec>& sportovci = soubor.kluby[k].sportovci;
+        for (int a = 0; a < sportovci.size(); ++a) {
+            const Plavec zeSouboru =
+                PlavecZeSouboru(sportovci[a], klub.prirazeni.klubId, soubor.kluby[k].narod);
+            SportovecImportu s = PriradSportovce(zeSouboru, cil.plavci);
+            s.klub = k;
+            s.sportovec = a;
+            // The register's own checks; a club to be created stands in by a placeholder.
+            Plavec kontrola = zeSouboru;
+            kontrola.klubId = std::max(1, kontrola.klubId);
+            if (s.shoda == ShodaSportovce::Novy) {
+                if (zeSouboru.rocnik <= 0)
+                    s.vynechano = QStringLiteral("Plavec nemá v souboru datum narození.");
+                else if (const ChybaPlavce chyba = ZkontrolujPlavce(kontrola, cil.dnes);
+                         !chyba.plati())
+                    s.vynechano = chyba.zprava;
+            }
+            if (s.ulozi() && s.shoda == ShodaSportovce::Novy) {
+                const QString klicKlubu = klub.prirazeni.klubId > 0
+                                              ? QString::number(klub.prirazeni.klubId)
+                                              : QStringLiteral("n:") + klub.prirazeni.zkratka;
+                const QString jmena = zeSouboru.prijmeni.toCaseFolded() + u'|' +
+                                      zeSouboru.jmeno.toCaseFolded() + u'|' +
+                                      QString::number(zeSouboru.rocnik);
+                QStringList klice{klicKlubu + u'|' + jmena};
+                if (!zeSouboru.regCislo.isEmpty())
+                    klice.prepend(QStringLiteral("r:") + zeSouboru.regCislo);
+                for (const QString& klic : std::as_const(klice))
+                    if (noviPodleKlice.contains(klic)) {
+                        s.shoda = ShodaSportovce::Opakovany;
+                        s.predchozi = noviPodleKlice.value(klic);
+                        break;
+                    }
+                if (s.shoda == ShodaSportovce::Novy)
+                    for (const QString& klic : std::as_const(klice))
+                        noviPodleKlice.insert(klic, int(n.sportovci.size()));
+            }
+            s.aktualizovat =
+                s.shoda == ShodaSportovce::Rozdilny && volby.aktualizovatPlavce.contains(s.klic());
+            n.sportovci.append(s);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The file's sessions with their events, and whether the meet can take them.
+void PriradCasti(NahledImportu& n, const LenexSoubor& soubor, const CilImportu& cil,
+                 const VolbyImportu& volby) {
+    QSet<int> cisla;
+    for (const LenexZasedani& z : soubor.zasedani) {
+        CastImportu c;
+        c.cast.cislo = z.cislo;
+        c.cast.datum = z.datum;
+        c.cast.zacatek = z.zacatek;
+        c.cast.rozcvicka = z.rozcvicka;
+        c.cast.nazev = z.nazev;
+        for (const LenexUdalost& u : soubor.udalosti)
+            if (u.zasedani == z.cislo)
+                c.udalosti.append(TextUdalosti(u) +
+                                  (u.zacatek.isValid()
+                                       ? QStringLiteral(" – ") + u.zacatek.toString(u"H:mm")
+                                       : QString()));
+        if (n.nelzePrevzitCasti.isEmpty()) {
+            if (z.cislo < 1 || cisla.contains(z.cislo))
+                n.nelzePrevzitCasti = QStringLiteral("Části v souboru nemají různá čísla.");
+            else if (!z.datum.isValid())
+                n.nelzePrevzitCasti = QStringLiteral("Část %1 v souboru nemá datum.").arg(z.cislo);
+            else if (cil.prvniDen.isValid() &&
+                     (z.datum < cil.prvniDen || z.datum > cil.posledniDen))
+                n.nelzePrevzitCasti =
+                    QStringLiteral("Datum části %1 v souboru (%2) neleží ve dnech závodu.")
+                        .arg(z.cislo)
+                        .arg(z.datum.toString(u"dd.MM.yyyy"));
+            else if (z.rozcvicka.isValid() && z.zacatek.isValid() && z.rozcvicka > z.zacatek)
+                n.nelzePrevzitCasti =
+                    QStringLiteral("Rozcvička části %1 v souboru začíná po jejím začátku.")
+                        .arg(z.cislo);
+        }
+        cisla.insert(z.cislo);
+        n.casti.append(c);
+    }
+    if (n.casti.isEmpty())
+        n.nelzePrevzitCasti = QStringLiteral("Soubor neobsahuje části závodu.");
+    else if (cil.maCasti)
+        n.nelzePrevzitCasti = QStringLiteral("Závod už má své části závodu.");
+    n.prevzitCasti = volby.prevzitCasti && n.nelzePrevzitCasti.isEmpty();
+    n.prvniDenZavodu = cil.prvniDen;
+    QHash<int, int> zasedaniUdalosti;
+    for (const LenexUdalost& u : soubor.udalosti)
+        zasedaniUdalosti.insert(u.id, u.zasedani);
+    for (const PolozkaImportu& p : std::as_const(n.polozky))
+        if (p.ulozi() && !n.castUdalosti.contains(p.udalostId) &&
+            zasedaniUdalosti.value(p.udalostSouboruId) > 0)
+            n.castUdalosti.insert(p.udalostId, zasedaniUdalosti.value(p.udalostSouboruId));
+}
+
+} // namespace
+
 NahledImportu PriradPrihlasky(const LenexSoubor& soubor, const CilImportu& cil,
                               const VolbyImportu& volby) {
     NahledImportu n = Prirazovac(soubor, cil, volby).prirad();
-    if (soubor.pocetPrihlasek() == 0)
+    PriradVsechnySportovce(n, soubor, cil, volby);
+    PriradCasti(n, soubor, cil, volby);
+    if (soubor.pocetPrihlasek() == 0) {
+        n.jenPlavci = soubor.pocetVysledku == 0 && !n.sportovci.isEmpty();
         n.bezPrihlasek = soubor.pocetVysledku > 0
                              ? QStringLiteral("Soubor obsahuje výsledky, ne přihlášky.")
-                             : QStringLiteral("Soubor neobsahuje žádné přihlášky.");
+                         : n.jenPlavci ? QStringLiteral("Soubor obsahuje plavce bez přihlášek.")
+                                       : QStringLiteral("Soubor neobsahuje žádné přihlášky.");
+    }
     return n;
+}
+
+int NahledImportu::pocetNovychPlavcu() const {
+    return int(std::count_if(sportovci.begin(), sportovci.end(), [](const SportovecImportu& s) {
+        return s.ulozi() && s.shoda == ShodaSportovce::Novy;
+    }));
+}
+
+int NahledImportu::pocetAktualizovanychPlavcu() const {
+    return int(std::count_if(sportovci.begin(), sportovci.end(), [](const SportovecImportu& s) {
+        return s.ulozi() && s.aktualizovat;
+    }));
+}
+
+int NahledImportu::indexSportovce(int klub, int sportovec) const {
+    for (int i = 0; i < sportovci.size(); ++i)
+        if (sportovci[i].klub == klub && sportovci[i].sportovec == sportovec)
+            return i;
+    return -1;
 }

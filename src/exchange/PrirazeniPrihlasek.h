@@ -2,6 +2,8 @@
 
 #include "exchange/CilImportu.h"
 #include "exchange/PrirazeniKlubu.h"
+#include "exchange/PrirazeniSportovcu.h"
+#include "programme/CastZavodu.h"
 
 #include <QHash>
 #include <QList>
@@ -37,6 +39,7 @@ QString NazevDuvodu(DuvodVynechani duvod);
 struct PolozkaImportu {
     int klub = 0;       // index into NahledImportu::kluby
     int sportovec = -1; // the athlete's index in its club of the file; -1 for a relay
+    QList<int> useky;   // a relay's swimmers: their athletes' indexes in the club, leg order
     int stafeta = -1;   // the relay's index in its club of the file
     QString prijmeni;   // as they will be stored (relay members separated by ";")
     QString jmeno;
@@ -87,19 +90,44 @@ struct VolbaImportu {
     int zvolena = -1;          // -1 not chosen yet, 0 none, else the event
 };
 
+// A session of the file as the preview shows it, with its events and their times.
+struct CastImportu {
+    CastZavodu cast;      // number, date, start, warm-up and name as the file gives them
+    QStringList udalosti; // "č. 5: 100 VZ muži – 9:05"
+};
+
 struct NahledImportu {
     QList<KlubImportu> kluby;
     QList<PolozkaImportu> polozky;
+    // Every athlete of the file with its swimmer of the register, club by club.
+    QList<SportovecImportu> sportovci;
     QList<VolbaImportu> volby;
     QStringList varovani;
     // Why a file without a single entry holds none ("Soubor obsahuje výsledky, ne
     // přihlášky."); empty for a file with entries.
     QString bezPrihlasek;
+    // A file of athletes without entries or results: its swimmers go to the register alone.
+    bool jenPlavci = false;
+    // The file's sessions; whether the store takes them over for the meet (and puts each
+    // event that takes entries from the file into the session of its event in the file); why
+    // it cannot, empty when it can (the meet has no sessions yet, the file's are dated within
+    // the meet's days).
+    QList<CastImportu> casti;
+    bool prevzitCasti = false;
+    QString nelzePrevzitCasti;
+    QDate prvniDenZavodu;
+    // The session of the file's event each stored entry's event goes to.
+    QHash<int, int> castUdalosti;
 
     int pocetUlozenych() const;
     int pocetStafet() const; // relay entries among the stored ones
     int pocetPozdnich() const;
     int pocetVynechanych() const;
+    // Swimmers the store creates, and those it updates by the user's choice.
+    int pocetNovychPlavcu() const;
+    int pocetAktualizovanychPlavcu() const;
+    // The athlete's entry in `sportovci`, -1 for none.
+    int indexSportovce(int klub, int sportovec) const;
     QList<QPair<DuvodVynechani, int>> vynechanePodleDuvodu() const;
     // The events of the entries left out for the reason, ascending, without repeats (the
     // drawn or swum ones for Rozlosovana and MaVysledky, else those stored into).
@@ -114,6 +142,10 @@ struct VolbyImportu {
     VolbyKlubu kluby;
     // Entries into events drawn or swum already are stored as late entries.
     bool pozdniPrihlasky = false;
+    // Athletes (SportovecImportu::klic) whose swimmer of the register takes the file's values.
+    QSet<QString> aktualizovatPlavce;
+    // The file's sessions become the meet's (when it has none).
+    bool prevzitCasti = false;
 };
 
 // Matches every entry of the file against the target, by the user's choices.

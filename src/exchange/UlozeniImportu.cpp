@@ -2,13 +2,30 @@
 
 #include "entries/RepozitarPrihlasek.h"
 #include "entries/StavLosovani.h"
+#include "programme/RepozitarCasti.h"
+#include "register/RepozitarPlavcu.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/Zpravy.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
+// A code of zeros only is no code.
+QString KodKlubuLenexu(const QString& kod) {
+    const QString k = kod.trimmed();
+    return k.count(QLatin1Char('0')) == k.size() ? QStringLiteral("") : k;
+}
+
+// Three letters A-Z, else none.
+QString NarodKlubuLenexu(const QString& narod) {
+    static const QRegularExpression tri(QStringLiteral("^[A-Z]{3}$"));
+    const QString n = narod.trimmed().toUpper();
+    return tri.match(n).hasMatch() ? n : QStringLiteral("");
+}
+
 // A team entry has no first names and years: stored as empty texts like a typed entry's,
 // not as NULL, which no comparison of the other windows would match.
 QString Text(const QString& text) {
@@ -29,15 +46,26 @@ struct Odmitnuti {
 } // namespace
 
 QString VysledekImportu::zprava() const {
+    const QString plavci =
+        novychPlavcu + aktualizovanychPlavcu == 0
+            ? QString()
+            : QStringLiteral("\nDo registru plavců přidáno: %1, aktualizováno: %2.")
+                  .arg(novychPlavcu)
+                  .arg(aktualizovanychPlavcu);
+    const QString casti =
+        prevzatoCasti == 0
+            ? QString()
+            : QStringLiteral("\nČásti závodu převzaté ze souboru: %1.").arg(prevzatoCasti);
     if (prihlasek == 0 && !bezPrihlasek.isEmpty())
-        return bezPrihlasek + QStringLiteral(" Nebyla uložena žádná přihláška.");
+        return bezPrihlasek + QStringLiteral(" Nebyla uložena žádná přihláška.") + plavci + casti;
     QString text = QStringLiteral("Uloženo přihlášek: %1 (z toho štafet: %2).\n"
                                   "Klubů s uloženými přihláškami: %3 (z toho nově "
                                   "založených: %4).")
                        .arg(prihlasek)
                        .arg(stafet)
                        .arg(klubu)
-                       .arg(novychKlubu);
+                       .arg(novychKlubu) +
+                   plavci + casti;
     if (pozdnich > 0)
         text += QStringLiteral("\nZ toho pozdních přihlášek do rozlosovaných disciplín: %1.\n%2")
                     .arg(pozdnich)
@@ -76,14 +104,19 @@ VysledekImportu UlozImport(const NahledImportu& nahled, const QString& adresarOb
         v.bezPrihlasek = nahled.bezPrihlasek;
     };
     popis(v);
+    // A club the register lacks is created for its entries and for its new swimmers.
     QList<bool> klubMaPrihlasku(nahled.kluby.size(), false);
     for (const PolozkaImportu& p : nahled.polozky)
         if (p.ulozi())
             klubMaPrihlasku[p.klub] = true;
+    for (const SportovecImportu& s : nahled.sportovci)
+        if (s.ulozi() && (s.shoda == ShodaSportovce::Novy || s.aktualizovat))
+            klubMaPrihlasku[s.klub] = true;
 
     try {
         // Attaching is refused inside a transaction: the register is reached before it starts.
         Databaze::pripoj(adresarZavodu, QStringLiteral("Obecne"), adresarObecne);
+        RepozitarPlavcu registr(adresarZavodu, adresarObecne);
         Transakce transakce(adresarZavodu);
 
         // A new club is created once, also when several clubs of the file name it.
@@ -91,15 +124,27 @@ VysledekImportu UlozImport(const NahledImportu& nahled, const QString& adresarOb
         QList<int> idKlubu(nahled.kluby.size(), 0);
         Dotaz novyKlub(adresarZavodu,
                        "INSERT INTO Obecne.Kluby (Zkratka, Nazev, Ulice, Cislo, Mesto, PSC,"
-                       " KontaktOsoba, Telefon1, Telefon2, Fax, Email, WWW, Poznamka, Odstranen)"
+                       " KontaktOsoba, Telefon1, Telefon2, Fax, Email, WWW, Poznamka, Odstranen,"
+                       " Kod, Narodnost)"
                        " VALUES (:paramZkratka, :paramNazev, '', 0, :paramMesto, 0,"
-                       " :paramKontakt, :paramTelefon, '', '', :paramEmail, '', '', 0)");
+                       " :paramKontakt, :paramTelefon, '', '', :paramEmail, '', '', 0,"
+                       " :paramKod, :paramNarod)");
+        // A club of the register learns the file's code and nation where it has none.
+        Dotaz doplnKlub(adresarZavodu,
+                        "UPDATE Obecne.Kluby SET"
+                        " Kod = CASE WHEN Kod = '' THEN :paramKod ELSE Kod END,"
+                        " Narodnost = CASE WHEN Narodnost = '' THEN :paramNarod ELSE Narodnost END"
+                        " WHERE ID = :paramID");
         for (int i = 0; i < nahled.kluby.size(); ++i) {
             if (!klubMaPrihlasku[i])
                 continue;
             const KlubImportu& k = nahled.kluby[i];
+            const QString kod = KodKlubuLenexu(k.kod);
+            const QString narod = NarodKlubuLenexu(k.narod);
             if (k.prirazeni.klubId > 0) {
                 idKlubu[i] = k.prirazeni.klubId;
+                doplnKlub("paramKod", kod)("paramNarod", narod)("paramID", k.prirazeni.klubId);
+                doplnKlub.proved();
                 continue;
             }
             if (!noveKluby.contains(k.prirazeni.zkratka)) {
@@ -116,6 +161,7 @@ VysledekImportu UlozImport(const NahledImportu& nahled, const QString& adresarOb
                     "paramNazev", Text(k.prirazeni.nazev))("paramMesto", Text(k.mesto))(
                     "paramKontakt", Text(k.kontakt))("paramTelefon",
                                                      Text(k.telefon))("paramEmail", Text(k.email));
+                novyKlub("paramKod", kod)("paramNarod", narod);
                 novyKlub.proved();
                 noveKluby.insert(
                     k.prirazeni.zkratka,
@@ -123,6 +169,40 @@ VysledekImportu UlozImport(const NahledImportu& nahled, const QString& adresarOb
             }
             idKlubu[i] = noveKluby.value(k.prirazeni.zkratka);
         }
+
+        // The athletes as swimmers of the register: new ones created, chosen ones updated.
+        QList<int> idPlavcu(nahled.sportovci.size(), 0);
+        for (qsizetype i = 0; i < nahled.sportovci.size(); ++i) {
+            const SportovecImportu& s = nahled.sportovci[i];
+            if (!s.ulozi())
+                continue;
+            Plavec zeSouboru = s.zeSouboru;
+            zeSouboru.klubId = idKlubu[s.klub];
+            switch (s.shoda) {
+            case ShodaSportovce::Novy:
+                if (zeSouboru.klubId <= 0)
+                    continue;
+                idPlavcu[i] = registr.vloz(zeSouboru);
+                ++v.novychPlavcu;
+                break;
+            case ShodaSportovce::Opakovany:
+                idPlavcu[i] = s.predchozi >= 0 && s.predchozi < i ? idPlavcu[s.predchozi] : 0;
+                break;
+            case ShodaSportovce::Rozdilny:
+                if (s.aktualizovat && zeSouboru.klubId > 0 &&
+                    registr.uloz(AktualizovanyPlavec(s.vRegistru, zeSouboru)))
+                    ++v.aktualizovanychPlavcu;
+                idPlavcu[i] = s.vRegistru.id;
+                break;
+            case ShodaSportovce::Stejny:
+                idPlavcu[i] = s.vRegistru.id;
+                break;
+            }
+        }
+        const auto plavec = [&](int klub, int sportovec) {
+            const int i = nahled.indexSportovce(klub, sportovec);
+            return i >= 0 ? idPlavcu[i] : 0;
+        };
 
         RepozitarPrihlasek prihlasky(adresarZavodu);
         QSet<int> klubySPrihlaskou;
@@ -139,6 +219,14 @@ VysledekImportu UlozImport(const NahledImportu& nahled, const QString& adresarOb
             nova.rocnik = Text(p.rocnik);
             nova.cas = p.cas;
             nova.stav = StavPrihlasky::Neurceny;
+            // Linked to the register's swimmers, as an entry made from the register is.
+            if (p.jeStafeta())
+                for (int usek : p.useky)
+                    nova.plavci.append(plavec(p.klub, usek));
+            else
+                nova.plavci.append(plavec(p.klub, p.sportovec));
+            if (std::all_of(nova.plavci.begin(), nova.plavci.end(), [](int id) { return id == 0; }))
+                nova.plavci.clear();
             (void)prihlasky.vloz(nova);
             klubySPrihlaskou.insert(idKlubu[p.klub]);
             ++v.prihlasek;
@@ -146,6 +234,18 @@ VysledekImportu UlozImport(const NahledImportu& nahled, const QString& adresarOb
                 ++v.stafet;
             if (p.pozdni())
                 ++v.pozdnich;
+        }
+        // The file's sessions for a meet that had none, each event in its file event's.
+        if (nahled.prevzitCasti && nahled.nelzePrevzitCasti.isEmpty()) {
+            QList<CastZavodu> casti;
+            for (const CastImportu& c : nahled.casti)
+                casti.append(c.cast);
+            RepozitarCasti repozitarCasti(adresarZavodu);
+            repozitarCasti.ulozCasti(casti, nahled.prvniDenZavodu.isValid() ? nahled.prvniDenZavodu
+                                                                            : casti.first().datum);
+            for (auto i = nahled.castUdalosti.cbegin(); i != nahled.castUdalosti.cend(); ++i)
+                repozitarCasti.prirad(i.key(), i.value());
+            v.prevzatoCasti = int(casti.size());
         }
         transakce.potvrd();
         v.ulozeno = true;

@@ -1,6 +1,8 @@
 #include "exchange/VysledkyZavodu.h"
 
+#include "entries/RepozitarPrihlasek.h"
 #include "programme/RepozitarUdalosti.h"
+#include "register/RepozitarPlavcu.h"
 #include "register/Rocniky.h"
 #include "reports/Formaty.h"
 #include "running/Mezicasy.h"
@@ -137,14 +139,32 @@ VysledkyZavodu NactiVysledkyZavodu(const QString& adresarObecne, const OtevrenyZ
         z.udalosti[i].prihlasky.append(p);
     }
 
+    // The links to the register's swimmers, as the entries' repository reads them.
+    const RepozitarPrihlasek repozitar(adresar);
+    const RepozitarPlavcu registr(adresarObecne);
+    for (UdalostVysledku& u : z.udalosti) {
+        QHash<int, QList<int>> plavci;
+        for (const Prihlaska& p : repozitar.vUdalosti(u.id))
+            if (!p.plavci.isEmpty())
+                plavci.insert(p.id, p.plavci);
+        for (PrihlaskaVysledku& p : u.prihlasky) {
+            p.plavci = plavci.value(p.id);
+            for (int id : std::as_const(p.plavci))
+                if (id > 0 && !z.plavci.contains(id))
+                    if (const std::optional<Plavec> plavec = registr.podleId(id))
+                        z.plavci.insert(id, *plavec);
+        }
+    }
+
     NactiPoradiZavodu(z, adresar);
 
-    Dotaz kluby(adresarObecne, "SELECT ID, Zkratka, Nazev FROM Kluby");
+    Dotaz kluby(adresarObecne, "SELECT ID, Zkratka, Nazev, Kod, Narodnost FROM Kluby");
     kluby.otevri();
     for (bool je = kluby.prvni(); je; je = kluby.dalsi())
         if (klubIds.contains(kluby.cislo("ID")))
             z.kluby.insert(kluby.cislo("ID"),
-                           {kluby.text("Zkratka").trimmed(), kluby.text("Nazev").trimmed()});
+                           {kluby.text("Zkratka").trimmed(), kluby.text("Nazev").trimmed(),
+                            kluby.text("Kod").trimmed(), kluby.text("Narodnost").trimmed()});
     return z;
 }
 

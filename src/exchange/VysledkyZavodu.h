@@ -3,6 +3,7 @@
 #include "entries/CasyRozpisu.h"
 #include "entries/Prihlaska.h"
 #include "programme/Udalost.h"
+#include "register/Plavec.h"
 #include "zavod/OtevrenyZavod.h"
 
 #include <QHash>
@@ -23,13 +24,17 @@ struct PrihlaskaVysledku {
     StavPrihlasky stav = StavPrihlasky::Neurceny;
     int rozplavba = 0; // 0 when not seeded
     int draha = 0;
-    double vyslCas = 0; // packed; 0 none, negative disqualified (-reason)
+    double vyslCas = 0; // packed; 0 none, negative DSQ, DNS, DNF (entries/DruhVysledku.h)
     QString mezicasy;   // stored split texts
     int poradi = 0;     // DiscPoradi; 0 unranked
     double wp = 0;
     double body1 = 0;
     double body2 = 0;
+    // The register's swimmers of the members in member order (0 for one not linked); empty
+    // when none is.
+    QList<int> plavci;
 
+    // No valid swim: disqualified, did not start or did not finish.
     bool diskvalifikace() const { return vyslCas < 0; }
     bool maCas() const { return vyslCas > 0; }
     // A competitor of the race: accepted or advanced from it.
@@ -70,6 +75,14 @@ struct UdalostVysledku : Udalost {
 struct KlubVysledku {
     QString zkratka;
     QString nazev;
+    QString kod;   // the federation's club code, empty when not known
+    QString narod; // three letters, empty when not known
+};
+
+// What the exchange files say of the meet beyond its parameters.
+struct PoradatelZavodu {
+    QString nazev;                                  // the organiser's name
+    QString casomira = QStringLiteral("AUTOMATIC"); // Lenex timing
 };
 
 struct VysledkyZavodu {
@@ -78,11 +91,15 @@ struct VysledkyZavodu {
     QHash<int, KlubVysledku> kluby;  // every club an entry refers to, removed ones too
     QStringList duvody;              // disqualification reasons, line k for -k
     CasyRozpisu casy;                // sessions and estimated start times
+    QHash<int, Plavec> plavci;       // the register's swimmers the entries link to
+    PoradatelZavodu poradatel;
 
     int pocetVysledku() const; // entries with a time or a disqualification
 };
 
-// Reads the meet's schedule and every entry. Throws ChybaDb.
+// Reads the meet's schedule and every entry, the clubs and the linked swimmers of the
+// register. The organiser is the caller's to fill (it lives in the meets register). Throws
+// ChybaDb.
 VysledkyZavodu NactiVysledkyZavodu(const QString& adresarObecne, const OtevrenyZavod& zavod,
                                    const QStringList& duvody);
 

@@ -21,6 +21,11 @@ QVariant ulozCas(const QTime& cas) {
 
 RepozitarCasti::RepozitarCasti(const QString& adresarZavodu) : m_adresar(adresarZavodu) {}
 
+bool RepozitarCasti::maUlozeneCasti() const {
+    return Dotaz::hodnota(m_adresar, QStringLiteral("SELECT COUNT(*) FROM CastiZavodu")).toInt() >
+           0;
+}
+
 QList<CastZavodu> RepozitarCasti::casti(const QDate& prvniDen) const {
     Dotaz q(m_adresar, QStringLiteral("SELECT Cislo, Datum, Rozcvicka, Zacatek, Nazev FROM "
                                       "CastiZavodu ORDER BY Cislo"));

@@ -28,6 +28,8 @@ public:
     // The sessions by number. A meet without any has one: number 1 on its first day, with
     // no times.
     [[nodiscard]] QList<CastZavodu> casti(const QDate& prvniDen) const;
+    // Whether any session is stored (a meet without one shows the default of casti()).
+    [[nodiscard]] bool maUlozeneCasti() const;
     // Replaces the sessions (at least one, numbers unique). The events keep their sessions;
     // those of a session that goes move to the nearest earlier one left (or the first), and
     // those added since the last change (stored 0) stay in the session that was last.

@@ -7,6 +7,8 @@
 #include "store/Editace.h"
 #include "store/Hodiny.h"
 
+#include <QRegularExpression>
+
 namespace Registr {
 
 namespace {
@@ -93,6 +95,12 @@ Ulozeni UlozKlub(const QString& adresarObecne, int rezim, const UdajeKlubu& k) {
         return odmitni(
             QStringLiteral("Není zadána zkratka klubu, která je nutná pro založení záznamu."),
             Pole::Zkratka);
+    const QString narodnost = k.narodnost.trimmed().toUpper();
+    static const QRegularExpression tri(QStringLiteral("^[A-Z]{3}$"));
+    if (!narodnost.isEmpty() && !tri.match(narodnost).hasMatch())
+        return odmitni(QStringLiteral("Národnost klubu se zadává kódem ze tří písmen, například "
+                                      "CZE, nebo se nechá prázdná."),
+                       Pole::Zadne);
     try {
         const bool existuje =
             Dotaz::hodnota(
@@ -113,16 +121,17 @@ Ulozeni UlozKlub(const QString& adresarObecne, int rezim, const UdajeKlubu& k) {
     return proved(
         adresarObecne, rezim, k.id,
         QStringLiteral("INSERT INTO Kluby(Zkratka, Nazev, Ulice, Cislo, Mesto, PSC, KontaktOsoba, "
-                       "Telefon1, Telefon2, Fax, Email, WWW, Poznamka, Odstranen) "
+                       "Telefon1, Telefon2, Fax, Email, WWW, Poznamka, Odstranen, Kod, Narodnost) "
                        "VALUES(:paramZkratka, :paramNazev, :paramUlice, :paramCislo, :paramMesto, "
                        ":paramPSC, :paramKontakt, :paramTelefon1, :paramTelefon2, :paramFax, "
-                       ":paramEmail, :paramWWW, :paramPoznamka, 0)"),
+                       ":paramEmail, :paramWWW, :paramPoznamka, 0, :paramKod, :paramNarodnost)"),
         QStringLiteral("UPDATE Kluby SET Zkratka = :paramZkratka, Nazev = :paramNazev, "
                        "Ulice = :paramUlice, Cislo = :paramCislo, Mesto = :paramMesto, "
                        "PSC = :paramPSC, KontaktOsoba = :paramKontakt, "
                        "Telefon1 = :paramTelefon1, Telefon2 = :paramTelefon2, Fax = :paramFax, "
                        "Email = :paramEmail, WWW = :paramWWW, Poznamka = :paramPoznamka, "
-                       "Odstranen = 0 WHERE ID = :paramID"),
+                       "Odstranen = 0, Kod = :paramKod, Narodnost = :paramNarodnost "
+                       "WHERE ID = :paramID"),
         {{QStringLiteral("paramZkratka"), k.zkratka},
          {QStringLiteral("paramNazev"), k.nazev},
          {QStringLiteral("paramUlice"), k.ulice},
@@ -135,7 +144,10 @@ Ulozeni UlozKlub(const QString& adresarObecne, int rezim, const UdajeKlubu& k) {
          {QStringLiteral("paramFax"), k.fax},
          {QStringLiteral("paramEmail"), k.email},
          {QStringLiteral("paramWWW"), k.www},
-         {QStringLiteral("paramPoznamka"), k.poznamka}});
+         {QStringLiteral("paramPoznamka"), k.poznamka},
+         {QStringLiteral("paramKod"),
+          k.kod.trimmed().isNull() ? QStringLiteral("") : k.kod.trimmed()},
+         {QStringLiteral("paramNarodnost"), narodnost.isNull() ? QStringLiteral("") : narodnost}});
 }
 
 } // namespace Registr

@@ -64,11 +64,14 @@ struct UdajeKlubu {
     QString email;
     QString www;
     QString poznamka;
+    QString kod;       // the federation's club code, for exchange files
+    QString narodnost; // three letters, or empty when not known
 };
 
 // The abbreviation, trimmed, must not be empty and must not belong to another club in use
 // (letter case ignored, Czech letters too); both refusals are warnings, an engine failure
-// of that check is the standard error. Texts are stored as typed.
+// of that check is the standard error. Texts are stored as typed; the nation must be three
+// letters or nothing (stored in capitals).
 Ulozeni UlozKlub(const QString& adresarObecne, int rezim, const UdajeKlubu& k);
 
 } // namespace Registr

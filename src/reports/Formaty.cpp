@@ -1,5 +1,6 @@
 #include "reports/Formaty.h"
 
+#include "entries/DruhVysledku.h"
 #include "store/Cesky.h"
 
 QString FormatujVzorem(double hodnota, const QString& vzor) {
@@ -35,6 +36,8 @@ QString ProsteCislo(double hodnota) {
 }
 
 QString TextDiskvalifikace(double vyslCas, const QStringList& duvody) {
+    if (const QString text = TextNeumisteni(DruhVyslCasu(vyslCas)); !text.isEmpty())
+        return text;
     const qint64 k = qRound64(-vyslCas);
     if (k < 1 || k > duvody.size())
         return QStringLiteral("Diskval.");

@@ -16,5 +16,6 @@ QString ProsteCislo(double hodnota);
 // print alike are equal.
 qint64 Setiny(double hodnota);
 // The text of a disqualified result -k: line k of the reasons without a numbering prefix
-// ("2. Nedohmátnutí" gives "Nedohmátnutí"), or "Diskval." when the list has no line k.
+// ("2. Nedohmátnutí" gives "Nedohmátnutí"), or "Diskval." when the list has no line k;
+// "nenastoupil" and "nedokončil" for those results (entries/DruhVysledku.h).
 QString TextDiskvalifikace(double vyslCas, const QStringList& duvody);

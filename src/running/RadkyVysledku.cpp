@@ -1,5 +1,6 @@
 #include "running/RadkyVysledku.h"
 
+#include "entries/DruhVysledku.h"
 #include "entries/RepozitarPrihlasek.h"
 #include "store/Casy.h"
 #include "store/Dotaz.h"
@@ -123,8 +124,16 @@ QStringList TextyRozplaveb(int pocet) {
 }
 
 QString TextVysledku(double vyslCas, int desetinnaMista) {
-    return vyslCas < 0 ? QString::fromUtf8(TextDiskvalifikace)
-                       : FormatujCas(desetinnaMista, vyslCas);
+    switch (DruhVyslCasu(vyslCas)) {
+    case DruhVysledku::Diskvalifikace:
+        return QString::fromUtf8(TextDiskvalifikace);
+    case DruhVysledku::Nenastoupil:
+        return QString::fromUtf8(TextNenastoupil);
+    case DruhVysledku::Nedokoncil:
+        return QString::fromUtf8(TextNedokoncil);
+    default:
+        return FormatujCas(desetinnaMista, vyslCas);
+    }
 }
 
 QString PoznamkaUpravy(const QVariant& zadanyCas, double vyslCas, int desetinnaMista) {

@@ -12,6 +12,8 @@ class Dotaz;
 // them (heats, the first heat lacking a result, the texts and the states of its controls).
 
 inline constexpr const char* TextDiskvalifikace = "Diskval.";
+inline constexpr const char* TextNenastoupil = "Nenastoupil";
+inline constexpr const char* TextNedokoncil = "Nedokončil";
 inline constexpr const char* ZpravaChybyJmen =
     "Při sestavování jména(jmen) plavce(ů) se objevila chyba. Zkontrolujte zadání jména, "
     "příjmení a ročníku v přihláškách";
@@ -63,7 +65,8 @@ private:
 // The texts of the heat tabs: "<Všichni>", then "1. rozplavba" up to the number of heats.
 QStringList TextyRozplaveb(int pocet);
 
-// The result of a lane in the grid and the final time box: the time, or "Diskval.".
+// The result of a lane in the grid and the final time box: the time, or "Diskval.",
+// "Nenastoupil", "Nedokončil".
 QString TextVysledku(double vyslCas, int desetinnaMista);
 
 // The mark of a time the heat check's adjustment changed: "upraveno z 1:06,20" with the time

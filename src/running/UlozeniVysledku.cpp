@@ -1,5 +1,6 @@
 #include "running/UlozeniVysledku.h"
 
+#include "entries/DruhVysledku.h"
 #include "entries/RepozitarPrihlasek.h"
 #include "programme/RepozitarCasti.h"
 #include "running/Vyhodnoceni.h"
@@ -17,6 +18,10 @@ VysledekUlozeni Odmitni(const QString& zprava) {
 } // namespace
 
 VysledekUlozeni KontrolaVysledku(const ZadaniVysledku& z, const PravidlaVysledku& pravidla) {
+    if (int(z.diskvalifikace) + int(z.nenastoupil) + int(z.nedokoncil) > 1)
+        return Odmitni(QString::fromUtf8(ZpravaJedenDruh));
+    if (z.nenastoupil || z.nedokoncil)
+        return {};
     if (z.diskvalifikace) {
         if (pravidla.pocetDuvodu <= 0)
             return Odmitni(
@@ -42,6 +47,10 @@ VysledekUlozeni KontrolaVysledku(const ZadaniVysledku& z, const PravidlaVysledku
 
 UlozenyVysledek HodnotyVysledku(const ZadaniVysledku& z,
                                 const std::optional<RadekBodTabulky>& bodTabulka) {
+    if (z.nenastoupil)
+        return {VyslCasDruhu(DruhVysledku::Nenastoupil), 0, 0};
+    if (z.nedokoncil)
+        return {VyslCasDruhu(DruhVysledku::Nedokoncil), 0, 0};
     if (z.diskvalifikace)
         return {-double(z.duvod), 0, 0};
     return {z.cas, z.poradi, VypoctiWP(bodTabulka, z.cas)};

@@ -18,7 +18,12 @@ struct ZadaniVysledku {
     bool diskvalifikace = false; // the disqualification box
     int duvod = 0;               // the reason chosen, from 1 (line of diskvalifikace.dat)
     QString mezicasy;            // the split text (SlozMezicasy)
+    bool nenastoupil = false;    // "Nenastoupil": did not start (DNS)
+    bool nedokoncil = false;     // "Nedokončil": did not finish (DNF)
 };
+
+inline constexpr const char* ZpravaJedenDruh =
+    "Zvolte jen jedno z: diskvalifikace, nenastoupil, nedokončil.";
 
 // What the save may accept besides the typed values.
 struct PravidlaVysledku {
@@ -40,17 +45,17 @@ struct VysledekUlozeni {
 
 // The values stored for a result that passed the rules.
 struct UlozenyVysledek {
-    double vyslCas = 0; // negative: minus the reason
+    double vyslCas = 0; // negative: minus the reason, or DNS/DNF (entries/DruhVysledku.h)
     int rozplPoradi = 0;
     double wp = 0;
 };
 
 // Checks the typed result. Without a disqualification a place needs a time and a time needs
 // a place (both 0 is "no result"); a disqualification needs a reason of the list and keeps
-// no place.
+// no place; "did not start" and "did not finish" keep neither; only one of the three.
 VysledekUlozeni KontrolaVysledku(const ZadaniVysledku& z, const PravidlaVysledku& pravidla);
-// What is stored for a checked result: a disqualification as minus its reason with no place
-// and no points, a time with its points.
+// What is stored for a checked result: a disqualification as minus its reason, DNS and DNF
+// as their codes, each with no place and no points; a time with its points.
 UlozenyVysledek HodnotyVysledku(const ZadaniVysledku& z,
                                 const std::optional<RadekBodTabulky>& bodTabulka);
 

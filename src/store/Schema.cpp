@@ -34,6 +34,9 @@ const DoplnenySloupec DoplneneSloupceZavodu[] = {
     {"Stat", "TEXT NOT NULL DEFAULT 'CZE'"}, // its nation as a three-letter code
     // The number of the pool's first lane in the files of its timing system, -1 not said.
     {"PrvniDrahaCasomiry", "INTEGER NOT NULL DEFAULT -1"},
+    // The organiser's name and the kind of timing (as Lenex names it), for exchange files.
+    {"Poradatel", "TEXT NOT NULL DEFAULT ''"},
+    {"Casomira", "TEXT NOT NULL DEFAULT 'AUTOMATIC'"},
 };
 
 const char* const SqlKluby = R"(CREATE TABLE Kluby (
@@ -52,6 +55,13 @@ const char* const SqlKluby = R"(CREATE TABLE Kluby (
   WWW TEXT,
   Poznamka TEXT,
   Odstranen INTEGER NOT NULL DEFAULT 0))";
+
+// Columns the register's clubs gained for exchange files: the federation's club code and
+// the club's nation (three letters), both '' when not known.
+const DoplnenySloupec DoplneneSloupceKlubu[] = {
+    {"Kod", "TEXT NOT NULL DEFAULT ''"},
+    {"Narodnost", "TEXT NOT NULL DEFAULT ''"},
+};
 
 const char* const SqlKategorie = R"(CREATE TABLE Kategorie (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -415,7 +425,7 @@ void zalozData(const QString& program) {
     // not checked table by table: a start reads just its fingerprint.
     if (!jeAktualni(obecne)) {
         Transakce t(obecne);
-        zalozTabulku(obecne, QStringLiteral("Kluby"), {QString::fromUtf8(SqlKluby)});
+        zalozSDoplnenymi(obecne, QStringLiteral("Kluby"), SqlKluby, DoplneneSloupceKlubu);
         zalozTabulku(obecne, QStringLiteral("Kategorie"), {QString::fromUtf8(SqlKategorie)});
         zalozTabulku(obecne, QStringLiteral("Discipliny"), {QString::fromUtf8(SqlDiscipliny)});
         // A register of an older version gains the swimmers when it is opened.

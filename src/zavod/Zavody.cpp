@@ -44,7 +44,38 @@ QString ulozenyStat(const ParametryZavodu& p) {
     const QString kod = KodStatu(p.stat);
     return kod.isEmpty() ? QStringLiteral("CZE") : kod;
 }
+QString ulozenyPoradatel(const ParametryZavodu& p) {
+    const QString poradatel = p.poradatel.trimmed();
+    return poradatel.isNull() ? QStringLiteral("") : poradatel;
+}
+// A code that is none of the kinds is stored as fully automatic timing.
+QString ulozenaCasomira(const ParametryZavodu& p) {
+    for (const DruhCasomiry& d : DruhyCasomiry())
+        if (d.kod == p.casomira)
+            return d.kod;
+    return DruhyCasomiry().first().kod;
+}
 } // namespace
+
+QList<DruhCasomiry> DruhyCasomiry() {
+    return {{QStringLiteral("AUTOMATIC"), QStringLiteral("elektronická")},
+            {QStringLiteral("SEMIAUTOMATIC"), QStringLiteral("poloautomatická")},
+            {QStringLiteral("MANUAL3"), QStringLiteral("ruční, 3 stopky na dráhu")},
+            {QStringLiteral("MANUAL2"), QStringLiteral("ruční, 2 stopky na dráhu")},
+            {QStringLiteral("MANUAL1"), QStringLiteral("ruční, 1 stopky na dráhu")}};
+}
+
+PoradaniZavodu NactiPoradaniZavodu(const QString& cestaZavody, int id) {
+    PoradaniZavodu p;
+    Dotaz q(cestaZavody,
+            QStringLiteral("SELECT Poradatel, Casomira FROM Zavody WHERE ID = :paramID"));
+    q("paramID", id).otevri();
+    if (q.prvni()) {
+        p.poradatel = q.text(QStringLiteral("Poradatel"));
+        p.casomira = q.text(QStringLiteral("Casomira"));
+    }
+    return p;
+}
 
 bool ExistujeZavod(TData& data, const QString& nazev, const QDate& od, const QDate& doDne,
                    int bezId) {
@@ -66,11 +97,13 @@ void UpravZavod(TData& data, int id, const ParametryZavodu& p) {
                                "DatumDo = :paramDo, DelkaBazenu = :paramDelka, "
                                "PocetDrah = :paramPocDrah, PocetDesMist = :paramPocDesMist, "
                                "TypDoplNahr = :paramDoplNahr, Misto = :paramMisto, "
-                               "Stat = :paramStat WHERE ID = :paramID"));
+                               "Stat = :paramStat, Poradatel = :paramPoradatel, "
+                               "Casomira = :paramCasomira WHERE ID = :paramID"));
     oprav("paramNazev", p.nazev)("paramOd", p.datumOd)("paramDo", p.datumDo);
     oprav("paramDelka", p.delkaBazenu)("paramPocDrah", p.pocetDrah);
     oprav("paramPocDesMist", p.pocetDesMist)("paramDoplNahr", p.prednostRocniku)("paramID", id);
     oprav("paramMisto", ulozeneMisto(p))("paramStat", ulozenyStat(p));
+    oprav("paramPoradatel", ulozenyPoradatel(p))("paramCasomira", ulozenaCasomira(p));
     oprav.proved();
 }
 
@@ -90,13 +123,14 @@ int vlozRadek(TData& data, const ParametryZavodu& p) {
     Dotaz vloz(
         data.cestaZavody(),
         QStringLiteral("INSERT INTO Zavody (NazevZavodu, DatumOd, DatumDo, DelkaBazenu, PocetDrah, "
-                       "PocetDesMist, TypDoplNahr, Misto, Stat) VALUES (:paramNazev, :paramOd, "
-                       ":paramDo, :paramDelka, :paramDrahy, :paramMista, :paramTyp, :paramMisto, "
-                       ":paramStat)"));
+                       "PocetDesMist, TypDoplNahr, Misto, Stat, Poradatel, Casomira) VALUES "
+                       "(:paramNazev, :paramOd, :paramDo, :paramDelka, :paramDrahy, :paramMista, "
+                       ":paramTyp, :paramMisto, :paramStat, :paramPoradatel, :paramCasomira)"));
     vloz("paramNazev", p.nazev)("paramOd", p.datumOd)("paramDo", p.datumDo)("paramDelka",
                                                                             p.delkaBazenu);
     vloz("paramDrahy", p.pocetDrah)("paramMista", p.pocetDesMist)("paramTyp", p.prednostRocniku);
     vloz("paramMisto", ulozeneMisto(p))("paramStat", ulozenyStat(p));
+    vloz("paramPoradatel", ulozenyPoradatel(p))("paramCasomira", ulozenaCasomira(p));
     if (vloz.proved() != 1)
         throw ChybaDb(QStringLiteral("Záznam nebyl uložen."));
     const int id = NejvyssiID(data.cestaZavody(), QStringLiteral("Zavody"));

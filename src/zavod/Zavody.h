@@ -3,6 +3,7 @@
 #include "store/Databaze.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class TData;
@@ -16,8 +17,26 @@ struct ParametryZavodu {
     int pocetDesMist = 2;
     int prednostRocniku = 0; // TypDoplNahr: 0 prefer the entry time, 1 the year of birth
     QString misto;           // the city, for exchange files
-    QString stat = QStringLiteral("CZE"); // the nation's three-letter code
+    QString stat = QStringLiteral("CZE");           // the nation's three-letter code
+    QString poradatel;                              // the organiser's name, for exchange files
+    QString casomira = QStringLiteral("AUTOMATIC"); // the kind of timing, a code of DruhyCasomiry
 };
+
+// The kinds of timing as Lenex codes them, each with the Czech text the parameters window
+// shows, fully automatic first.
+struct DruhCasomiry {
+    QString kod;
+    QString text;
+};
+QList<DruhCasomiry> DruhyCasomiry();
+
+// The organiser and the timing of the meet with the ID (empty and AUTOMATIC for a meet
+// that has none stored, or for no such meet). Throws ChybaDb.
+struct PoradaniZavodu {
+    QString poradatel;
+    QString casomira = QStringLiteral("AUTOMATIC");
+};
+PoradaniZavodu NactiPoradaniZavodu(const QString& cestaZavody, int id);
 
 // A new meet: "Nové závody" on the given day, 25 m pool, 6 lanes, 2 decimal places,
 // reserves by time, no place yet, in CZE.

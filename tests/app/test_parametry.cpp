@@ -5,6 +5,7 @@
 #include "zavod/TData.h"
 #include "zavod/Zavody.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -338,6 +339,40 @@ private slots:
         QVERIFY(!drahy->hasFocus());
         QVERIFY(dlg.isVisible());
         QCOMPARE(dlg.idNovehoZavodu(), 0);
+    }
+
+    // The organiser and the timing go to the exchange files: stored with a new meet, shown
+    // and changed when it is edited; an older meets register gets them with their defaults.
+    void poradatelACasomira() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ParametryZavodu p = VychoziParametryZavodu(QDate(2024, 5, 4));
+        p.nazev = "Jarní pohár";
+        p.poradatel = "  Plavecký klub Zelvon  ";
+        p.casomira = "MANUAL3";
+        const int id = ZalozZavod(d, p);
+        QCOMPARE(NactiPoradaniZavodu(d.cestaZavody(), id).poradatel,
+                 QString("Plavecký klub Zelvon"));
+        QCOMPARE(NactiPoradaniZavodu(d.cestaZavody(), id).casomira, QString("MANUAL3"));
+        QVERIFY(d.otevriZavod(id));
+
+        ZachytZpravy zpravy;
+        TParametry dlg(d, TParametry::Editace);
+        QCOMPARE(prvek<QLineEdit>(&dlg, "ePoradatel")->text(), QString("Plavecký klub Zelvon"));
+        auto* casomira = prvek<QComboBox>(&dlg, "cbCasomira");
+        QCOMPARE(casomira->currentText(), QString("ruční, 3 stopky na dráhu"));
+        prvek<QLineEdit>(&dlg, "ePoradatel")->setText("TJ Zelvon");
+        casomira->setCurrentIndex(casomira->findData("SEMIAUTOMATIC"));
+        prvek<QPushButton>(&dlg, "bOk")->click();
+        QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+        const PoradaniZavodu ulozene = NactiPoradaniZavodu(d.cestaZavody(), id);
+        QCOMPARE(ulozene.poradatel, QString("TJ Zelvon"));
+        QCOMPARE(ulozene.casomira, QString("SEMIAUTOMATIC"));
+
+        // A code that is no kind of timing is stored as the automatic one.
+        p.casomira = "SUNDIAL";
+        UpravZavod(d, id, p);
+        QCOMPARE(NactiPoradaniZavodu(d.cestaZavody(), id).casomira, QString("AUTOMATIC"));
     }
 
     void zavritNicNeulozi() {

@@ -1,10 +1,15 @@
+#include "KontrolaLenexu.h"
 #include "TestProstredi.h"
 #include "ZavodKExportu.h"
+#include "entries/DruhVysledku.h"
+#include "entries/RepozitarPrihlasek.h"
 #include "exchange/ExportLenexu.h"
 #include "exchange/ImportPrihlasek.h"
 #include "exchange/ObsahLenexu.h"
+#include "exchange/ParserLenexu.h"
 #include "exchange/VysledkyZavodu.h"
 #include "programme/UlozeniCasti.h"
+#include "register/RepozitarPlavcu.h"
 #include "store/Databaze.h"
 #include "store/Dotaz.h"
 #include "store/TextoveSoubory.h"
@@ -114,6 +119,26 @@ class TestExportLenexu : public QObject {
         return ZapisLenex(
             NactiVysledkyZavodu(d.cestaObecne(), d.zavod(), NactiDiskvalifikace(d.cestaProgramu())),
             druh);
+    }
+    static VysledkyZavodu vysledky(TData& d) {
+        return NactiVysledkyZavodu(d.cestaObecne(), d.zavod(),
+                                   NactiDiskvalifikace(d.cestaProgramu()));
+    }
+    // The meet as a ranking site expects it filled in: the session's start time, the clubs'
+    // federation codes and nations.
+    static void doplnProZebricky(TData& d) {
+        NastaveniCasti n = NactiNastaveniCasti(d.zavod());
+        n.casti.first().zacatek = QTime(9, 0);
+        QVERIFY(UlozCasti(d.zavod(), n).hotovo());
+        Dotaz::proved(d.cestaObecne(), "UPDATE Kluby SET Kod = '0602', Narodnost = 'CZE' "
+                                       "WHERE Zkratka = 'KOM'");
+        Dotaz::proved(d.cestaObecne(), "UPDATE Kluby SET Kod = '0101' WHERE Zkratka = 'SLA'");
+    }
+    // A swimmer of the register linked to the entry.
+    static int propoj(TData& d, int prihlaska, const Plavec& plavec) {
+        const int id = RepozitarPlavcu(d.cestaObecne()).vloz(plavec);
+        RepozitarPrihlasek(d.cestaZavodu()).nastavPlavce(prihlaska, {id});
+        return id;
     }
 
 private slots:
@@ -469,6 +494,217 @@ private slots:
     // Exported and imported into a meet with the same schedule, the entries come back: the
     // same clubs, names, years, events and entry times. Withdrawn entries and entries of a
     // final do not go into a first round.
+    // Every exported file passes the strict reading of the format's rules, for ranking sites.
+    void prisnaKontrola_data() {
+        QTest::addColumn<int>("druh");
+        QTest::newRow("startovní listina") << int(DruhExportu::StartovniListina);
+        QTest::newRow("výsledky") << int(DruhExportu::Vysledky);
+    }
+    void prisnaKontrola() {
+        QFETCH(int, druh);
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        const ZavodKExportu::Prihlasky p = ZavodKExportu::zaloz(d);
+        doplnProZebricky(d);
+        Plavec novak;
+        novak.klubId = p.kom;
+        novak.prijmeni = "Novák";
+        novak.jmeno = "Jan";
+        novak.rocnik = 1990;
+        novak.datumNarozeni = QDate(1990, 4, 12);
+        novak.pohlavi = Pohlavi::Muz;
+        novak.regCislo = "0602-1990-17";
+        propoj(d, p.novak, novak);
+        Dotaz::proved(d.cestaZavodu(), "UPDATE Prihlasky SET VyslCas = :v WHERE ID = :id",
+                      {{"v", VyslNenastoupil}, {"id", p.cerny}});
+        VysledkyZavodu z = vysledky(d);
+        z.poradatel = {"Plavecký klub Kometa", "SEMIAUTOMATIC"};
+        QCOMPARE(ChybaExportuLenexu(z), QString());
+        const QByteArray xml = ZapisLenex(z, DruhExportu(druh));
+        const QStringList chyby = ChybyLenexu(xml);
+        QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join('\n')));
+
+        const QDomDocument doc = dokument(xml);
+        const QDomElement meet = prvky(doc.documentElement(), "MEET").value(0);
+        QCOMPARE(meet.attribute("timing"), QString("SEMIAUTOMATIC"));
+        QCOMPARE(meet.attribute("organizer"), QString("Plavecký klub Kometa"));
+        QCOMPARE(meet.attribute("city"), QString("Brno"));
+        const QList<QDomElement> kluby = prvky(doc.documentElement(), "CLUB");
+        QCOMPARE(kluby.size(), 2);
+        QCOMPARE(kluby[0].attribute("code"), QString("0602"));
+        QCOMPARE(kluby[0].attribute("nation"), QString("CZE"));
+        QCOMPARE(kluby[1].attribute("code"), QString("0101"));
+        const QDomElement a = sportovec(doc, "Novák");
+        QCOMPARE(a.attribute("birthdate"), QString("1990-04-12"));
+        QCOMPARE(a.attribute("license"), QString("0602-1990-17"));
+        QCOMPARE(a.attribute("gender"), QString("M"));
+        // The relay's members point at athletes of their club, in results too.
+        for (const QDomElement& r : prvky(doc.documentElement(), "RELAYPOSITION"))
+            QVERIFY(!r.attribute("athleteid").isEmpty());
+    }
+
+    // The checker itself finds what a strict reader refuses: each fault made in a valid file.
+    void kontrolaNajdeChyby_data() {
+        QTest::addColumn<QString>("co");
+        QTest::addColumn<QString>("naCo");
+        QTest::addColumn<QString>("chyba");
+        QTest::newRow("pohlaví plavce") << " gender=\"M\" birthdate="
+                                        << " birthdate="
+                                        << "chybí povinný atribut gender";
+        QTest::newRow("čas plavání") << "swimtime=\"00:01:04.12\""
+                                     << "swimtime=\"1:04,12\""
+                                     << "atribut swimtime má neplatnou hodnotu";
+        QTest::newRow("časomíra") << "timing=\"AUTOMATIC\""
+                                  << ""
+                                  << "chybí povinný atribut timing";
+        QTest::newRow("neznámá disciplína") << "eventid=\"2\" entrytime"
+                                            << "eventid=\"77\" entrytime"
+                                            << "eventid 77 neexistuje";
+        QTest::newRow("začátek zasedání") << "daytime=\"09:00\""
+                                          << ""
+                                          << "chybí povinný atribut daytime";
+        QTest::newRow("výsledek bez statusu") << "status=\"DSQ\""
+                                              << ""
+                                              << "výsledek bez času nemá status";
+    }
+    void kontrolaNajdeChyby() {
+        QFETCH(QString, co);
+        QFETCH(QString, naCo);
+        QFETCH(QString, chyba);
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZavodKExportu::zaloz(d);
+        doplnProZebricky(d);
+        QString xml = QString::fromUtf8(export_(d, DruhExportu::Vysledky));
+        QVERIFY2(ChybyLenexu(xml.toUtf8()).isEmpty(),
+                 qPrintable(ChybyLenexu(xml.toUtf8()).join('\n')));
+        QVERIFY2(xml.contains(co), qPrintable(co));
+        xml.replace(xml.indexOf(co), co.size(), naCo);
+        const QStringList chyby = ChybyLenexu(xml.toUtf8());
+        QVERIFY2(chyby.size() >= 1 && chyby.join('\n').contains(chyba),
+                 qPrintable(chyby.join('\n')));
+    }
+
+    // Did not start and did not finish as their own statuses beside a disqualification with
+    // its reason, unranked (place -1), and read back so by the import's reader.
+    void nenastoupilNedokoncil() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        const ZavodKExportu::Prihlasky p = ZavodKExportu::zaloz(d);
+        Dotaz::proved(d.cestaZavodu(), "UPDATE Prihlasky SET VyslCas = :v WHERE ID = :id",
+                      {{"v", VyslNenastoupil}, {"id", p.cerny}});
+        Dotaz::proved(d.cestaZavodu(),
+                      "UPDATE Prihlasky SET VyslCas = :v, DiscPoradi = 0 "
+                      "WHERE ID = :id",
+                      {{"v", VyslNedokoncil}, {"id", p.benes}});
+        const QByteArray xml = export_(d, DruhExportu::Vysledky);
+        const QDomDocument doc = dokument(xml);
+        const auto vysledek = [&](const QString& prijmeni) {
+            return jediny(jediny(sportovec(doc, prijmeni), "RESULTS"), "RESULT");
+        };
+        QCOMPARE(vysledek("Černý").attribute("status"), QString("DNS"));
+        QCOMPARE(vysledek("Beneš").attribute("status"), QString("DNF"));
+        QCOMPARE(vysledek("Dvořák").attribute("status"), QString("DSQ"));
+        QVERIFY(!vysledek("Černý").hasAttribute("comment"));
+        QVERIFY(!vysledek("Beneš").hasAttribute("comment"));
+        QVERIFY(!vysledek("Dvořák").attribute("comment").isEmpty());
+        QCOMPARE(vysledek("Beneš").attribute("swimtime"), QString("NT"));
+        QStringList mista;
+        for (const QDomElement& r :
+             prvky(udalost(doc, 1).firstChildElement("AGEGROUPS").firstChildElement("AGEGROUP"),
+                   "RANKING"))
+            if (r.attribute("place") == "-1")
+                mista << r.attribute("resultid");
+        QVERIFY(mista.contains(QString::number(p.cerny)));
+        QVERIFY(mista.contains(QString::number(p.benes)));
+
+        const CteniLenexu cteni = CtiLenex(xml, "vysledky.lef");
+        QVERIFY2(cteni.ok(), qPrintable(cteni.chyba));
+        QHash<QString, QString> stavy;
+        for (const LenexKlub& k : cteni.soubor.kluby)
+            for (const LenexSportovec& a : k.sportovci)
+                for (const LenexVysledek& v : a.vysledky)
+                    if (v.udalostId == 1)
+                        stavy.insert(a.prijmeni, v.stav + "|" + v.komentar);
+        QCOMPARE(stavy.value("Černý"), QString("DNS|"));
+        QCOMPARE(stavy.value("Beneš"), QString("DNF|"));
+        QVERIFY(stavy.value("Dvořák").startsWith("DSQ|"));
+        QVERIFY(stavy.value("Dvořák").size() > 4);
+        QCOMPARE(stavy.value("Novák"), QString("|"));
+    }
+
+    // An athlete needs a gender: from the linked swimmer, else from the category. Without
+    // either the export names the swimmers and writes nothing.
+    void pohlaviPlavcu() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        const ZavodKExportu::Prihlasky p = ZavodKExportu::zaloz(d);
+        // The women's category turned into one for both: Svobodová and Nová lose their gender.
+        Dotaz::proved(d.cestaObecne(),
+                      "UPDATE Kategorie SET BodTabulka = 'V' WHERE Nazev = 'Ženy'");
+        QString chyba = ChybaExportuLenexu(vysledky(d));
+        QVERIFY(chyba.contains("Svobodová"));
+        QVERIFY(chyba.contains("Nová"));
+        QVERIFY(chyba.contains("chybí pohlaví"));
+        QVERIFY(!chyba.contains("Novák"));
+
+        Plavec svobodova;
+        svobodova.klubId = p.kom;
+        svobodova.prijmeni = "Svobodová";
+        svobodova.jmeno = "Eva";
+        svobodova.rocnik = 1988;
+        svobodova.pohlavi = Pohlavi::Zena;
+        svobodova.narodnost = "SVK";
+        propoj(d, p.svobodova, svobodova);
+        chyba = ChybaExportuLenexu(vysledky(d));
+        QVERIFY(!chyba.contains("Svobodová"));
+        QVERIFY(chyba.contains("Nová"));
+
+        svobodova.prijmeni = "Nová";
+        svobodova.narodnost = "CZE";
+        propoj(d, p.nova, svobodova);
+        QCOMPARE(ChybaExportuLenexu(vysledky(d)), QString());
+        const QDomDocument doc = dokument(export_(d, DruhExportu::StartovniListina));
+        QCOMPARE(sportovec(doc, "Svobodová").attribute("gender"), QString("F"));
+        QCOMPARE(sportovec(doc, "Svobodová").attribute("nation"), QString("SVK"));
+        QCOMPARE(sportovec(doc, "Nová").attribute("nation"), QString("CZE"));
+    }
+
+    // The results file goes through the project's own import as the start list does: the
+    // same entries come back.
+    void kruhovaCestaVysledku() {
+        DocasnyProgram prog;
+        TData& d = prog.data();
+        ZavodKExportu::zaloz(d);
+        const QString prvni = d.cestaZavodu();
+        QTemporaryDir tmp;
+        const QString cesta = tmp.filePath("vysledky.lxf");
+        QCOMPARE(UlozLenex(cesta, export_(d, DruhExportu::Vysledky)), QString());
+        ZavodKExportu::zalozRozpis(d, "Kontrolní závody");
+        ImportPrihlasek import(d.cestaObecne(), d.cestaZavodu());
+        QVERIFY2(import.nacti(cesta), qPrintable(import.chyba()));
+        QCOMPARE(import.nahled().bezPrihlasek, QString());
+        const VysledekImportu v = import.uloz();
+        QVERIFY2(v.ulozeno, qPrintable(v.chyba));
+        const auto prihlasky = [](const QString& adresar) {
+            Dotaz q(adresar, "SELECT KlubID, Prijmeni, Jmeno, Rocnik, RozpDiscID, Cas "
+                             "FROM Prihlasky WHERE VyslRozlos <> 'O' AND RozpDiscID <> 4");
+            q.otevri();
+            QStringList radky;
+            for (bool je = q.prvni(); je; je = q.dalsi())
+                radky << QStringList{q.text("KlubID"),
+                                     q.text("Prijmeni"),
+                                     q.text("Jmeno"),
+                                     q.text("Rocnik"),
+                                     q.text("RozpDiscID"),
+                                     QString::number(q.desetinne("Cas"), 'f', 2)}
+                             .join('|');
+            radky.sort();
+            return radky;
+        };
+        QCOMPARE(prihlasky(d.cestaZavodu()), prihlasky(prvni));
+    }
+
     void kruhovaCesta() {
         DocasnyProgram prog;
         TData& d = prog.data();

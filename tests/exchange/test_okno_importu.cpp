@@ -42,6 +42,7 @@ private slots:
     void pozdniPrihlasky();
     void souborSVysledky();
     void archivSViceSoubory();
+    void seznamPlavcuACasti();
 
 private:
     TData& d() { return m_program->data(); }
@@ -358,6 +359,46 @@ void TestOknoImportu::archivSViceSoubory() {
                                 "„Brno.lef“, přeskočen „Praha.lef“."));
         prvek<QPushButton>(*okno, "bZrusit")->click();
     });
+    QCOMPARE(prihlasek(), 1);
+}
+
+// A club's list of swimmers opens the preview (not a warning) and goes to the register;
+// the file's sessions are listed, and cannot be taken over outside the meet's days.
+void TestOknoImportu::seznamPlavcuACasti() {
+    QTemporaryDir tmp;
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LENEX version=\"3.0\"><MEETS>"
+        "<MEET name=\"Plavci\" city=\"Brno\" nation=\"CZE\"><SESSIONS>"
+        "<SESSION number=\"1\" date=\"2025-05-17\" daytime=\"09:00\"><EVENTS/></SESSION>"
+        "</SESSIONS><CLUBS><CLUB name=\"Plavecký klub Brno\" code=\"0601\" nation=\"CZE\">"
+        "<ATHLETES><ATHLETE athleteid=\"1\" lastname=\"Nový\" firstname=\"Jan\" gender=\"M\" "
+        "birthdate=\"2012-03-04\" license=\"777\"/><ATHLETE athleteid=\"2\" lastname=\"Nová\" "
+        "firstname=\"Eva\" gender=\"F\" birthdate=\"2013-04-05\"/></ATHLETES></CLUB></CLUBS>"
+        "</MEET></MEETS></LENEX>\n";
+    importuj(PomocLenexu::zapis(tmp.path(), "plavci.lef", xml), [&](QWidget* okno) {
+        auto* ulozit = prvek<QPushButton>(*okno, "bUlozit");
+        QCOMPARE(ulozit->text(), QStringLiteral("&Uložit plavce do registru"));
+        QVERIFY(ulozit->isEnabled());
+        auto* plavci = prvek<QTableWidget>(*okno, "tblPlavci");
+        QCOMPARE(plavci->rowCount(), 2);
+        QCOMPARE(plavci->item(0, 3)->text(), QStringLiteral("nový plavec"));
+        QCOMPARE(plavci->item(1, 1)->text(), QStringLiteral("05.04.2013"));
+        auto* casti = prvek<QTreeWidget>(*okno, "tvCasti");
+        QCOMPARE(casti->topLevelItemCount(), 1);
+        QVERIFY2(casti->topLevelItem(0)->text(0).contains("začátek 9:00"),
+                 qPrintable(casti->topLevelItem(0)->text(0)));
+        auto* prevzit = prvek<QCheckBox>(*okno, "cbPrevzitCasti");
+        QVERIFY(!prevzit->isEnabled());
+        QVERIFY2(prevzit->toolTip().contains("neleží ve dnech závodu"),
+                 qPrintable(prevzit->toolTip()));
+        ulozit->click();
+    });
+    QVERIFY2(m_zpravy->posledni().contains("Do registru plavců přidáno: 2"),
+             qPrintable(m_zpravy->posledni()));
+    QCOMPARE(Dotaz::hodnota(d().cestaObecne(), "SELECT COUNT(*) FROM Plavci WHERE KlubID = "
+                                               "(SELECT ID FROM Kluby WHERE Zkratka = 'PKB')")
+                 .toInt(),
+             2);
     QCOMPARE(prihlasek(), 1);
 }
 

@@ -58,6 +58,7 @@ private slots:
     void klub_data();
     void klub();
     void opravaKlubuSvouZkratkou();
+    void kodANarodnostKlubu();
     void cislaATextyKlubu();
 
     void chybaEnginu_data();
@@ -344,6 +345,34 @@ void TestUlozeniRegistru::opravaKlubuSvouZkratkou() {
     k.zkratka = "sla";
     overOdmitnuti(UlozKlub(d.cestaObecne(), Editace::Opravovani, k), Duplicitni, Pole::Zkratka);
     QCOMPARE(nacti(d, "Kluby", id).value("Zkratka").toString(), QStringLiteral("KOM"));
+}
+
+// The federation's code and the nation for exchange files: trimmed, the nation in capitals;
+// a nation that is no three-letter code is refused, an empty one is "not known".
+void TestUlozeniRegistru::kodANarodnostKlubu() {
+    DocasnyProgram program;
+    TData& d = program.data();
+    UdajeKlubu k;
+    k.zkratka = "KOM";
+    k.nazev = "Kometa";
+    k.kod = " 0602 ";
+    k.narodnost = "cze";
+    QVERIFY(UlozKlub(d.cestaObecne(), Editace::Pridavani, k).ulozeno());
+    const int id = NejvyssiID(d.cestaObecne(), "Kluby");
+    QCOMPARE(nacti(d, "Kluby", id).value("Kod").toString(), QStringLiteral("0602"));
+    QCOMPARE(nacti(d, "Kluby", id).value("Narodnost").toString(), QStringLiteral("CZE"));
+    k.id = id;
+    k.narodnost = "CZ";
+    overOdmitnuti(UlozKlub(d.cestaObecne(), Editace::Opravovani, k),
+                  "Národnost klubu se zadává kódem ze tří písmen, například CZE, nebo se nechá "
+                  "prázdná.",
+                  Pole::Zadne);
+    QCOMPARE(nacti(d, "Kluby", id).value("Narodnost").toString(), QStringLiteral("CZE"));
+    k.narodnost.clear();
+    k.kod.clear();
+    QVERIFY(UlozKlub(d.cestaObecne(), Editace::Opravovani, k).ulozeno());
+    QCOMPARE(nacti(d, "Kluby", id).value("Narodnost").toString(), QString(""));
+    QCOMPARE(nacti(d, "Kluby", id).value("Kod").toString(), QString(""));
 }
 
 void TestUlozeniRegistru::cislaATextyKlubu() {

@@ -1,9 +1,11 @@
 #include "PomocSestav.h"
 #include "TestProstredi.h"
 #include "ZavodSVysledky.h"
+#include "entries/DruhVysledku.h"
 #include "reports/Formaty.h"
 #include "reports/TQRVysledky.h"
 #include "reports/TQRVysledkyRoc.h"
+#include "store/Dotaz.h"
 #include "store/Seznamy.h"
 #include "store/Verze.h"
 #include "zavod/TData.h"
@@ -38,6 +40,8 @@ private slots:
         QTest::newRow("tečka až za čtvrtým znakem") << -5.0 << "Ponoření. Celé tělo";
         QTest::newRow("za koncem seznamu") << -6.0 << "Diskval.";
         QTest::newRow("daleko za koncem") << -1e9 << "Diskval.";
+        QTest::newRow("nenastoupil") << VyslNenastoupil << "nenastoupil";
+        QTest::newRow("nedokončil") << VyslNedokoncil << "nedokončil";
     }
     void textDiskvalifikace() {
         QFETCH(double, vyslCas);
@@ -198,6 +202,42 @@ private slots:
         QVERIFY(textyPasu(dok, "Skupina").isEmpty());
         // The meet's name, the title and the venue line.
         QCOMPARE(dok.strany.first().textyPasu("Zahlavi").size(), 3);
+    }
+
+    // Who did not start or did not finish stands under the ranked swimmers, with the
+    // disqualified, named so instead of a reason.
+    void nenastoupilANedokoncil() {
+        const auto id = [this](const QString& prijmeni) {
+            return Dotaz::hodnota(d->cestaZavodu(),
+                                  "SELECT ID FROM Prihlasky WHERE Prijmeni = :p AND VyslCas < 0",
+                                  {{"p", prijmeni}})
+                .toInt();
+        };
+        const auto nastav = [this](int prihlaska, double vyslCas) {
+            Dotaz::proved(d->cestaZavodu(), "UPDATE Prihlasky SET VyslCas = :v WHERE ID = :id",
+                          {{"v", vyslCas}, {"id", prihlaska}});
+        };
+        const int maly = id("Malý");
+        const int kral = id("Král");
+        const double malyPred =
+            Dotaz::hodnota(d->cestaZavodu(), "SELECT VyslCas FROM Prihlasky WHERE ID = :id",
+                           {{"id", maly}})
+                .toDouble();
+        const double kralPred =
+            Dotaz::hodnota(d->cestaZavodu(), "SELECT VyslCas FROM Prihlasky WHERE ID = :id",
+                           {{"id", kral}})
+                .toDouble();
+        nastav(maly, VyslNenastoupil);
+        nastav(kral, VyslNedokoncil);
+        const Dokument dok = TQRVysledky(*d, vse()).sestav();
+        nastav(maly, malyPred);
+        nastav(kral, kralPred);
+        QCOMPARE(radek(dok, "Malý Filip"),
+                 (QStringList{"Malý Filip", "2010", "SLA", "nenastoupil"}));
+        QCOMPARE(radek(dok, "Král Dušan"),
+                 (QStringList{"Král Dušan", "2011", "KOM", "nedokončil"}));
+        QVERIFY(poradi(dok, "Hrubý Hugo") < poradi(dok, "Král Dušan"));
+        QVERIFY(poradi(dok, "Hrubý Hugo") < poradi(dok, "Malý Filip"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "OvladaniOken.h"
 #include "PomocVysledku.h"
 #include "TestProstredi.h"
+#include "entries/DruhVysledku.h"
 #include "okna/CasovyBox.h"
 #include "okna/Okna.h"
 #include "reports/okna/TNahled.h"
@@ -106,6 +107,7 @@ private slots:
     void tiskNevyhodnocene();
     void stejnePoradiSeOveri();
     void diskvalifikaceNeniVKontrole();
+    void nenastoupilNedokoncilKlavesnici();
     void tlacitkaPoKazdemUlozeni();
     void sestMezicasu();
     void chybejiciDuvodyDiskvalifikace_data();
@@ -707,6 +709,78 @@ void TestOknoVysledku::diskvalifikaceNeniVKontrole() {
     klavesa(Qt::Key_Space);
     QVERIFY(poradi->isEnabled());
     QCOMPARE(cas->text(), QStringLiteral("0,00"));
+}
+
+void TestOknoVysledku::nenastoupilNedokoncilKlavesnici() {
+    // Lane 1 swims; lane 2 did not start (Alt+N), lane 3 did not finish (Alt+K, after trying
+    // Alt+N: one of the boxes at a time). Enter goes on from the ticked box to the save.
+    ZachytZpravy zpravy;
+    pridejRozplavby({3});
+    otevri(udalost());
+    zalozky()->setCurrentIndex(1);
+    auto* poradi = prvek<QSpinBox>("eRozplPoradi");
+    auto* cas = prvek<TCasovyBox>("eVyslCas");
+    auto* dns = prvek<QCheckBox>("cbNenastoupil");
+    auto* dnf = prvek<QCheckBox>("cbNedokoncil");
+    // The box's mnemonic clicks it as a click animated for a moment: wait for the result.
+    const auto alt = [](Qt::Key k, QCheckBox* box, bool zaskrtnuto) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTRY_COMPARE(box->isChecked(), zaskrtnuto);
+        QTRY_VERIFY(!box->isDown());
+    };
+    const auto ulozEnterem = [] {
+        for (int i = 0; i < 8 && QApplication::focusWidget()->objectName() != "bUlozDalsi"; ++i) {
+            // No other button on the way: Enter would press it.
+            QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
+            enter();
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bUlozDalsi"));
+        enter();
+    };
+    poradi->setValue(1);
+    cas->setText(QStringLiteral("59,00"));
+    klikni("bUlozDalsi");
+
+    QTRY_COMPARE(QApplication::focusWidget(), poradi);
+    QCOMPARE(m_okno->jadro().radky().aktualniId(), m_id[0][1]);
+    pis(QStringLiteral("2"));
+    alt(Qt::Key_N, dns, true);
+    QVERIFY(!poradi->isEnabled());
+    QVERIFY(!cas->isEnabled());
+    QCOMPARE(poradi->value(), 0);
+    QCOMPARE(QApplication::focusWidget(), dns);
+    ulozEnterem();
+
+    QTRY_COMPARE(m_okno->jadro().radky().aktualniId(), m_id[0][2]);
+    alt(Qt::Key_K, dnf, true);
+    alt(Qt::Key_N, dns, true);
+    QVERIFY(!dnf->isChecked());
+    alt(Qt::Key_K, dnf, true);
+    QVERIFY(!dns->isChecked());
+    QVERIFY(!prvek<QCheckBox>("cbDiskvalifikace")->isChecked());
+    ulozEnterem();
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
+
+    QCOMPARE(lane(m_id[0][0]).cas, 59.0);
+    QCOMPARE(lane(m_id[0][1]).cas, VyslNenastoupil);
+    QCOMPARE(lane(m_id[0][1]).poradi, 0);
+    QCOMPARE(lane(m_id[0][2]).cas, VyslNedokoncil);
+    QCOMPARE(bunka(mrizka(), 1, 6), QStringLiteral("Nenastoupil"));
+    QCOMPARE(bunka(mrizka(), 2, 6), QStringLiteral("Nedokončil"));
+    // Nobody lacks a result: the evaluation is offered.
+    QVERIFY(prvek<QPushButton>("bVyhodnoceni")->isEnabled());
+
+    // Shown again: ticked, no place or time; Alt+N clears it and the place can be typed.
+    vyberRadek(mrizka(), 1);
+    QCoreApplication::processEvents();
+    QVERIFY(dns->isChecked());
+    QVERIFY(!dnf->isChecked());
+    QCOMPARE(cas->text(), QStringLiteral("Nenastoupil"));
+    QVERIFY(!poradi->isEnabled());
+    alt(Qt::Key_N, dns, false);
+    QVERIFY(poradi->isEnabled());
+    QCOMPARE(cas->text(), QStringLiteral("0,00"));
+    QVERIFY2(zpravy.zaznamy.isEmpty(), qPrintable(zpravy.texty().join('|')));
 }
 
 void TestOknoVysledku::tlacitkaPoKazdemUlozeni() {

@@ -2,6 +2,7 @@
 // lane rows and the states of the window's controls.
 #include "PomocVysledku.h"
 #include "TestProstredi.h"
+#include "entries/DruhVysledku.h"
 #include "running/RadkyVysledku.h"
 #include "running/UlozeniVysledku.h"
 #include "running/ZadavaniVysledku.h"
@@ -64,6 +65,11 @@ private slots:
     void ulozeniRusiVyhodnoceniUdalosti();
     void vyradenyZavodnikSeNeulozi_data();
     void vyradenyZavodnikSeNeulozi();
+    void nenastoupilNedokoncil_data();
+    void nenastoupilNedokoncil();
+    void druhVysledku_data();
+    void druhVysledku();
+    void nenastoupiliSeNehodnoti();
 
     void radkyARozplavby();
     void stavOvladani_data();
@@ -168,6 +174,86 @@ void TestZadavaniVysledku::ulozeniRusiVyhodnoceniUdalosti() {
     }
     QCOMPARE(Precti(u.z.adresar, u.id[3]).cas, 0.0);
     QCOMPARE(Precti(u.z.adresar, u.id[0]).cas, 58.0);
+}
+
+// "Nenastoupil" and "Nedokončil" beside a disqualification: stored as their own codes with no
+// place, time or points, one of the three at a time, and without the reasons list too.
+void TestZadavaniVysledku::nenastoupilNedokoncil_data() {
+    QTest::addColumn<bool>("dq");
+    QTest::addColumn<bool>("dns");
+    QTest::addColumn<bool>("dnf");
+    QTest::addColumn<int>("duvodu");
+    QTest::addColumn<int>("stav");
+    QTest::addColumn<double>("ulozenyCas");
+    const int ok = int(Stav::Ulozeno), ne = int(Stav::Odmitnuto);
+    QTest::newRow("nenastoupil") << false << true << false << 3 << ok << VyslNenastoupil;
+    QTest::newRow("nedokončil") << false << false << true << 3 << ok << VyslNedokoncil;
+    QTest::newRow("nenastoupil bez seznamu důvodů")
+        << false << true << false << 0 << ok << VyslNenastoupil;
+    QTest::newRow("diskvalifikace i nenastoupil") << true << true << false << 3 << ne << 0.0;
+    QTest::newRow("nenastoupil i nedokončil") << false << true << true << 3 << ne << 0.0;
+}
+
+void TestZadavaniVysledku::nenastoupilNedokoncil() {
+    QFETCH(bool, dq);
+    QFETCH(bool, dns);
+    QFETCH(bool, dnf);
+    QFETCH(int, duvodu);
+    UdalostSVysledky u;
+    // The place and time typed before ticking the box are not kept.
+    ZadaniVysledku z{u.id[1], 2, 59.0, dq, dq ? 1 : 0, "", dns, dnf};
+    const VysledekUlozeni v = u.uloz(z, duvodu);
+    QTEST(int(v.stav), "stav");
+    if (!v.ulozeno())
+        QCOMPARE(v.zprava, QString::fromUtf8(ZpravaJedenDruh));
+    const Ulozeno s = Precti(u.z.adresar, u.id[1]);
+    QTEST(s.cas, "ulozenyCas");
+    QCOMPARE(s.poradi, 0);
+    QCOMPARE(s.wp, 0.0);
+}
+
+// The stored value read back: disqualifications stored before DNS and DNF existed stay
+// disqualifications (the shipped list's own "Nenastoupení k závodu" is its line 17); the grid
+// and the time box show the two by name.
+void TestZadavaniVysledku::druhVysledku_data() {
+    QTest::addColumn<double>("vyslCas");
+    QTest::addColumn<int>("druh");
+    QTest::addColumn<QString>("mrizka");
+    QTest::newRow("čas") << 59.23 << int(DruhVysledku::Cas) << "59,23";
+    QTest::newRow("bez výsledku") << 0.0 << int(DruhVysledku::Zadny) << "0,00";
+    QTest::newRow("důvod 1") << -1.0 << int(DruhVysledku::Diskvalifikace) << "Diskval.";
+    QTest::newRow("důvod 17 ze starších souborů")
+        << -17.0 << int(DruhVysledku::Diskvalifikace) << "Diskval.";
+    QTest::newRow("důvod mimo seznam") << -999.0 << int(DruhVysledku::Diskvalifikace) << "Diskval.";
+    QTest::newRow("nenastoupil") << VyslNenastoupil << int(DruhVysledku::Nenastoupil)
+                                 << "Nenastoupil";
+    QTest::newRow("nedokončil") << VyslNedokoncil << int(DruhVysledku::Nedokoncil) << "Nedokončil";
+}
+
+void TestZadavaniVysledku::druhVysledku() {
+    QFETCH(double, vyslCas);
+    QTEST(int(DruhVyslCasu(vyslCas)), "druh");
+    QTEST(TextVysledku(vyslCas, 2), "mrizka");
+}
+
+// The evaluation ranks those who did not start or finish nowhere, as a disqualification.
+void TestZadavaniVysledku::nenastoupiliSeNehodnoti() {
+    UdalostSVysledky u;
+    NastavBodyZaMista(u.z.adresar, {7, 5, 4, 3});
+    QVERIFY(u.uloz({u.id[0], 1, 58.0, false, 0, ""}).ulozeno());
+    QVERIFY(u.uloz({u.id[1], 0, 0, false, 0, "", true, false}).ulozeno());
+    QVERIFY(u.uloz({u.id[2], 0, 0, false, 0, "30,00", false, true}).ulozeno());
+    QVERIFY(u.uloz({u.id[3], 1, 59.0, false, 0, ""}).ulozeno());
+    QVERIFY(VyhodnotUdalost(u.z.adresar, {u.z.udalost, false, {}, {}, 0, 1990, 0}).uspech);
+    QCOMPARE(Precti(u.z.adresar, u.id[0]).discPoradi, 1);
+    QCOMPARE(Precti(u.z.adresar, u.id[3]).discPoradi, 2);
+    for (int id : {u.id[1], u.id[2]}) {
+        const Ulozeno s = Precti(u.z.adresar, id);
+        QCOMPARE(s.discPoradi, 0);
+        QCOMPARE(s.body1, 0.0);
+        QCOMPARE(s.wp, 0.0);
+    }
+    QCOMPARE(Precti(u.z.adresar, u.id[2]).mezicasy, QStringLiteral("30,00"));
 }
 
 void TestZadavaniVysledku::vyradenyZavodnikSeNeulozi_data() {

@@ -484,7 +484,8 @@ void TMainForm::miEditacePrihlasekClick() {
 }
 
 void TMainForm::miImportLenexClick() {
-    ImportujPrihlaskyLenex(this, m_data.cestaObecne(), m_data.cestaZavodu());
+    ImportujPrihlaskyLenex(this, m_data.cestaObecne(), m_data.cestaZavodu(), m_data.zavod().datumOd,
+                           m_data.zavod().datumDo);
 }
 
 void TMainForm::miPrihlaskyRozlosovaniClick() {

@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
@@ -106,6 +107,16 @@ void TParametry::vytvorOvladace() {
     misto->addWidget(new QLabel(QStringLiteral("Stát :"), zavody));
     misto->addWidget(m_stat);
     fz->addRow(QStringLiteral("Místo :"), misto);
+    // For the exchange files (Lenex) that ranking sites read.
+    m_poradatel = new QLineEdit(zavody);
+    m_poradatel->setObjectName(QStringLiteral("ePoradatel"));
+    m_poradatel->setMaxLength(100);
+    fz->addRow(QStringLiteral("Pořadatel :"), m_poradatel);
+    m_casomira = new QComboBox(zavody);
+    m_casomira->setObjectName(QStringLiteral("cbCasomira"));
+    for (const DruhCasomiry& d : DruhyCasomiry())
+        m_casomira->addItem(d.text, d.kod);
+    fz->addRow(QStringLiteral("Časomíra :"), m_casomira);
     hlavni->addWidget(zavody);
 
     auto* radek = new QHBoxLayout;
@@ -175,6 +186,8 @@ void TParametry::nastavVychozi() {
     m_desMista->setValue(p.pocetDesMist);
     m_misto->setText(p.misto);
     m_stat->setText(p.stat);
+    m_poradatel->setText(p.poradatel);
+    m_casomira->setCurrentIndex(qMax(0, m_casomira->findData(p.casomira)));
 }
 
 void TParametry::nactiZavod() {
@@ -190,6 +203,11 @@ void TParametry::nactiZavod() {
     m_50m->setChecked(padesat);
     m_misto->setText(z.misto);
     m_stat->setText(z.stat);
+    Okna::chranene([&] {
+        const PoradaniZavodu p = NactiPoradaniZavodu(m_data.cestaZavody(), m_data.idZavodu());
+        m_poradatel->setText(p.poradatel);
+        m_casomira->setCurrentIndex(qMax(0, m_casomira->findData(p.casomira)));
+    });
     if (QAbstractButton* b = m_preference->button(z.prednostRocniku))
         b->setChecked(true);
 }
@@ -237,6 +255,8 @@ void TParametry::bOkClick() {
     p.prednostRocniku = qMax(0, m_preference->checkedId());
     p.misto = m_misto->text().trimmed();
     p.stat = KodStatu(m_stat->text());
+    p.poradatel = m_poradatel->text().trimmed();
+    p.casomira = m_casomira->currentData().toString();
 
     if (p.nazev.isEmpty()) {
         Zpravy::varovani(QStringLiteral("Není zadán název závodu!"));

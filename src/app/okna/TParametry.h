@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QRadioButton;
@@ -43,6 +44,8 @@ private:
     QDateEdit* m_do = nullptr;
     QLineEdit* m_misto = nullptr;
     QLineEdit* m_stat = nullptr;
+    QLineEdit* m_poradatel = nullptr;
+    QComboBox* m_casomira = nullptr;
     QRadioButton* m_25m = nullptr;
     QRadioButton* m_50m = nullptr;
     QSpinBox* m_drahy = nullptr;

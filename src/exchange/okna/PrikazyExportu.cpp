@@ -10,6 +10,7 @@
 #include "store/TextoveSoubory.h"
 #include "store/Zpravy.h"
 #include "zavod/TData.h"
+#include "zavod/Zavody.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -52,8 +53,15 @@ void Exportuj(TData& data, DruhExportu druh) {
             QStringLiteral("Při čtení rozpisu a přihlášek závodu se objevila chyba"), [&] {
                 vysledky = NactiVysledkyZavodu(data.cestaObecne(), zavod,
                                                NactiDiskvalifikace(data.cestaProgramu()));
+                const PoradaniZavodu p = NactiPoradaniZavodu(data.cestaZavody(), data.idZavodu());
+                vysledky.poradatel = {p.poradatel, p.casomira};
             }))
         return;
+    // A file that a strict reader would refuse is not written at all.
+    if (const QString neuplne = ChybaExportuLenexu(vysledky); !neuplne.isEmpty()) {
+        Zpravy::varovani(neuplne);
+        return;
+    }
     const QString chyba = UlozLenex(soubor, ZapisLenex(vysledky, druh));
     if (!chyba.isEmpty()) {
         Zpravy::varovani(chyba);

@@ -5,6 +5,7 @@
 #include "okna/Okna.h"
 #include "okna/Prvky.h"
 #include "okna/VstupniFiltry.h"
+#include "programme/CastZavodu.h"
 #include "store/Casy.h"
 #include "store/Databaze.h"
 #include "store/Seznamy.h"
@@ -52,6 +53,23 @@ QString TextPlavce(const PolozkaImportu& p) {
 }
 
 enum SloupecKlubu { KNazev, KKod, KZkratka, KUlozitPod, PocetSloupcuKlubu };
+
+enum SloupecPlavcu { PJmeno, PNarozeni, PKlub, PRegistr, PAktualizovat, PocetSloupcuPlavcu };
+
+QString TextShody(const SportovecImportu& s) {
+    if (!s.ulozi())
+        return QStringLiteral("neuloží se: ") + s.vynechano;
+    switch (s.shoda) {
+    case ShodaSportovce::Novy:
+    case ShodaSportovce::Opakovany:
+        return QStringLiteral("nový plavec");
+    case ShodaSportovce::Stejny:
+        return QStringLiteral("v registru");
+    case ShodaSportovce::Rozdilny:
+        break;
+    }
+    return QStringLiteral("v registru, liší se: ") + s.rozdily.join(QStringLiteral(", "));
+}
 
 // The file's own club code and short name, as far as it gives them.
 QString KodKlubu(const KlubImportu& k) {
@@ -157,6 +175,54 @@ TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
     auto* kluby = new QVBoxLayout(gbKluby);
     kluby->addWidget(tblKluby);
 
+    gbCasti = new QGroupBox(QStringLiteral(" Části závodu v souboru: "), this);
+    gbCasti->setObjectName(QStringLiteral("gbCasti"));
+    tvCasti = new QTreeWidget(gbCasti);
+    tvCasti->setObjectName(QStringLiteral("tvCasti"));
+    tvCasti->setHeaderHidden(true);
+    tvCasti->setMaximumHeight(150);
+    cbPrevzitCasti =
+        new QCheckBox(QStringLiteral("Převzít &části závodu ze souboru (datum, začátek, "
+                                     "rozcvička, název; disciplíny s přihláškami do svých částí)"),
+                      gbCasti);
+    cbPrevzitCasti->setObjectName(QStringLiteral("cbPrevzitCasti"));
+    connect(cbPrevzitCasti, &QCheckBox::toggled, this, [this](bool ano) {
+        m_import.nastavPrevzetiCasti(ano);
+        zobrazNahled();
+    });
+    auto* casti = new QVBoxLayout(gbCasti);
+    casti->addWidget(tvCasti);
+    casti->addWidget(cbPrevzitCasti);
+
+    gbPlavci = new QGroupBox(
+        QStringLiteral(" Plavci ze souboru v registru plavců – noví se přidají, změny u "
+                       "nalezených se uloží jen zaškrtnuté: "),
+        this);
+    gbPlavci->setObjectName(QStringLiteral("gbPlavci"));
+    tblPlavci = new QTableWidget(0, PocetSloupcuPlavcu, gbPlavci);
+    tblPlavci->setObjectName(QStringLiteral("tblPlavci"));
+    tblPlavci->setHorizontalHeaderLabels(
+        {QStringLiteral("Plavec"), QStringLiteral("Narození"), QStringLiteral("Klub v souboru"),
+         QStringLiteral("Registr plavců"), QStringLiteral("Převzít změny")});
+    tblPlavci->verticalHeader()->hide();
+    tblPlavci->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblPlavci->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblPlavci->horizontalHeader()->resizeSection(PJmeno, 220);
+    tblPlavci->horizontalHeader()->resizeSection(PNarozeni, 90);
+    tblPlavci->horizontalHeader()->resizeSection(PKlub, 170);
+    tblPlavci->horizontalHeader()->resizeSection(PRegistr, 300);
+    tblPlavci->horizontalHeader()->setStretchLastSection(true);
+    tblPlavci->setMaximumHeight(180);
+    connect(tblPlavci, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != PAktualizovat || !(item->flags() & Qt::ItemIsUserCheckable))
+            return;
+        m_import.aktualizujPlavce(item->data(Qt::UserRole).toString(),
+                                  item->checkState() == Qt::Checked);
+        zobrazNahled();
+    });
+    auto* plavci = new QVBoxLayout(gbPlavci);
+    plavci->addWidget(tblPlavci);
+
     gbVarovani = new QGroupBox(QStringLiteral(" Upozornění: "), this);
     gbVarovani->setObjectName(QStringLiteral("gbVarovani"));
     lbVarovani = new QListWidget(gbVarovani);
@@ -169,7 +235,10 @@ TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
     gbVarovani->setVisible(lbVarovani->count() > 0);
 
     // Enter in an abbreviation box ends its editing, it stores nothing.
-    bUlozit = Okna::tlacitko(this, "bUlozit", QStringLiteral("&Uložit přihlášky"));
+    bUlozit =
+        Okna::tlacitko(this, "bUlozit",
+                       import.nahled().jenPlavci ? QStringLiteral("&Uložit plavce do registru")
+                                                 : QStringLiteral("&Uložit přihlášky"));
     bZrusit = Okna::tlacitko(this, "bZrusit", QStringLiteral("&Zrušit"));
     connect(bUlozit, &QPushButton::clicked, this, &TImportLenex::bUlozitClick);
     connect(bZrusit, &QPushButton::clicked, this, &QDialog::reject);
@@ -179,6 +248,8 @@ TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
     doleRozlozeni->setContentsMargins(0, 0, 0, 0);
     doleRozlozeni->addWidget(gbVolby);
     doleRozlozeni->addWidget(gbKluby);
+    doleRozlozeni->addWidget(gbPlavci);
+    doleRozlozeni->addWidget(gbCasti);
     doleRozlozeni->addWidget(gbVarovani);
     auto* delic = new QSplitter(Qt::Vertical, this);
     delic->setObjectName(QStringLiteral("spDelic"));
@@ -202,6 +273,8 @@ TImportLenex::TImportLenex(ImportPrihlasek& import, QWidget* parent)
 
     naplnVolby();
     naplnKluby();
+    naplnPlavce();
+    naplnCasti();
     zobrazNahled();
     Okna::priprav(this, false);
 }
@@ -238,6 +311,51 @@ void TImportLenex::naplnVolby() {
     tblVolby->setFixedHeight(vyska);
 }
 
+void TImportLenex::naplnPlavce() {
+    const NahledImportu& n = m_import.nahled();
+    const QSignalBlocker blok(tblPlavci);
+    gbPlavci->setVisible(!n.sportovci.isEmpty());
+    tblPlavci->setRowCount(int(n.sportovci.size()));
+    for (int i = 0; i < n.sportovci.size(); ++i) {
+        const SportovecImportu& s = n.sportovci[i];
+        const Plavec& p = s.zeSouboru;
+        tblPlavci->setItem(i, PJmeno, new QTableWidgetItem(p.prijmeni + u' ' + p.jmeno));
+        tblPlavci->setItem(i, PNarozeni, new QTableWidgetItem(TextNarozeni(p)));
+        tblPlavci->setItem(i, PKlub, new QTableWidgetItem(n.kluby.value(s.klub).nazevSouboru));
+        auto* shoda = new QTableWidgetItem(TextShody(s));
+        shoda->setToolTip(shoda->text());
+        tblPlavci->setItem(i, PRegistr, shoda);
+        auto* zmeny = new QTableWidgetItem;
+        if (s.ulozi() && s.shoda == ShodaSportovce::Rozdilny) {
+            zmeny->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            zmeny->setCheckState(s.aktualizovat ? Qt::Checked : Qt::Unchecked);
+            zmeny->setData(Qt::UserRole, s.klic());
+        } else {
+            zmeny->setFlags(Qt::ItemIsEnabled);
+        }
+        tblPlavci->setItem(i, PAktualizovat, zmeny);
+    }
+}
+
+void TImportLenex::naplnCasti() {
+    const NahledImportu& n = m_import.nahled();
+    gbCasti->setVisible(!n.casti.isEmpty());
+    tvCasti->clear();
+    for (const CastImportu& c : n.casti) {
+        QString text = TextCastiSDatem(c.cast);
+        if (c.cast.zacatek.isValid())
+            text += QStringLiteral(", začátek ") + c.cast.zacatek.toString(u"H:mm");
+        if (c.cast.rozcvicka.isValid())
+            text += QStringLiteral(", rozcvička ") + c.cast.rozcvicka.toString(u"H:mm");
+        auto* cast = new QTreeWidgetItem(tvCasti, {text});
+        for (const QString& u : c.udalosti)
+            new QTreeWidgetItem(cast, {u});
+    }
+    tvCasti->expandAll();
+    cbPrevzitCasti->setEnabled(n.nelzePrevzitCasti.isEmpty());
+    cbPrevzitCasti->setToolTip(n.nelzePrevzitCasti);
+}
+
 void TImportLenex::naplnKluby() {
     const NahledImportu& n = m_import.nahled();
     m_noveKluby.clear();
@@ -269,6 +387,7 @@ void TImportLenex::naplnKluby() {
         connect(pod, &QComboBox::currentIndexChanged, this, [this, pod, klic] {
             m_import.priradKlub(klic, pod->currentData().toInt());
             zobrazKluby();
+            naplnPlavce(); // the swimmers are looked for in the club chosen
             zobrazNahled();
         });
         tblKluby->setCellWidget(i, KUlozitPod, pod);
@@ -317,6 +436,7 @@ void TImportLenex::zmenaZkratky(int radek) {
         Zpravy::varovani(chyba);
         return;
     }
+    naplnPlavce();
     zobrazNahled();
 }
 
@@ -343,9 +463,18 @@ void TImportLenex::zobrazNahled() {
                       .arg(uzavrenych)
                       .arg(cbPozdni->isChecked() ? QStringLiteral("uloží se jako pozdní")
                                                  : QStringLiteral("neuloží se"));
+    if (!n.sportovci.isEmpty())
+        souhrn += QStringLiteral(" Plavců v souboru: %1, do registru se přidá: %2, "
+                                 "aktualizuje: %3.")
+                      .arg(n.sportovci.size())
+                      .arg(n.pocetNovychPlavcu())
+                      .arg(n.pocetAktualizovanychPlavcu());
     lSouhrn->setText(souhrn);
     cbPozdni->setVisible(uzavrenych > 0);
-    bUlozit->setEnabled(n.pocetUlozenych() > 0);
+    if (n.prevzitCasti)
+        souhrn += QStringLiteral(" Převezme se částí závodu: %1.").arg(n.casti.size());
+    bUlozit->setEnabled(n.pocetUlozenych() > 0 || n.pocetNovychPlavcu() > 0 ||
+                        n.pocetAktualizovanychPlavcu() > 0 || n.prevzitCasti);
 
     const bool jenNeulozene = cbJenNeulozene->isChecked();
     const QBrush neulozena(QColor(0xa0, 0x10, 0x10));
@@ -418,13 +547,15 @@ void TImportLenex::bUlozitClick() {
 }
 
 void ImportujPrihlaskyLenex(QWidget* rodic, const QString& adresarObecne,
-                            const QString& adresarZavodu) {
+                            const QString& adresarZavodu, const QDate& prvniDen,
+                            const QDate& posledniDen) {
     const QString soubor = Zpravy::souborKOtevreni(
         Zpravy::DruhSouboru::Lenex, QStringLiteral("Import přihlášek (Lenex)"),
         QStringLiteral("Soubory Lenex (*.lef *.lxf);;Všechny soubory (*)"));
     if (soubor.isEmpty())
         return;
     ImportPrihlasek import(adresarObecne, adresarZavodu);
+    import.nastavDnyZavodu(prvniDen, posledniDen);
     bool nacteno = false;
     if (!Okna::chranene(QStringLiteral("Při čtení rozpisu a přihlášek závodu se objevila chyba"),
                         [&] { nacteno = import.nacti(soubor); }))
@@ -433,7 +564,7 @@ void ImportujPrihlaskyLenex(QWidget* rodic, const QString& adresarObecne,
         Zpravy::varovani(import.chyba());
         return;
     }
-    if (!import.nahled().bezPrihlasek.isEmpty()) {
+    if (!import.nahled().bezPrihlasek.isEmpty() && !import.nahled().jenPlavci) {
         QString text = import.nahled().bezPrihlasek +
                        QStringLiteral("\nZe souboru %1 nelze importovat žádnou přihlášku.")
                            .arg(JmenoVeZprave(soubor));

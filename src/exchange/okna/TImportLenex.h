@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QStringList>
 
@@ -16,7 +17,10 @@ class QTreeWidget;
 // register and its entries, each with the event of the schedule it goes to or the reason it
 // cannot; the choices where several events fit; each club the register lacks with the
 // abbreviation it will be created with (editable) or the register's club to store it under;
-// whether entries into drawn or swum events go in late; the warnings. "Uložit" stores
+// whether entries into drawn or swum events go in late; the file's athletes as swimmers of
+// the register (new, found, found with differences the user may take over); the file's
+// sessions with their events' times, taken over for a meet without sessions on request; the
+// warnings. "Uložit" stores
 // everything that matched in one step, "Zrušit" stores nothing and creates no club.
 class TImportLenex : public QDialog {
     Q_OBJECT
@@ -32,6 +36,8 @@ private:
     void zobrazKluby();
     void zmenaZkratky(int radek);
     void zobrazNahled();
+    void naplnPlavce();
+    void naplnCasti();
 
     ImportPrihlasek& m_import;
     QLabel* lSoubor = nullptr;
@@ -45,6 +51,13 @@ private:
     QGroupBox* gbKluby = nullptr;
     QTableWidget* tblKluby = nullptr;
     QStringList m_noveKluby;
+    // The file's sessions and their events, and taking them over.
+    QGroupBox* gbCasti = nullptr;
+    QTreeWidget* tvCasti = nullptr;
+    QCheckBox* cbPrevzitCasti = nullptr;
+    // The file's athletes and their swimmers of the register.
+    QGroupBox* gbPlavci = nullptr;
+    QTableWidget* tblPlavci = nullptr;
     QGroupBox* gbVarovani = nullptr;
     QListWidget* lbVarovani = nullptr;
     QPushButton* bUlozit = nullptr;
@@ -54,5 +67,7 @@ private:
 // The command "Import přihlášek (Lenex)…": asks for the file, reads it (a refused file is
 // named in a warning, and so is a file without entries) and shows the preview over the open
 // meet.
+// The meet's days bound the sessions the file can give it.
 void ImportujPrihlaskyLenex(QWidget* rodic, const QString& adresarObecne,
-                            const QString& adresarZavodu);
+                            const QString& adresarZavodu, const QDate& prvniDen = {},
+                            const QDate& posledniDen = {});

@@ -54,6 +54,10 @@ TKlubyDetail::TKlubyDetail(TData& data, QWidget* parent) : QDialog(parent), m_da
     eZkratka = box(this, "eZkratka", 10);
     VstupniFiltry::BezMezer(eZkratka);
     eNazev = box(this, "eNazev", 50);
+    eKod = box(this, "eKod", 20);
+    eKod->setToolTip(QStringLiteral("Kód klubu u svazu; uvádí se v souborech Lenex"));
+    eNarodnost = box(this, "eNarodnost", 3);
+    eNarodnost->setToolTip(QStringLiteral("Třípísmenný kód státu, např. CZE"));
     eUlice = box(this, "eUlice", 30);
     eCislo = box(this, "eCislo", 7);
     VstupniFiltry::JenCislice(eCislo, 7);
@@ -88,6 +92,13 @@ TKlubyDetail::TKlubyDetail(TData& data, QWidget* parent) : QDialog(parent), m_da
     auto* fKlub = new QFormLayout(klub);
     fKlub->addRow(QStringLiteral("Zkratka :"), eZkratka);
     fKlub->addRow(QStringLiteral("Název :"), eNazev);
+    auto* kod = new QHBoxLayout;
+    kod->addWidget(eKod, 1);
+    kod->addWidget(new QLabel(QStringLiteral("Národnost :"), klub));
+    kod->addWidget(eNarodnost);
+    eNarodnost->setFixedWidth(eNarodnost->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) +
+                              12);
+    fKlub->addRow(QStringLiteral("Kód svazu :"), kod);
 
     auto* adresa = new QGroupBox(QStringLiteral(" Adresa : "), this);
     auto* gAdresa = new QGridLayout(adresa);
@@ -150,6 +161,8 @@ void TKlubyDetail::nactiKlub(const Dotaz& k) {
     eID->setText(QString::number(k.cislo(QStringLiteral("ID"))));
     eZkratka->setText(k.text(QStringLiteral("Zkratka")));
     eNazev->setText(k.text(QStringLiteral("Nazev")));
+    eKod->setText(k.text(QStringLiteral("Kod")));
+    eNarodnost->setText(k.text(QStringLiteral("Narodnost")));
     eUlice->setText(k.text(QStringLiteral("Ulice")));
     eCislo->setText(cisloNeboNic(k.cislo(QStringLiteral("Cislo"))));
     eMesto->setText(k.text(QStringLiteral("Mesto")));
@@ -164,8 +177,8 @@ void TKlubyDetail::nactiKlub(const Dotaz& k) {
 }
 
 void TKlubyDetail::vyprazdni() {
-    for (QLineEdit* e : {eZkratka, eNazev, eUlice, eCislo, eMesto, ePSC, eKontaktOsoba, eTelefon1,
-                         eTelefon2, eFax, eEmail, eWWW})
+    for (QLineEdit* e : {eZkratka, eNazev, eKod, eNarodnost, eUlice, eCislo, eMesto, ePSC,
+                         eKontaktOsoba, eTelefon1, eTelefon2, eFax, eEmail, eWWW})
         e->clear();
     mPoznamka->clear();
 }
@@ -186,6 +199,8 @@ bool TKlubyDetail::UlozZaznam() {
     k.email = eEmail->text();
     k.www = eWWW->text();
     k.poznamka = mPoznamka->toPlainText();
+    k.kod = eKod->text();
+    k.narodnost = eNarodnost->text();
     Registr::Ulozeni u;
     if (!Okna::chranene([&] { u = Registr::UlozKlub(m_data.cestaObecne(), Rezim, k); }))
         return false;

@@ -59,6 +59,8 @@ private:
     QLineEdit* eID = nullptr;
     QLineEdit* eZkratka = nullptr;
     QLineEdit* eNazev = nullptr;
+    QLineEdit* eKod = nullptr;       // the federation's club code
+    QLineEdit* eNarodnost = nullptr; // three letters
     QLineEdit* eUlice = nullptr;
     QLineEdit* eCislo = nullptr;
     QLineEdit* eMesto = nullptr;

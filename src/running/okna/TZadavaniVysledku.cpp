@@ -1,5 +1,6 @@
 #include "running/okna/TZadavaniVysledku.h"
 
+#include "entries/DruhVysledku.h"
 #include "okna/CasovyBox.h"
 #include "okna/Okna.h"
 #include "okna/Prvky.h"
@@ -171,6 +172,20 @@ void TZadavaniVysledku::postavOkno() {
         cbDuvod->setPlaceholderText(QStringLiteral("chybí seznam důvodů"));
     }
     connect(cbDiskvalifikace, &QCheckBox::clicked, this, &TZadavaniVysledku::cbDiskvalifikaceClick);
+    // Reached by Alt+N and Alt+K rather than by Enter: the lane's usual path (place, time,
+    // disqualification, splits, save) stays as many keys as before.
+    cbNenastoupil = new QCheckBox(QStringLiteral("    &Nenastoupil"), pDetail);
+    cbNenastoupil->setObjectName(QStringLiteral("cbNenastoupil"));
+    cbNedokoncil = new QCheckBox(QStringLiteral("    Nedo&končil"), pDetail);
+    cbNedokoncil->setObjectName(QStringLiteral("cbNedokoncil"));
+    for (QCheckBox* box : {cbNenastoupil, cbNedokoncil}) {
+        box->setFocusPolicy(Qt::ClickFocus);
+        connect(box, &QCheckBox::clicked, this, [this, box](bool zaskrtnuto) {
+            neumistenyClick(box, zaskrtnuto);
+            // From the keyboard the box keeps the focus: Enter goes on to the splits.
+            box->setFocus(Qt::ShortcutFocusReason);
+        });
+    }
 
     auto* levy = new QGridLayout;
     levy->addWidget(lPoradi, 0, 0);
@@ -180,7 +195,9 @@ void TZadavaniVysledku::postavOkno() {
     levy->addWidget(eVyslCas->vyklad(), 2, 1);
     levy->addWidget(cbDiskvalifikace, 3, 0, 1, 2);
     levy->addWidget(cbDuvod, 4, 0, 1, 2);
-    levy->setRowStretch(5, 1);
+    levy->addWidget(cbNenastoupil, 5, 0, 1, 2);
+    levy->addWidget(cbNedokoncil, 6, 0, 1, 2);
+    levy->setRowStretch(7, 1);
     eRozplPoradi->setFixedWidth(60);
     eVyslCas->setFixedWidth(90);
 
@@ -384,6 +401,8 @@ void TZadavaniVysledku::ZobrazRadek() {
         eRozplPoradi->setValue(0);
         eVyslCas->nastavCas(0);
         cbDiskvalifikace->setChecked(false);
+        cbNenastoupil->setChecked(false);
+        cbNedokoncil->setChecked(false);
         cbDuvod->setEnabled(false);
         m_ulozeneMezicasy.clear();
     } else {
@@ -396,12 +415,15 @@ void TZadavaniVysledku::ZobrazRadek() {
             Zpravy::varovani(QString::fromUtf8(ZpravaChybyJmen));
         const double vysledek = q->desetinne(QStringLiteral("VyslCas"));
         eRozplPoradi->setValue(q->cislo(QStringLiteral("RozplPoradi")));
-        const bool diskvalifikace = vysledek < 0;
-        if (diskvalifikace)
+        const DruhVysledku druh = DruhVyslCasu(vysledek);
+        const bool diskvalifikace = druh == DruhVysledku::Diskvalifikace;
+        if (vysledek < 0)
             eVyslCas->setText(TextVysledku(vysledek, mista));
         else
             eVyslCas->nastavCas(vysledek);
         cbDiskvalifikace->setChecked(diskvalifikace);
+        cbNenastoupil->setChecked(druh == DruhVysledku::Nenastoupil);
+        cbNedokoncil->setChecked(druh == DruhVysledku::Nedokoncil);
         cbDuvod->setCurrentIndex(diskvalifikace ? int(-vysledek) - 1 : -1);
         m_ulozeneMezicasy = UlozeneMezicasy(q->text(QStringLiteral("Mezicasy")));
     }
@@ -410,23 +432,43 @@ void TZadavaniVysledku::ZobrazRadek() {
                                     ? CtiCas(TextMezicasu(m_ulozeneMezicasy, i, mista))
                                     : 0);
     m_dalsi->napln(m_ulozeneMezicasy);
-    const bool dq = cbDiskvalifikace->isChecked();
-    cbDuvod->setEnabled(dq);
-    eRozplPoradi->setEnabled(!dq);
-    eVyslCas->setEnabled(!dq);
+    const bool bezMista = zaskrtnutyDruh() != nullptr;
+    cbDuvod->setEnabled(cbDiskvalifikace->isChecked());
+    eRozplPoradi->setEnabled(!bezMista);
+    eVyslCas->setEnabled(!bezMista);
+}
+
+QCheckBox* TZadavaniVysledku::zaskrtnutyDruh() const {
+    for (QCheckBox* box : {cbDiskvalifikace, cbNenastoupil, cbNedokoncil})
+        if (box->isChecked())
+            return box;
+    return nullptr;
 }
 
 void TZadavaniVysledku::cbDiskvalifikaceClick(bool zaskrtnuto) {
-    cbDuvod->setEnabled(zaskrtnuto);
-    // A disqualification keeps no place and no time; the boxes wait for a result instead.
-    eRozplPoradi->setEnabled(!zaskrtnuto);
-    eVyslCas->setEnabled(!zaskrtnuto);
-    if (zaskrtnuto) {
+    neumistenyClick(cbDiskvalifikace, zaskrtnuto);
+    if (zaskrtnuto)
         cbDuvod->setCurrentIndex(0);
+}
+
+void TZadavaniVysledku::neumistenyClick(QCheckBox* box, bool zaskrtnuto) {
+    if (zaskrtnuto)
+        for (QCheckBox* jiny : {cbDiskvalifikace, cbNenastoupil, cbNedokoncil})
+            if (jiny != box)
+                jiny->setChecked(false);
+    cbDuvod->setEnabled(cbDiskvalifikace->isChecked());
+    // Without a valid swim there is no place and no time; the boxes wait for a result instead.
+    const bool bezMista = zaskrtnutyDruh() != nullptr;
+    eRozplPoradi->setEnabled(!bezMista);
+    eVyslCas->setEnabled(!bezMista);
+    if (bezMista) {
         eRozplPoradi->setValue(0);
         eVyslCas->setText(QStringLiteral("0"));
-    } else if (eVyslCas->text() == QString::fromUtf8(TextDiskvalifikace)) {
-        eVyslCas->nastavCas(0);
+    } else {
+        const QString text = eVyslCas->text();
+        for (const char* t : {TextDiskvalifikace, TextNenastoupil, TextNedokoncil})
+            if (text == QString::fromUtf8(t))
+                eVyslCas->nastavCas(0);
     }
 }
 
@@ -442,10 +484,11 @@ bool TZadavaniVysledku::UlozVysledek() {
     if (m_zalozka == 0 || radky.aktualniId() == 0)
         return false;
     const bool dq = cbDiskvalifikace->isChecked();
+    const bool bezCasu = zaskrtnutyDruh() != nullptr;
     // Saved from a button or its shortcut, a box may not have been left: check it as leaving
     // would, before anything is stored.
     QList<TCasovyBox*> boxy;
-    if (!dq)
+    if (!bezCasu)
         boxy.append(eVyslCas);
     for (TCasovyBox* box : std::as_const(eMezicasy))
         if (box->isVisibleTo(this))
@@ -465,8 +508,10 @@ bool TZadavaniVysledku::UlozVysledek() {
     ZadaniVysledku z;
     z.id = radky.aktualniId();
     z.poradi = eRozplPoradi->value();
-    z.cas = dq ? 0 : eVyslCas->cas();
+    z.cas = bezCasu ? 0 : eVyslCas->cas();
     z.diskvalifikace = dq;
+    z.nenastoupil = cbNenastoupil->isChecked();
+    z.nedokoncil = cbNedokoncil->isChecked();
     z.duvod = cbDuvod->currentIndex() + 1;
     z.mezicasy = SlozMezicasy(textyMezicasu(), m_dalsi->text());
     const VysledekUlozeni v = m_jadro->uloz(z);
@@ -645,9 +690,9 @@ void TZadavaniVysledku::NastavTlacitka() {
 void TZadavaniVysledku::fokusNaPoradi() {
     if (!pDetail->isEnabled())
         return;
-    // A disqualified lane has no place to type: its box is the one to change.
-    if (!eRozplPoradi->isEnabled()) {
-        cbDiskvalifikace->setFocus(Qt::TabFocusReason);
+    // A lane without a valid swim has no place to type: its ticked box is the one to change.
+    if (QCheckBox* box = zaskrtnutyDruh(); box && !eRozplPoradi->isEnabled()) {
+        box->setFocus(Qt::TabFocusReason);
         return;
     }
     eRozplPoradi->setFocus(Qt::TabFocusReason);

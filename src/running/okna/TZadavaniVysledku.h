@@ -65,6 +65,11 @@ private:
     bool Vyhodnot();
     void ZobrazRadek();
     void cbDiskvalifikaceClick(bool zaskrtnuto);
+    // One of "Diskvalifikace", "Nenastoupil", "Nedokončil" was ticked or cleared: the others
+    // are cleared, the place and the time wait while any is ticked.
+    void neumistenyClick(QCheckBox* box, bool zaskrtnuto);
+    // The ticked one of the three, nullptr when none is.
+    QCheckBox* zaskrtnutyDruh() const;
     void NastavTlacitka();
     void NastavMezicasy();
     void obnovRadky(int id);
@@ -89,6 +94,8 @@ private:
     TCasovyBox* eVyslCas = nullptr;
     QCheckBox* cbDiskvalifikace = nullptr;
     QComboBox* cbDuvod = nullptr;
+    QCheckBox* cbNenastoupil = nullptr;
+    QCheckBox* cbNedokoncil = nullptr;
     QList<QLabel*> lMezicasy;
     QList<TCasovyBox*> eMezicasy;
     QPushButton* bDalsiMezicasy = nullptr;
