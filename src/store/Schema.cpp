@@ -348,20 +348,6 @@ void zalozZavody(const QString& adresar) {
     zalozSDoplnenymi(adresar, QStringLiteral("Zavody"), SqlZavody, DoplneneSloupceZavodu);
 }
 
-// The hash of this file, from the build: a database laid out by this very layout carries it
-// as its user_version, and is not checked table by table again at the next start.
-constexpr int OtiskSchematu = ZELVON_OTISK_SCHEMATU;
-
-// Whether the database was laid out (or brought up to date) by this very layout.
-bool jeAktualni(const QString& adresar) {
-    return Dotaz::hodnota(adresar, QStringLiteral("PRAGMA user_version")).toInt() == OtiskSchematu;
-}
-
-// Marks it so, inside the transaction that laid it out.
-void oznacAktualni(const QString& adresar) {
-    proved(adresar, QStringLiteral("PRAGMA user_version = %1").arg(OtiskSchematu));
-}
-
 void zajistiAdresar(const QString& cesta) {
     if (!QDir().mkpath(cesta))
         throw ChybaDb(
@@ -421,9 +407,8 @@ void zalozData(const QString& program) {
         Databaze::zalozDatabazi(a);
     }
 
-    // Each database is laid out whole or not at all. One laid out by this layout before is
-    // not checked table by table: a start reads just its fingerprint.
-    if (!jeAktualni(obecne)) {
+    // Each database is laid out whole or not at all.
+    {
         Transakce t(obecne);
         zalozSDoplnenymi(obecne, QStringLiteral("Kluby"), SqlKluby, DoplneneSloupceKlubu);
         zalozTabulku(obecne, QStringLiteral("Kategorie"), {QString::fromUtf8(SqlKategorie)});
@@ -434,27 +419,21 @@ void zalozData(const QString& program) {
                       QString::fromUtf8(SqlIndexPlavciKlub)});
         zalozStyly(obecne);
         zalozBodTabulku(obecne);
-        oznacAktualni(obecne);
         t.potvrd();
     }
-    if (!jeAktualni(zavody)) {
+    {
         Transakce t(zavody);
         zalozZavody(zavody);
-        oznacAktualni(zavody);
         t.potvrd();
     }
-    if (!jeAktualni(empty)) {
+    {
         Transakce t(empty);
         zalozMeetTabulky(empty);
-        oznacAktualni(empty);
         t.potvrd();
     }
     {
         Transakce t(discList);
-        if (!jeAktualni(discList)) {
-            zalozTabulku(discList, QStringLiteral("RDList"), {QString::fromUtf8(SqlRDList)});
-            oznacAktualni(discList);
-        }
+        zalozTabulku(discList, QStringLiteral("RDList"), {QString::fromUtf8(SqlRDList)});
         // A template row without its table was left by an interrupted creation of an older
         // version; it cannot be opened and would keep its name taken.
         proved(discList, QStringLiteral("DELETE FROM RDList WHERE FileName IS NULL OR NOT EXISTS "
